@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parseNumber(std::string_view s, T& out, T lo, T hi) {
+    T v{};
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool parseSize(std::string_view s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    return parseNumber(s.substr(0, x), w, 160, 16384) && parseNumber(s.substr(x + 1), h, 120, 16384);
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: nitrorider [options]\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --headless             run without a window or sound\n"
+           "  --autopilot            let the computer ride the endless run\n"
+           "  --scene N              start in scene N (0 menu, 7-8 endless run)\n"
+           "  --seed N               seed of the random source (same seed, same run)\n"
+           "  --frames N             stop after N frames\n"
+           "  --fps N                fixed frame time of 1/N seconds\n"
+           "  --save PATH            save file (default: $XDG_DATA_HOME/nitrorider/save.db)\n"
+           "  --screenshot PATH      write a PNG of the last frame (with --frames)\n"
+           "  --windowed WxH         window size, e.g. 1280x720\n"
+           "  --fullscreen           start fullscreen\n"
+           "  --bench-render N       time N rendered frames and print the figures\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&r](std::string msg) {
+        r.error = std::move(msg) + " (try --help)";
+        return r;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--scene") {
+            if (!value(v) || !parseNumber(v, o.scene, 0, 99)) return fail("--scene needs a scene number 0..99");
+        } else if (a == "--seed") {
+            if (!value(v) || !parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) return fail("--seed needs a whole number");
+            o.seedGiven = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !parseNumber<long long>(v, o.frames, 1, 1LL << 40)) return fail("--frames needs a positive number");
+        } else if (a == "--fps") {
+            if (!value(v) || !parseNumber(v, o.fps, 1, 1000)) return fail("--fps needs a number 1..1000");
+        } else if (a == "--save") {
+            if (!value(v) || v.empty()) return fail("--save needs a file path");
+            o.save = std::string(v);
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
+            o.screenshot = std::string(v);
+        } else if (a == "--windowed") {
+            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight)) return fail("--windowed needs a size like 1280x720");
+        } else if (a == "--bench-render") {
+            if (!value(v) || !parseNumber(v, o.benchRender, 1, 1000000)) return fail("--bench-render needs a frame count");
+        } else {
+            return fail("unknown argument '" + std::string(a) + "'");
+        }
+    }
+    return r;
+}
+
+} // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autopilot = false;
+    bool fullscreen = false;
+    int scene = 0;
+    std::uint64_t seed = 0;      // 0: from the clock
+    bool seedGiven = false;
+    long long frames = -1;       // -1: until quit (headless: one run)
+    int fps = 0;                 // 0: real time; N: fixed 1/N s frames
+    std::string save;            // empty: the default save path
+    std::string screenshot;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    int benchRender = 0;         // frames of the render benchmark, 0: off
+};
+
+struct ParseResult {
+    Options options;
+    /// Empty on success, else the one line to print before exiting with status 2.
+    std::string error;
+};
+
+ParseResult parseCommandLine(const std::vector<std::string_view>& args);
+/// The --help text.
+std::string usage();
+
+} // namespace app

@@ -1,0 +1,73 @@
+// nitrorider: the game's entry point. Parses the command line, opens the save, registers
+// the scenes and runs the frame loop (headless here; the window loop lives in the front end).
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessLoop.h"
+#include "engine/core/Engine.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SavePath.h"
+#include "engine/store/SqliteStore.h"
+#include "game/scenes/GameScenes.h"
+
+#ifndef NITRO_VERSION
+#define NITRO_VERSION "dev"
+#endif
+
+namespace {
+
+/// The player's save, or a memory store (with one line saying so) when it cannot be opened.
+std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
+    std::filesystem::path path = options.save.empty() ? eng::defaultSavePath("nitrorider")
+                                                      : std::filesystem::path(options.save);
+    if (path.empty()) {
+        std::fprintf(stderr, "no save location (set HOME or use --save PATH); progress will not be kept\n");
+        return std::make_unique<eng::MemoryStore>();
+    }
+    auto opened = eng::SqliteStore::open(path);
+    if (!opened.store) {
+        std::fprintf(stderr, "cannot use save %s: %s; progress of this session will not be kept\n",
+                     path.c_str(), opened.error.c_str());
+        return std::make_unique<eng::MemoryStore>();
+    }
+    return std::move(opened.store);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "nitrorider: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("nitrorider %s\n", NITRO_VERSION);
+        return 0;
+    }
+
+    auto store = openSave(options);
+    const std::uint64_t seed = options.seedGiven
+        ? options.seed
+        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    eng::Engine engine(*store, seed);
+    game::registerGameScenes(engine);
+    if (!engine.isRegistered(options.scene)) {
+        std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
+        return 2;
+    }
+    engine.loadSceneNow(options.scene);
+    const int status = app::runHeadless(engine, options);
+    store->flush();
+    return status;
+}

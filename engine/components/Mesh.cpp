@@ -1,0 +1,36 @@
+#include "engine/components/Mesh.h"
+
+#include <limits>
+
+namespace eng {
+
+void Mesh::bounds(Vec3& lo, Vec3& hi) const {
+    if (positions.empty()) {
+        lo = hi = Vec3(0.0f);
+        return;
+    }
+    lo = Vec3(std::numeric_limits<float>::max());
+    hi = -lo;
+    for (const Vec3& p : positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+}
+
+void Mesh::append(const Mesh& other, const Mat4& placement, Vec4 tint) {
+    const auto base = static_cast<std::uint32_t>(positions.size());
+    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(placement)));
+    const bool wantNormals = !normals.empty() || positions.empty();
+    const bool otherNormals = !other.normals.empty();
+    for (std::size_t i = 0; i < other.positions.size(); ++i) {
+        positions.push_back(Vec3(placement * Vec4(other.positions[i], 1)));
+        if (wantNormals && otherNormals) normals.push_back(glm::normalize(normalMat * other.normals[i]));
+        uvs.push_back(i < other.uvs.size() ? other.uvs[i] : Vec2(0.0f));
+        colors.push_back(i < other.colors.size() ? other.colors[i] * tint : tint);
+    }
+    if (!otherNormals) normals.clear();
+    for (std::uint32_t idx : other.indices) indices.push_back(base + idx);
+    ++version;
+}
+
+} // namespace eng

@@ -1,0 +1,111 @@
+#pragma once
+// The engine: services (time, input, random, log, store, device, ads), the registry of
+// scenes by build index, and the frame loop. Headless by itself; the front end attaches a
+// window, renderer, sound and devices around it as views and input sources.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdServices.h"
+#include "engine/core/Device.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class ImmediateGui;
+class SettingsStore;
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit Engine(SettingsStore& store, std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services ---------------------------------------------------------------------
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] Input& input() { return input_; }
+    [[nodiscard]] Random& random() { return random_; }
+    [[nodiscard]] Log& log() { return log_; }
+    [[nodiscard]] SettingsStore& store() { return *store_; }
+    [[nodiscard]] Screen& screen() { return screen_; }
+    [[nodiscard]] AudioSettings& audio() { return audio_; }
+    [[nodiscard]] Quality& quality() { return quality_; }
+    [[nodiscard]] Clock& clock() { return clock_; }
+    [[nodiscard]] Reachability& reachability() { return *reachability_; }
+    [[nodiscard]] UrlOpener& urlOpener() { return *urlOpener_; }
+    /// Null until the app installs an ad backend.
+    [[nodiscard]] InterstitialService* interstitials() { return interstitials_; }
+    [[nodiscard]] RewardedVideoService* rewardedVideos() { return rewarded_; }
+
+    void setReachability(Reachability& r) { reachability_ = &r; }
+    void setUrlOpener(UrlOpener& u) { urlOpener_ = &u; }
+    void setAdServices(InterstitialService* i, RewardedVideoService* r) { interstitials_ = i; rewarded_ = r; }
+    /// Input sources are polled in the order added, every frame.
+    void addInputSource(InputSource& source) { sources_.push_back(&source); }
+    void removeInputSource(InputSource& source);
+    /// Called at the start of every frame after input (ad backends, device services).
+    void addFrameHook(std::function<void(Engine&)> hook) { hooks_.push_back(std::move(hook)); }
+    /// The immediate-mode pass implementation (ImGui in a window, a recorder headless).
+    void setGui(ImmediateGui* gui) { gui_ = gui; }
+
+    // Scenes -----------------------------------------------------------------------
+    void registerScene(int buildIndex, std::string name, SceneBuilder builder);
+    [[nodiscard]] bool isRegistered(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
+    /// Requests a load at the end of this frame; an unknown index logs one line and the
+    /// current scene stays.
+    void loadScene(int buildIndex);
+    /// Loads at once (start-up and tests); false for an unknown index.
+    bool loadSceneNow(int buildIndex);
+    [[nodiscard]] Scene* scene() { return scene_.get(); }
+    /// Called after each scene load (the front end builds its views).
+    void addSceneLoadedHook(std::function<void(Scene&)> hook) { loadedHooks_.push_back(std::move(hook)); }
+
+    /// Runs one frame of `realSeconds` real time.
+    void frame(float realSeconds);
+    /// Asks the app loop to stop after this frame.
+    void quit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+private:
+    struct Registered {
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    SettingsStore* store_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Log log_;
+    Screen screen_;
+    AudioSettings audio_;
+    Quality quality_;
+    Clock clock_;
+    FixedReachability defaultReachability_;
+    RecordingUrlOpener defaultOpener_;
+    Reachability* reachability_ = &defaultReachability_;
+    UrlOpener* urlOpener_ = &defaultOpener_;
+    InterstitialService* interstitials_ = nullptr;
+    RewardedVideoService* rewarded_ = nullptr;
+    std::vector<InputSource*> sources_;
+    std::vector<std::function<void(Engine&)>> hooks_;
+    std::vector<std::function<void(Scene&)>> loadedHooks_;
+    ImmediateGui* gui_ = nullptr;
+    std::map<int, Registered> scenes_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<int> pendingLoad_;
+    bool quitRequested_ = false;
+};
+
+} // namespace eng

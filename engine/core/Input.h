@@ -1,0 +1,80 @@
+#pragma once
+// Player input as the game reads it: held state plus what changed this frame.
+// Devices (keyboard, mouse, touch, gamepad, scripts, the autopilot) write into it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace eng {
+
+enum class Key : std::uint8_t {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Left, Right, Up, Down, Space, Escape, Enter, Tab, Backspace, LeftCtrl, LeftShift,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+class Engine;
+
+class Input {
+public:
+    static constexpr int kMouseButtons = 3;
+
+    /// Clears the went-down / went-up marks; called once at the start of every frame.
+    void beginFrame();
+
+    // Reading ------------------------------------------------------------------
+    [[nodiscard]] bool key(Key k) const { return keys_[idx(k)].held; }
+    [[nodiscard]] bool keyDown(Key k) const { return keys_[idx(k)].down; }
+    [[nodiscard]] bool keyUp(Key k) const { return keys_[idx(k)].up; }
+    /// Virtual buttons: "Fire1" (left ctrl, left mouse, gamepad A) and "Jump" (space, gamepad B).
+    [[nodiscard]] bool button(std::string_view name) const;
+    [[nodiscard]] bool buttonDown(std::string_view name) const;
+    [[nodiscard]] bool buttonUp(std::string_view name) const;
+    [[nodiscard]] bool mouseButton(int b) const { return validMouse(b) && mouse_[b].held; }
+    [[nodiscard]] bool mouseButtonDown(int b) const { return validMouse(b) && mouse_[b].down; }
+    [[nodiscard]] bool mouseButtonUp(int b) const { return validMouse(b) && mouse_[b].up; }
+    /// Pointer position in screen pixels, origin top-left.
+    [[nodiscard]] glm::vec2 mousePosition() const { return mousePos_; }
+    /// Device acceleration in g; x is the sideways tilt the riders steer with.
+    [[nodiscard]] glm::vec3 acceleration() const { return accel_; }
+
+    // Writing (devices and scripts) -----------------------------------------------
+    void setKey(Key k, bool held) { setState(keys_[idx(k)], held); }
+    void setMouseButton(int b, bool held) { if (validMouse(b)) setState(mouse_[b], held); }
+    void setMousePosition(glm::vec2 p) { mousePos_ = p; }
+    void setAcceleration(glm::vec3 a) { accel_ = a; }
+    /// Presses or releases a virtual button directly (gamepad buttons, scripts).
+    void setVirtualButton(std::string_view name, bool held);
+
+private:
+    struct State {
+        bool held = false, down = false, up = false;
+    };
+    static void setState(State& s, bool held);
+    static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
+    static bool validMouse(int b) { return b >= 0 && b < kMouseButtons; }
+    State combined(std::string_view name) const;
+
+    std::array<State, static_cast<std::size_t>(Key::Count)> keys_{};
+    std::array<State, kMouseButtons> mouse_{};
+    std::unordered_map<std::string, State> virtual_;
+    glm::vec2 mousePos_{0.0f};
+    glm::vec3 accel_{0.0f};
+};
+
+/// Something that feeds input each frame: a device layer, a script or the autopilot.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    /// Called once per frame after `Input::beginFrame`, before the scene runs.
+    virtual void poll(Engine& engine) = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,201 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/components/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ImmediateGui.h"
+
+namespace eng {
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name)
+    : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)),
+      physics_(std::make_unique<PhysicsWorld>()) {}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    routines_.clear();
+    for (auto& o : objects_)
+        for (auto& c : o->components_) c->onDestroyed();
+    behaviours_.clear();
+    incoming_.clear();
+    registry_.clear();
+    objects_.clear();
+}
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    byTag_[o.tag()].push_back(&o);
+    if (parent) o.transform().setParent(&parent->transform(), false);
+    return o;
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab) {
+    assert(prefab && prefab->build);
+    return prefab->build(*this);
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, Vec3 position) {
+    GameObject& o = instantiate(prefab);
+    o.transform().setPosition(position);
+    return o;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    markDestroyed(object);
+    anyDestroyed_ = true;
+}
+
+void Scene::markDestroyed(GameObject& o) {
+    o.destroyPending_ = true;
+    for (Transform* c : o.transform().children()) markDestroyed(c->object());
+}
+
+void Scene::retag(GameObject& o, const std::string& from, const std::string& to) {
+    auto& list = byTag_[from];
+    list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+    byTag_[to].push_back(&o);
+}
+
+void Scene::registerComponent(Component& c, const std::type_info& type) {
+    auto& list = registry_[std::type_index(type)];
+    c.registryIndex_ = static_cast<int>(list.size());
+    list.push_back(&c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) incoming_.push_back(b);
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(std::string(tag));
+    if (it == byTag_.end()) return out;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy()) out.push_back(o);
+    return out;
+}
+
+GameObject* Scene::findImpl(std::string_view path, bool includeHidden) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->name() != first) continue;
+        if (slash != std::string_view::npos && o->transform().parent()) continue; // paths start at a root
+        GameObject* cur = o.get();
+        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        while (cur && !rest.empty()) {
+            const auto s = rest.find('/');
+            Transform* child = cur->transform().find(rest.substr(0, s));
+            cur = child ? &child->object() : nullptr;
+            rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
+        }
+        if (cur && (includeHidden || cur->activeInHierarchy())) return cur;
+    }
+    return nullptr;
+}
+
+GameObject* Scene::find(std::string_view nameOrPath) const { return findImpl(nameOrPath, false); }
+GameObject* Scene::findIncludingHidden(std::string_view nameOrPath) const { return findImpl(nameOrPath, true); }
+
+void Scene::startRoutine(Routine r, const Component& owner) {
+    routines_.start(std::move(r), owner.life(), engine_->time().time);
+}
+
+void Scene::runStartups() {
+    // Behaviours added during the previous frame join the frame now.
+    behaviours_.insert(behaviours_.end(), incoming_.begin(), incoming_.end());
+    incoming_.clear();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ || b->object().destroyPending() || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->start();
+    }
+}
+
+void Scene::deliverContacts() {
+    contacts_.clear();
+    physics_->step(engine_->time().deltaTime, engine_->time().fixedDeltaTime, contacts_);
+    auto tell = [](GameObject& self, GameObject& other, bool trigger) {
+        if (!self.activeInHierarchy()) return;
+        // Copy: a handler may add components to its own object.
+        std::vector<Behaviour*> targets;
+        for (auto& c : self.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started()) targets.push_back(b);
+        for (Behaviour* b : targets) {
+            if (trigger) b->onTriggerEnter(other);
+            else b->onCollisionEnter(other);
+        }
+    };
+    for (const ContactEvent& e : contacts_) {
+        tell(*e.a, *e.b, e.trigger);
+        tell(*e.b, *e.a, e.trigger);
+    }
+}
+
+void Scene::runFrame(ImmediateGui* gui) {
+    runStartups();
+    deliverContacts();
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->isActiveAndEnabled()) b->update();
+    }
+    routines_.resumeDue(engine_->time().time);
+    for (Animator* a : all<Animator>())
+        if (a->isActiveAndEnabled()) a->advance(engine_->time().deltaTime);
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    }
+    if (gui) {
+        gui->beginPass();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->isActiveAndEnabled()) b->onGui(*gui);
+        }
+    }
+    removeDestroyed();
+}
+
+void Scene::removeDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    // Detach destroyed subtrees from surviving parents first.
+    for (auto& o : objects_) {
+        if (!o->destroyPending_) continue;
+        Transform* p = o->transform().parent();
+        if (p && !p->object().destroyPending_) {
+            auto& sib = p->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), &o->transform()), sib.end());
+            o->transform().parent_ = nullptr;
+        }
+    }
+    for (auto& o : objects_) {
+        if (!o->destroyPending_) continue;
+        for (auto& c : o->components_) c->onDestroyed();
+        o->life_.reset(); // every Ref to it now reads empty
+        auto& tagged = byTag_[o->tag()];
+        tagged.erase(std::remove(tagged.begin(), tagged.end(), o.get()), tagged.end());
+    }
+    for (auto& [type, list] : registry_) {
+        std::erase_if(list, [](const Component* c) { return c->object().destroyPending(); });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->registryIndex_ = static_cast<int>(i);
+    }
+    auto gone = [](const Behaviour* b) { return b->object().destroyPending(); };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(incoming_, gone);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+}
+
+} // namespace eng

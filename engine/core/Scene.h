@@ -1,0 +1,133 @@
+#pragma once
+// One loaded scene: owns its objects, routines and physics. The frame runs here:
+//
+//   1. start-up steps of behaviours added before this frame (object active)
+//   2. physics step, then contact notifications (trigger entries and collisions)
+//   3. per-frame steps
+//   4. timed routines whose waits are over
+//   5. animation state machines
+//   6. late steps
+//   7. immediate-mode interface passes
+//   8. end of frame: destroys (then the engine performs a requested scene load)
+//
+// Objects and behaviours created during a frame act from the next frame on.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+class Behaviour;
+class Engine;
+
+/// A read-only list of components of one type, seen as T.
+template <class T>
+class ComponentView {
+public:
+    explicit ComponentView(const std::vector<Component*>* list) : list_(list) {}
+    struct Iterator {
+        std::vector<Component*>::const_iterator it;
+        T* operator*() const { return static_cast<T*>(*it); }
+        Iterator& operator++() { ++it; return *this; }
+        bool operator!=(const Iterator& o) const { return it != o.it; }
+    };
+    [[nodiscard]] Iterator begin() const { return {list_ ? list_->begin() : empty().begin()}; }
+    [[nodiscard]] Iterator end() const { return {list_ ? list_->end() : empty().end()}; }
+    [[nodiscard]] std::size_t size() const { return list_ ? list_->size() : 0; }
+    [[nodiscard]] T* operator[](std::size_t i) const { return static_cast<T*>((*list_)[i]); }
+
+private:
+    static const std::vector<Component*>& empty() { static const std::vector<Component*> e; return e; }
+    const std::vector<Component*>* list_;
+};
+class ImmediateGui;
+
+/// Fog, ambient light and sky of a scene, read by the renderer.
+struct RenderSettings {
+    Vec3 skyColor{0.55f, 0.75f, 0.95f};
+    Vec3 ambientColor{0.45f, 0.45f, 0.5f};
+    bool fog = true;
+    Vec3 fogColor{0.55f, 0.75f, 0.95f};
+    float fogStart = 150.0f;
+    float fogEnd = 900.0f;
+};
+
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] Engine& engine() const { return *engine_; }
+    [[nodiscard]] int buildIndex() const { return buildIndex_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
+    [[nodiscard]] RoutineRunner& routines() { return routines_; }
+    RenderSettings renderSettings;
+
+    // Objects ----------------------------------------------------------------------
+    /// A new empty object, optionally under `parent` (local placement zero).
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    /// A copy of a template placed at world `position` with the template's own rotation.
+    GameObject& instantiate(const Prefab& prefab, Vec3 position);
+    GameObject& instantiate(const Prefab& prefab);
+    /// Removes the object and its children at the end of this frame.
+    void destroy(GameObject& object);
+
+    // Finding (active objects only) ---------------------------------------------------
+    [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// By name, or by a path of names from a root object ("Canvas/TheAd").
+    [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
+    /// Same, but hidden objects are found too.
+    [[nodiscard]] GameObject* findIncludingHidden(std::string_view nameOrPath) const;
+    [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    /// Every live component whose exact type is T (renderers, labels, sounds...), in the
+    /// order they were added. Iterate it; do not keep it across frames.
+    template <class T>
+    [[nodiscard]] ComponentView<T> all() const {
+        auto it = registry_.find(std::type_index(typeid(T)));
+        return ComponentView<T>(it == registry_.end() ? nullptr : &it->second);
+    }
+
+    // The frame (called by the engine) ---------------------------------------------
+    void runFrame(ImmediateGui* gui);
+    void startRoutine(Routine r, const Component& owner);
+
+private:
+    friend class GameObject;
+    void retag(GameObject& o, const std::string& from, const std::string& to);
+    void registerComponent(Component& c, const std::type_info& type);
+    void runStartups();
+    void deliverContacts();
+    void removeDestroyed();
+    void markDestroyed(GameObject& o);
+    GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
+
+    Engine* engine_;
+    int buildIndex_;
+    std::string name_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    RoutineRunner routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> incoming_; // added this frame; they join next frame
+    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    std::unordered_map<std::type_index, std::vector<Component*>> registry_;
+    std::vector<ContactEvent> contacts_;
+    bool anyDestroyed_ = false;
+    bool tearingDown_ = false;
+};
+
+} // namespace eng

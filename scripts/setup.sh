@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, play and test, when any is missing.
+# As root it runs apt-get itself; otherwise it prints the one command to run and fails.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build ccache pkg-config
+  libsdl2-dev libepoxy-dev libimgui-dev libbullet-dev librecast-dev
+  libsqlite3-dev libglm-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# Only the test run needs these: a virtual X server and a key sender for the window test.
+if [ "${1:-}" = "--test" ]; then
+  packages+=(xvfb xauth xdotool x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "missing packages; run: sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
