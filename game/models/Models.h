@@ -1,0 +1,35 @@
+#pragma once
+// Low-poly procedural models of everything the scenes show. Each mesh is built once and
+// shared. Sizes are in world units (metres); models face +z, stand on y = 0 unless stated.
+#include "engine/components/Mesh.h"
+
+namespace game::models {
+
+/// Bike `index` 0..7: each has its own silhouette and colours. About 2.2 long, 1.2 high.
+eng::MeshPtr bike(int index);
+/// The rider sitting on a bike (drawn as a child of the bike model).
+eng::MeshPtr rider();
+/// The crash ragdoll (a tumbling rider), centred.
+eng::MeshPtr ragdoll();
+/// One train car, 3.2 wide, 3.8 high, 18 long, centred on x/z.
+eng::MeshPtr trainCar();
+/// A wooden crate of 2.5 x 2.5 x 2.5, centred on x/z.
+eng::MeshPtr crate();
+/// A striped concrete barrier 4 wide, 1.4 high, 1 deep, centred on x/z.
+eng::MeshPtr barrier();
+/// Flames of a fire pit, 2.5 across, 2 high.
+eng::MeshPtr fire();
+/// A coin standing up, 1.0 across, facing z, centred.
+eng::MeshPtr coin();
+/// A spinning light disc, 1.4 across, centred.
+eng::MeshPtr disc();
+/// Pickups, about 1.4 across, centred: lightning bolt, horseshoe magnet, portal ring.
+eng::MeshPtr speedPickup();
+eng::MeshPtr magnetPickup();
+eng::MeshPtr telePickup();
+/// The chaser behind the rider: a hovering drone about 3 across.
+eng::MeshPtr chaser();
+/// The teleport target marker (a glowing ring gate), 6 across.
+eng::MeshPtr teleGate();
+
+} // namespace game::models
