@@ -10,6 +10,7 @@
 //     }
 //     startRoutine(HideColliders());
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <utility>
 #include <memory>
@@ -71,10 +72,12 @@ private:
 class RoutineRunner {
 public:
     /// Runs the routine's first steps now and schedules the rest; `owner` ends it when destroyed.
-    void start(Routine routine, std::weak_ptr<Life> owner, double now);
-    /// Resumes every routine whose wait is over at game time `now` (routines started
-    /// during this call wait for a later frame).
-    void resumeDue(double now);
+    void start(Routine routine, std::weak_ptr<Life> owner, double now, std::uint64_t frame);
+    /// Resumes every routine whose wait is over at game time `now`; a routine never
+    /// resumes in the frame it was started or last resumed in.
+    void resumeDue(double now, std::uint64_t frame);
+    /// Ends the routines whose owner is gone.
+    void dropEnded();
     [[nodiscard]] std::size_t running() const { return entries_.size(); }
     void clear() { entries_.clear(); }
 
@@ -83,6 +86,7 @@ private:
         Routine routine;
         std::weak_ptr<Life> owner;
         double resumeAt = 0.0;
+        std::uint64_t lastFrame = 0;
     };
     std::vector<Entry> entries_;
 };

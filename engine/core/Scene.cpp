@@ -108,7 +108,7 @@ GameObject* Scene::find(std::string_view nameOrPath) const { return findImpl(nam
 GameObject* Scene::findIncludingHidden(std::string_view nameOrPath) const { return findImpl(nameOrPath, true); }
 
 void Scene::startRoutine(Routine r, const Component& owner) {
-    routines_.start(std::move(r), owner.life(), engine_->time().time);
+    routines_.start(std::move(r), owner.life(), engine_->time().time, engine_->time().frameCount);
 }
 
 void Scene::runStartups() {
@@ -151,7 +151,7 @@ void Scene::runFrame(ImmediateGui* gui) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isActiveAndEnabled()) b->update();
     }
-    routines_.resumeDue(engine_->time().time);
+    routines_.resumeDue(engine_->time().time, engine_->time().frameCount);
     for (Animator* a : all<Animator>())
         if (a->isActiveAndEnabled()) a->advance(engine_->time().deltaTime);
     for (std::size_t i = 0; i < n; ++i) {
@@ -195,6 +195,7 @@ void Scene::removeDestroyed() {
     auto gone = [](const Behaviour* b) { return b->object().destroyPending(); };
     std::erase_if(behaviours_, gone);
     std::erase_if(incoming_, gone);
+    routines_.dropEnded(); // before the behaviours their frames point at are freed
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
 }
 

@@ -1,0 +1,304 @@
+// The frame: step order, start-up, routines and time, destroys and references, scenes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using testing_support::Headless;
+
+struct Recorder : eng::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void note(const std::string& what) { log->push_back(name + ":" + what); }
+    void start() override { note("start"); }
+    void update() override {
+        note("update");
+        if (time().frameCount == 1) startRoutine(steps());
+    }
+    void lateUpdate() override { note("late"); }
+    void onGui(eng::ImmediateGui&) override { note("gui"); }
+    void onTriggerEnter(eng::GameObject& other) override { note("trigger " + other.name()); }
+    eng::Routine steps() {
+        note("routine first step");
+        co_await eng::Wait{0};
+        note("routine resumed");
+    }
+};
+
+TEST(Frame, StepsRunInTheDocumentedOrder) {
+    Headless h;
+    std::vector<std::string> log;
+    h.load([&](eng::Scene& s) {
+        auto& r = s.create("a").add<Recorder>();
+        r.log = &log;
+        r.name = "a";
+    });
+    h.run(2);
+    const std::vector<std::string> expected = {
+        "a:start", "a:update", "a:routine first step", "a:late", "a:gui",
+        "a:update", "a:routine resumed", "a:late", "a:gui"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(Frame, BehavioursAddedDuringAFrameActFromTheNext) {
+    struct Spawner : eng::Behaviour {
+        std::vector<std::string>* log = nullptr;
+        void update() override {
+            if (time().frameCount != 1) return;
+            auto& r = scene().create("late").add<Recorder>();
+            r.log = log;
+            r.name = "b";
+        }
+    };
+    Headless h;
+    std::vector<std::string> log;
+    h.load([&](eng::Scene& s) { s.create("spawner").add<Spawner>().log = &log; });
+    h.run(1);
+    EXPECT_TRUE(log.empty());
+    h.run(1);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "b:start");
+    EXPECT_EQ(log[1], "b:update");
+}
+
+TEST(Frame, HiddenObjectsAndDisabledBehavioursSkipTheirSteps) {
+    Headless h;
+    std::vector<std::string> log;
+    Recorder* r = nullptr;
+    eng::GameObject* parent = nullptr;
+    h.load([&](eng::Scene& s) {
+        parent = &s.create("parent");
+        r = &s.create("child", parent).add<Recorder>();
+        r->log = &log;
+        r->name = "c";
+    });
+    parent->setActive(false);
+    h.run(1);
+    EXPECT_TRUE(log.empty()) << "no start-up while hidden";
+    parent->setActive(true);
+    h.run(1);
+    EXPECT_EQ(log.front(), "c:start");
+    log.clear();
+    r->setEnabled(false);
+    h.run(1);
+    for (const auto& l : log) EXPECT_EQ(l.find("update"), std::string::npos) << l;
+}
+
+// A behaviour that counts how long a 2-second routine wait lasts in real time.
+struct Waiter : eng::Behaviour {
+    double startedAtReal = -1, endedAtReal = -1;
+    void start() override { startRoutine(wait()); }
+    eng::Routine wait() {
+        startedAtReal = time().realTime;
+        co_await eng::Wait{2};
+        endedAtReal = time().realTime;
+    }
+};
+
+TEST(Routines, WaitsCountGameTimeUnderEveryTimeScale) {
+    struct Case {
+        float scale;
+        double realSeconds; // -1: never resumes
+    };
+    for (const Case c : {Case{1.0f, 2.0}, Case{0.4f, 5.0}, Case{0.0f, -1}}) {
+        Headless h;
+        Waiter* w = nullptr;
+        h.load([&](eng::Scene& s) { w = &s.create("w").add<Waiter>(); });
+        h.engine.time().timeScale = c.scale;
+        h.run(60 * 10, 1.0f / 60.0f);
+        if (c.realSeconds < 0) {
+            EXPECT_LT(w->endedAtReal, 0) << "a frozen world never ends a wait";
+        } else {
+            EXPECT_NEAR(w->endedAtReal - w->startedAtReal, c.realSeconds, 1.0 / 60.0 + 1e-6) << "scale " << c.scale;
+        }
+    }
+}
+
+TEST(Routines, SeveralPerOwnerRunIndependentlyAndEndWithTheirObject) {
+    struct Twice : eng::Behaviour {
+        int ended = 0;
+        void start() override {
+            startRoutine(one(1));
+            startRoutine(one(3));
+        }
+        eng::Routine one(float s) {
+            co_await eng::Wait{s};
+            ++ended;
+        }
+    };
+    Headless h;
+    Twice* t = nullptr;
+    eng::GameObject* o = nullptr;
+    h.load([&](eng::Scene& s) {
+        o = &s.create("t");
+        t = &o->add<Twice>();
+    });
+    h.run(61 + 30);
+    EXPECT_EQ(t->ended, 1);
+    EXPECT_EQ(h.scene().routines().running(), 1u);
+    h.scene().destroy(*o);
+    h.run(1);
+    EXPECT_EQ(h.scene().routines().running(), 0u) << "a destroyed owner ends its routines";
+}
+
+TEST(Objects, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesReferences) {
+    Headless h;
+    eng::ObjectRef ref;
+    eng::Ref<Recorder> beh;
+    std::vector<std::string> log;
+    h.load([&](eng::Scene& s) {
+        auto& o = s.create("doomed");
+        o.setTag("coin");
+        auto& r = o.add<Recorder>();
+        r.log = &log;
+        r.name = "d";
+        s.create("child", &o);
+        ref = eng::ObjectRef(&o);
+        beh = eng::Ref<Recorder>(&r);
+    });
+    h.run(1);
+    h.scene().destroy(*ref);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    EXPECT_NE(h.scene().findWithTag("coin"), nullptr);
+    h.run(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(beh);
+    EXPECT_EQ(h.scene().findWithTag("coin"), nullptr);
+    EXPECT_EQ(h.scene().find("child"), nullptr) << "children go with their parent";
+}
+
+TEST(Objects, TemplateCopiesCarryTheirRotationAndSceneSetValues) {
+    struct Speedy : eng::Behaviour {
+        float speed = 1;
+    };
+    Headless h;
+    h.load([](eng::Scene&) {});
+    const eng::Prefab tpl = eng::makePrefab("box", [](eng::Scene& s) -> eng::GameObject& {
+        auto& o = s.create("box");
+        o.transform().setEulerAngles({0, 90, 0});
+        o.add<Speedy>().speed = 7;
+        s.create("lid", &o).transform().setLocalPosition({0, 1, 0});
+        return o;
+    });
+    auto& a = h.scene().instantiate(tpl, {0, 0, 250});
+    auto& b = h.scene().instantiate(tpl, {0, 0, 500});
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(b.get<Speedy>()->speed, 7);
+    EXPECT_NEAR(b.transform().eulerAngles().y, 90, 1e-3);
+    const eng::Vec3 lid = b.transform().find("lid")->position();
+    EXPECT_NEAR(lid.y, 1, 1e-5);
+    EXPECT_NEAR(lid.z, 500, 1e-3);
+}
+
+TEST(Transforms, DetachKeepsTheWorldPlacement) {
+    Headless h;
+    h.load([](eng::Scene&) {});
+    auto& parent = h.scene().create("p");
+    parent.transform().setPosition({10, 0, 5});
+    parent.transform().setEulerAngles({0, 90, 0});
+    auto& child = h.scene().create("c", &parent);
+    child.transform().setLocalPosition({0, 0, 2}); // 2 ahead of a parent facing +x
+    const eng::Vec3 before = child.transform().position();
+    EXPECT_NEAR(before.x, 12, 1e-4);
+    child.transform().detach();
+    parent.transform().setPosition({0, 0, 0});
+    EXPECT_NEAR(glm::distance(child.transform().position(), before), 0, 1e-4);
+    EXPECT_NEAR(child.transform().eulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(h.scene().find("p/c"), nullptr);
+}
+
+TEST(Transforms, MoveTowardsStopsExactlyOnTheTarget) {
+    EXPECT_EQ(eng::moveTowards({0, 0, 0}, {0, 0, 1}, 5), eng::Vec3(0, 0, 1));
+    const eng::Vec3 half = eng::moveTowards({0, 0, 0}, {0, 0, 10}, 4);
+    EXPECT_FLOAT_EQ(half.z, 4);
+    EXPECT_EQ(eng::normalizedOrZero({0.000001f, 0, 0}), eng::Vec3(0));
+}
+
+TEST(Finding, ByTagNameAndPathSeeOnlyShownObjects) {
+    Headless h;
+    h.load([](eng::Scene& s) {
+        auto& canvas = s.create("Canvas");
+        auto& ad = s.create("TheAd", &canvas);
+        ad.setActive(false);
+        s.create("rider").setTag("Player");
+    });
+    EXPECT_EQ(h.scene().find("Canvas/TheAd"), nullptr);
+    ASSERT_NE(h.scene().findIncludingHidden("Canvas/TheAd"), nullptr);
+    h.scene().findIncludingHidden("Canvas/TheAd")->setActive(true);
+    EXPECT_NE(h.scene().find("Canvas/TheAd"), nullptr);
+    EXPECT_EQ(h.scene().findWithTag("Player")->name(), "rider");
+    EXPECT_EQ(h.scene().findAllWithTag("Player").size(), 1u);
+}
+
+TEST(Scenes, LoadByIndexAtTheEndOfTheFrameKeepsGameTime) {
+    Headless h;
+    h.engine.registerScene(3, "three", [](eng::Scene& s) { s.create("in three"); });
+    h.load([](eng::Scene& s) { s.create("in zero"); });
+    h.run(30);
+    h.engine.loadScene(3);
+    EXPECT_EQ(h.scene().buildIndex(), 0) << "the load waits for the end of the frame";
+    h.run(1);
+    EXPECT_EQ(h.scene().buildIndex(), 3);
+    EXPECT_NE(h.scene().find("in three"), nullptr);
+    EXPECT_NEAR(h.engine.time().time, 31.0 / 60.0, 1e-6);
+    EXPECT_DOUBLE_EQ(h.engine.time().sceneTime, 0.0);
+}
+
+TEST(Scenes, AnUnknownIndexLogsOneLineAndKeepsTheScene) {
+    Headless h;
+    h.load([](eng::Scene&) {});
+    h.engine.loadScene(42);
+    h.run(1);
+    EXPECT_EQ(h.scene().buildIndex(), 0);
+    EXPECT_EQ(h.engine.log().captured().size(), 1u);
+    EXPECT_TRUE(h.engine.log().contains("42"));
+}
+
+TEST(RandomSource, BoundsAndRepeatability) {
+    eng::Random a(7), b(7);
+    bool sawLow = false, sawTop = false;
+    for (int i = 0; i < 10000; ++i) {
+        const int v = a.range(0, 3);
+        ASSERT_EQ(v, b.range(0, 3));
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        const float f = a.range(0.5f, 0.8f);
+        b.range(0.5f, 0.8f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 0.8f);
+        sawLow |= v == 0;
+        sawTop |= v == 2;
+    }
+    EXPECT_TRUE(sawLow && sawTop);
+    EXPECT_EQ(a.range(5, 5), 5);
+}
+
+TEST(InputState, WentDownAndUpThisFrame) {
+    eng::Input in;
+    in.setKey(eng::Key::T, true);
+    EXPECT_TRUE(in.keyDown(eng::Key::T));
+    in.beginFrame();
+    EXPECT_FALSE(in.keyDown(eng::Key::T));
+    EXPECT_TRUE(in.key(eng::Key::T));
+    in.setKey(eng::Key::T, false);
+    EXPECT_TRUE(in.keyUp(eng::Key::T));
+    in.setMouseButton(0, true);
+    EXPECT_TRUE(in.buttonDown("Fire1"));
+    in.setVirtualButton("Jump", true);
+    EXPECT_TRUE(in.button("Jump"));
+}
+
+TEST(Numbers, HalvesRoundToEven) {
+    EXPECT_EQ(eng::roundHalfEven(2.5), 2);
+    EXPECT_EQ(eng::roundHalfEven(3.5), 4);
+    EXPECT_EQ(eng::roundHalfEven(-0.5), 0);
+    EXPECT_EQ(eng::roundHalfEven(7.49), 7);
+}
+
+} // namespace
