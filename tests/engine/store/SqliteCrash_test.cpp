@@ -59,7 +59,7 @@ std::vector<FrameRecord> readRecords(const fs::path& records)
 {
     const std::string bytes = test::readFile(records);
     std::vector<FrameRecord> out(bytes.size() / sizeof(FrameRecord));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(FrameRecord));
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(FrameRecord));
     return out;
 }
 
