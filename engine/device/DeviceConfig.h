@@ -1,0 +1,57 @@
+#pragma once
+// Device configuration: the values that belong to the installation rather than to the
+// game or the player (ad-unit identifier, store page, ad timings, forced offline mode).
+//
+// Read from `key = value` lines: first the defaults shipped with the game
+// (config/nitrorider.conf), then the user's override in
+// $XDG_CONFIG_HOME/nitrorider/nitrorider.conf (~/.config/... when XDG_CONFIG_HOME is unset).
+// Blank lines and lines starting with '#' are skipped. A malformed line, a bad value or an
+// unknown key gives one warning line and is ignored; the value keeps what it had.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct DeviceConfig {
+    /// interstitial_ad_unit: the ad-unit identifier interstitials are created for.
+    std::string interstitialAdUnit;
+    /// store_page_url: the page the rate prompt opens.
+    std::string storePageUrl;
+    /// interstitial_load_seconds: real seconds an interstitial takes to load.
+    float interstitialLoadSeconds = 2.0f;
+    /// rewarded_load_seconds: real seconds until a rewarded video is ready.
+    float rewardedLoadSeconds = 3.0f;
+    /// rewarded_video_seconds: length of the rewarded video's countdown.
+    float rewardedVideoSeconds = 5.0f;
+    /// force_offline: report no internet whatever the device says (true/false).
+    bool forceOffline = false;
+};
+
+using ConfigWarning = std::function<void(std::string_view)>;
+
+/// Applies the lines of `text` on top of `config`; `source` names the text in warnings.
+void parseDeviceConfig(std::string_view text, std::string_view source, DeviceConfig& config,
+                       const ConfigWarning& warn);
+
+/// Applies the file at `path` if it exists; false when it does not (or cannot be read).
+bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& config, const ConfigWarning& warn);
+
+/// The shipped defaults file: config/nitrorider.conf next to or above the executable, or
+/// under the working directory; empty when none is found.
+[[nodiscard]] std::filesystem::path defaultConfigPath();
+/// The user's override file (it may not exist); empty when no home directory is known.
+[[nodiscard]] std::filesystem::path userConfigPath();
+
+/// Defaults file, then the user's override. Warns once when no defaults file is found.
+[[nodiscard]] DeviceConfig loadDeviceConfig(const ConfigWarning& warn);
+
+/// The configuration of this process: loaded from the standard places on first use
+/// (warnings to stderr) unless set before.
+[[nodiscard]] const DeviceConfig& deviceConfig();
+/// Replaces the configuration of this process (the app after loading, tests).
+void setDeviceConfig(DeviceConfig config);
+
+} // namespace eng

@@ -1,0 +1,16 @@
+#include "engine/device/DeviceServices.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+DeviceServices::DeviceServices(Engine& engine, const DeviceConfig& config, bool headless)
+    : reachability(config.forceOffline),
+      interstitials(engine, {config.interstitialLoadSeconds, headless}),
+      rewardedVideos(engine, {config.rewardedLoadSeconds, config.rewardedVideoSeconds, headless}) {
+    engine.setReachability(reachability);
+    if (!headless) engine.setUrlOpener(browser);
+    engine.setAdServices(&interstitials, &rewardedVideos);
+}
+
+} // namespace eng
