@@ -1,0 +1,69 @@
+#include "game/endless/TileSpawner.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void TileSpawner::start() {
+    activetiles.clear();
+    if (tileprefabs.empty()) {
+        // Nothing can be placed: say so once and stay out of the way for the whole run.
+        inert_ = true;
+        log().write(object().name() + ": no tile templates, nothing will be placed");
+        return;
+    }
+    const int n = startTileCount();
+    for (int i = 0; i < n; ++i) Firsttile();
+}
+
+void TileSpawner::update() {
+    if (inert_) return;
+    eng::GameObject* player = ThePlayer.get();
+    if (!player) return;
+    const float z = player->transform().position().z;
+    beforeSpawnTest(z);
+    if (z - safazone > spawnx - tilelenght * static_cast<float>(amntoftiles)) spawnCycle();
+}
+
+void TileSpawner::Firsttile() {
+    if (inert_) return;
+    place(tileprefabs[static_cast<std::size_t>(firstTileIndex())], spawnx);
+    spawnx += tilelenght;
+}
+
+void TileSpawner::spawntile() {
+    if (inert_) return;
+    place(tileprefabs[static_cast<std::size_t>(Randomprefabindex())], spawnx);
+    spawnx += tilelenght;
+}
+
+int TileSpawner::Randomprefabindex() { return randomIndexOtherThanLast(tileprefabs.size()); }
+
+void TileSpawner::Delettile() {
+    if (activetiles.empty()) return;
+    if (eng::GameObject* oldest = activetiles.front().get()) destroy(*oldest);
+    activetiles.pop_front();
+}
+
+eng::GameObject& TileSpawner::place(const eng::Prefab& prefab, float z) {
+    eng::GameObject& copy = scene().instantiate(prefab);
+    copy.transform().setParent(&transform(), true);
+    copy.transform().setPosition(eng::Vec3(0.0f, 0.0f, z));
+    activetiles.emplace_back(&copy);
+    return copy;
+}
+
+int TileSpawner::randomIndexOtherThanLast(std::size_t count) {
+    if (count < 2) return 0;
+    int pick;
+    do pick = random().range(0, static_cast<int>(count));
+    while (pick == lastprefabindex);
+    lastprefabindex = pick;
+    return pick;
+}
+
+} // namespace game
