@@ -27,6 +27,7 @@
 // ends at once where the rider is.
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/components/AudioSource.h"
@@ -38,6 +39,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/endless/RiderCrash.h"
 
 namespace eng {
 class BoxVolume;
@@ -170,17 +172,15 @@ public:
     eng::Routine TheBestScore();   ///< new-best banner for 2 s, then the panel
 
 private:
-    void wheelieSettle();
-    void magnetCountdown();   // U7
-    void refreshHud();        // U8
-    void gameOverStep();      // U4
-    void storeTotalsOnce();   // U4 step 5
-    void decideBest();        // U4 step 6
-    void fallCrash();         // U16
-    void quietEnd();          // "gameover" contact
+    void magnetCountdown();     // U7
+    void refreshHud();          // U8
+    void gameOverStep();        // U4
+    void storeTotalsOnce();     // U4, step 5
+    bool decideBest();          // U4, step 6; true on a new best (the step ends there)
+    void fallCrash();           // U16
+    void collect(std::string_view tag, eng::GameObject& pickup);
     void startTeleport();
-    void showAd();
-    void setVolumeTrigger(bool trigger);
+    [[nodiscard]] rider::CrashParts crashParts();
 };
 
 } // namespace game

@@ -1,0 +1,74 @@
+// The endless rider's boost reserve, wheelie, test keys and character motion.
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/store/SettingsStore.h"
+#include "game/endless/MoveMentEndless.h"
+#include "game/endless/RiderSteps.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kCruiseSpeed = 40.0f;
+constexpr float kFullReserve = 10.0f;
+
+/// The speed value of a wheelie boost on bike `select`; other bikes keep `current`.
+float wheelieBoostSpeed(int select, float current) {
+    constexpr float kBySelect[8] = {130.0f, 70.0f, 80.0f, 90.0f, 95.0f, 100.0f, 105.0f, 110.0f};
+    return select >= 0 && select < 8 ? kBySelect[select] : current;
+}
+
+} // namespace
+
+void MoveMentEndless::BoostPart() {
+    if (BoostBar) BoostBar->value = boostValue;
+    if (boostValue >= kFullReserve) {
+        boostValue = kFullReserve;
+    } else if (boostValue <= 0.0f) {
+        boostValue = 0.0f;
+        rider::setPitch(VehicleSound, 1.0f);
+        rider::showObjectOf(SpeedWarp, false);
+        speed = kCruiseSpeed;
+        rider::wheelieSettle(wheelieValue, v, time().deltaTime);
+    }
+}
+
+void MoveMentEndless::TheWheeliePart() {
+    if (isTele) return;
+    const float dt = time().deltaTime;
+    if (!iswheelie) {
+        if (isboost) return;
+        TopSpeedTime = 0.0f;
+        rider::setPitch(VehicleSound, 1.0f);
+        rider::showObjectOf(SpeedWarp, false);
+        speed = kCruiseSpeed;
+        rider::wheelieSettle(wheelieValue, v, dt);
+        return;
+    }
+    if (boostValue <= 0.0f || isboost) return;
+    TopSpeedTime += 5.0f * dt;
+    score += TopSpeedTime;
+    rider::showObjectOf(SpeedWarp, true);
+    speed = wheelieBoostSpeed(store().getInt(keys::kSelect), speed);
+    rider::setPitch(VehicleSound, 1.3f);
+    wheelieValue -= dt;
+    v = wheelieValue;
+    if (wheelieValue < -1.5f) wheelieValue = -1.5f;
+    boostValue -= dt;
+}
+
+void MoveMentEndless::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
+
+void MoveMentEndless::MoveCharacter() {
+    const float dt = time().deltaTime;
+    eng::Vec3 velocity{h, 0.0f, speed / 50.0f};
+    if (!controller || !controller->isGrounded()) velocity.y = isboost ? -(gravity / 5.0f) * dt : -gravity * dt;
+    velocity *= speed;
+    velocity.y -= dt * gravity * (isboost ? 0.5f : 1.0f);
+    moveDirection = velocity;
+    if (controller) controller->move(moveDirection * dt);
+}
+
+} // namespace game

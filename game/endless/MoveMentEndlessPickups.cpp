@@ -1,0 +1,99 @@
+// The endless rider's pickups, power-ups, coin attraction and teleport flight.
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/endless/CoinScript.h"
+#include "game/endless/MoveMentEndless.h"
+#include "game/endless/RiderPowerUps.h"
+#include "game/endless/RiderSteps.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+void MoveMentEndless::onTriggerEnter(eng::GameObject& other) {
+    const std::string& tag = other.tag();
+    if (tag == "disc" && !isdead) TheDisc(other);
+    if (tag == "coin" && !isdead) TheCoin(other);
+    if (tag == "speed" && !isdead) {
+        TheSpeed(other);
+        log().write("speed");
+    }
+    if (tag == "magnet") TheMagnet(other);
+    if (tag == "tele") startTeleport();
+}
+
+void MoveMentEndless::collect(std::string_view tag, eng::GameObject& pickup) {
+    const rider::PickupEffect& e = *rider::pickupFor(tag);
+    rider::credit(e, coins, coinsEarned, score);
+    boostValue += e.boost;
+    if (e.destroys) destroy(pickup);
+}
+
+void MoveMentEndless::TheDisc(eng::GameObject& TheO) {
+    collect("disc", TheO);
+    rider::play(TheParticle);
+    rider::play(particlesound);
+}
+
+void MoveMentEndless::TheCoin(eng::GameObject& TheO) {
+    collect("coin", TheO);
+    rider::play(coinSound);
+    rider::play(CoinParticles);
+}
+
+void MoveMentEndless::Magnet(eng::GameObject& TheO) { TheCoin(TheO); }
+
+void MoveMentEndless::TheSpeed(eng::GameObject& TheO) {
+    collect("speed", TheO);
+    startRoutine(HideColliders());
+}
+
+void MoveMentEndless::TheMagnet(eng::GameObject& TheO) {
+    collect("magnet", TheO);
+    startRoutine(MagnetTime());
+}
+
+void MoveMentEndless::TheTele(eng::GameObject&) { startTeleport(); }
+
+void MoveMentEndless::startTeleport() {
+    isTele = true;
+    lookfornext = false;
+}
+
+void MoveMentEndless::AddCoin(eng::GameObject& TheC) { TheCoins.emplace_back(&TheC); }
+
+eng::Routine MoveMentEndless::HideColliders() {
+    return rider::speedBoost({&store(), &SpeedWarp, &isboost, &iswheelie, &speed, &SpeedOverIndicator, 120.0f, 40.0f});
+}
+
+eng::Routine MoveMentEndless::MagnetTime() { return rider::magnetTime({&store(), &TheMagnetTime, &MagnetTTime}); }
+
+eng::Routine MoveMentEndless::killTheEffect() { return rider::hideAfter(FlyEffect, 0.6f); }
+
+void MoveMentEndless::CoinMan() {
+    const double now = time().time;
+    if (now <= CoinTimestmp) return;
+    CoinTimestmp = static_cast<float>(now + 1.0);
+    for (const eng::ObjectRef& coin : TheCoins) {
+        if (!coin) continue;
+        auto* attraction = coin->get<CoinScript>();
+        if (!attraction) continue;
+        const bool on = store().getInt(keys::kDead) == 0 && store().getInt(keys::kMagnet) == 1;
+        attraction->setEnabled(on);
+    }
+}
+
+void MoveMentEndless::magnetCountdown() {
+    rider::magnetCountdown(store(), MagnetTTime, TheMagnetTime, time().deltaTime);
+}
+
+void MoveMentEndless::shouldTele() {
+    if (isTele) rider::show(TheLight, false);
+    const rider::Flight f = rider::teleportStep(
+        {object(), isTele, lookfornext, thetelepos, thecol, FlyEffect, speed, VehicleSound, TheModels}, time().deltaTime);
+    if (f != rider::Flight::Arrived) return;
+    selectCar();
+    rider::play(VehicleSound);
+    startRoutine(killTheEffect());
+}
+
+} // namespace game
