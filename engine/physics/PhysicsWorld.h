@@ -1,6 +1,12 @@
 #pragma once
 // The physics of one scene: contact volumes, character movers, rigid bodies and queries,
 // on Bullet (kept out of this header). The scene calls `step` at the start of each frame.
+//
+// Volumes that have not moved since their first frame sit in a static broadphase group:
+// pairs of two static volumes are never computed. A volume whose object moves later, or
+// that belongs to an object with a CharacterMover or RigidBody, becomes moving for good.
+// Contacts are reported for pairs in which at least one side is moving.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -8,6 +14,7 @@
 
 namespace eng {
 
+class Component;
 class GameObject;
 
 /// A contact that began since the previous step.
@@ -16,6 +23,33 @@ struct ContactEvent {
     GameObject* b = nullptr;
     /// True when either side is a trigger volume (trigger entry); else a solid collision.
     bool trigger = false;
+};
+
+/// A half-line in world space; the direction need not be unit length.
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+/// Where a ray or a sweep met a volume.
+struct RaycastHit {
+    /// The object whose volume (or mover or body) was hit.
+    GameObject* object = nullptr;
+    /// The volume, character mover or rigid body that was hit.
+    const Component* volume = nullptr;
+    Vec3 point{0.0f};
+    /// Surface normal at the hit, pointing back towards the caster.
+    Vec3 normal{0.0f};
+    /// Distance travelled along the unit direction; 0 for a sweep that starts overlapping.
+    float distance = 0.0f;
+};
+
+/// Counters for tests and benchmarks.
+struct PhysicsStats {
+    std::size_t bodiesInWorld = 0;  ///< volumes, movers and rigid bodies in the world
+    std::size_t movingBodies = 0;   ///< of those, the ones in the moving group
+    std::size_t pairs = 0;          ///< broadphase pairs (each has at least one moving side)
+    std::size_t touching = 0;       ///< object pairs touching at the last step
 };
 
 class PhysicsWorld {
@@ -28,6 +62,23 @@ public:
     /// Brings volumes in line with their objects, advances rigid bodies by `dt` scaled
     /// seconds in fixed steps of `fixedStep`, and appends every contact that began.
     void step(float dt, float fixedStep, std::vector<ContactEvent>& began);
+
+    /// Acceleration of rigid bodies that use gravity; (0, -9.81, 0) by default.
+    [[nodiscard]] Vec3 gravity() const;
+    void setGravity(Vec3 g);
+
+    /// The nearest volume along the ray within `maxDistance`; triggers only on request.
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                 bool includeTriggers = false);
+    /// Every volume a sphere of `radius` meets moving from `origin` along `direction` for
+    /// `maxDistance`, nearest first; volumes overlapping at the start come first at 0.
+    [[nodiscard]] std::vector<RaycastHit> sphereCastAll(Vec3 origin, float radius, Vec3 direction,
+                                                        float maxDistance, bool includeTriggers = false);
+    /// Objects with a volume touching or inside the sphere, each once, in registration order.
+    [[nodiscard]] std::vector<GameObject*> overlapSphere(Vec3 center, float radius,
+                                                         bool includeTriggers = true);
+
+    [[nodiscard]] PhysicsStats stats() const;
 
     struct Impl;
     [[nodiscard]] Impl& impl() { return *impl_; }

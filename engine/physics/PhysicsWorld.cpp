@@ -1,0 +1,81 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsImpl.h"
+
+namespace eng {
+
+namespace {
+/// Frames longer than this many fixed steps drop the rest (no spiral of catching up).
+constexpr int kMaxSubsteps = 8;
+} // namespace
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+PhysicsWorld::Impl::Impl()
+    : config(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher(std::make_unique<btCollisionDispatcher>(config.get())),
+      broadphase(std::make_unique<btDbvtBroadphase>()),
+      solver(std::make_unique<btSequentialImpulseConstraintSolver>()) {
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                 config.get(), *this);
+    world->setForceUpdateAllAabbs(false);
+    world->setGravity(btVector3(0, 0, 0)); // gravity is applied per body (useGravity)
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // Components unregister before the scene lets go of its physics; anything left is
+    // taken out so Bullet never frees an object it still lists.
+    for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i)
+        world->removeCollisionObject(world->getCollisionObjectArray()[i]);
+}
+
+void PhysicsWorld::Impl::step(float dt, float fixedStep, std::vector<ContactEvent>& began) {
+    flushDirty();
+    if (!(fixedStep > 0.0f)) fixedStep = 0.02f;
+    int steps = 0;
+    if (dt > 0.0f && std::isfinite(dt)) {
+        accumulator += dt;
+        steps = static_cast<int>(accumulator / fixedStep);
+        accumulator -= static_cast<float>(steps) * fixedStep;
+        if (steps > kMaxSubsteps) steps = kMaxSubsteps;
+        accumulator = std::clamp(accumulator, 0.0f, fixedStep);
+    }
+    if (steps > 0 && !rigidBodies.empty()) {
+        for (PhysicsBody* b : rigidBodies) applyRigidSettings(*b);
+        for (int i = 0; i < steps; ++i) {
+            integrateForces(fixedStep);
+            world->substep(fixedStep);
+        }
+        writeBack();
+    }
+    world->performDiscreteCollisionDetection();
+    gatherContacts(began);
+    ++stepCount;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(float dt, float fixedStep, std::vector<ContactEvent>& began) {
+    impl_->step(dt, fixedStep, began);
+}
+
+Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+void PhysicsWorld::setGravity(Vec3 g) {
+    if (finite(g)) impl_->gravity = g;
+}
+
+PhysicsStats PhysicsWorld::stats() const {
+    PhysicsStats s;
+    s.bodiesInWorld = impl_->inWorldCount;
+    s.movingBodies = impl_->movingCount;
+    s.pairs = static_cast<std::size_t>(impl_->broadphase->getOverlappingPairCache()->getNumOverlappingPairs());
+    s.touching = impl_->previous.size();
+    return s;
+}
+
+} // namespace eng

@@ -1,0 +1,177 @@
+// Ray casts, sphere sweeps and sphere overlaps against the scene's volumes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsImpl.h"
+#include "engine/physics/Volume.h"
+
+namespace eng {
+
+namespace {
+
+bool admits(const btBroadphaseProxy* p, bool includeTriggers) {
+    const PhysicsBody* b = bodyOf(p);
+    return b && (includeTriggers || !b->trigger);
+}
+
+/// Clamps a query length: negative or NaN is nothing, infinity is the search limit.
+float queryLength(float d) { return d > 0.0f ? std::min(d, kMaxQueryDistance) : 0.0f; }
+
+struct NearestRay final : btCollisionWorld::ClosestRayResultCallback {
+    NearestRay(const btVector3& from, const btVector3& to, bool triggers)
+        : ClosestRayResultCallback(from, to), includeTriggers(triggers) {
+        m_collisionFilterGroup = kQueryGroup;
+    }
+    bool needsCollision(btBroadphaseProxy* p) const override {
+        return ClosestRayResultCallback::needsCollision(p) && admits(p, includeTriggers);
+    }
+    bool includeTriggers;
+};
+
+RaycastHit hitOf(const btCollisionObject* co, const btVector3& point, const btVector3& normal, float distance) {
+    const PhysicsBody* b = bodyOf(co);
+    RaycastHit h;
+    h.object = b->object;
+    h.volume = b->owner;
+    h.point = toVec(point);
+    h.normal = normalizedOrZero(toVec(normal));
+    h.distance = distance;
+    return h;
+}
+
+/// Every body a sweep meets, with its earliest hit.
+struct SweepAll final : btCollisionWorld::ConvexResultCallback {
+    explicit SweepAll(bool triggers) : includeTriggers(triggers) { m_collisionFilterGroup = kQueryGroup; }
+    bool needsCollision(btBroadphaseProxy* p) const override {
+        return ConvexResultCallback::needsCollision(p) && admits(p, includeTriggers);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        auto it = std::find_if(hits.begin(), hits.end(), [&](const Hit& h) { return h.co == r.m_hitCollisionObject; });
+        if (it == hits.end()) hits.push_back({r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, n});
+        else if (r.m_hitFraction < it->fraction) *it = {r.m_hitCollisionObject, r.m_hitFraction, r.m_hitPointLocal, n};
+        return m_closestHitFraction; // stays 1: every body reports
+    }
+    struct Hit {
+        const btCollisionObject* co;
+        btScalar fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+    bool includeTriggers;
+    std::vector<Hit> hits;
+};
+
+/// Bodies touching a probe object.
+struct Touching final : btCollisionWorld::ContactResultCallback {
+    Touching(const btCollisionObject* p, bool triggers) : probe(p), includeTriggers(triggers) {
+        m_collisionFilterGroup = kQueryGroup;
+        m_closestDistanceThreshold = kTouchSlop;
+    }
+    bool needsCollision(btBroadphaseProxy* p) const override {
+        return ContactResultCallback::needsCollision(p) && admits(p, includeTriggers);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        const btCollisionObject* other = w0->getCollisionObject() == probe ? w1->getCollisionObject()
+                                                                            : w0->getCollisionObject();
+        if (cp.getDistance() <= kTouchSlop)
+            if (const PhysicsBody* b = bodyOf(other)) found.push_back(b);
+        return 0;
+    }
+    const btCollisionObject* probe;
+    bool includeTriggers;
+    std::vector<const PhysicsBody*> found;
+};
+
+/// Bodies touching a sphere, each once, in registration order.
+std::vector<const PhysicsBody*> touchingSphere(btCollisionWorld& world, btSphereShape& sphere, Vec3 center,
+                                               bool includeTriggers) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    Touching cb(&probe, includeTriggers);
+    world.contactTest(&probe, cb);
+    auto& f = cb.found;
+    std::sort(f.begin(), f.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->serial < b->serial; });
+    f.erase(std::unique(f.begin(), f.end()), f.end());
+    return f;
+}
+
+} // namespace
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers) {
+    const Vec3 d = normalizedOrZero(direction);
+    const float len = queryLength(maxDistance);
+    if (d == Vec3(0.0f) || len <= 0.0f || !finite(origin)) return false;
+    impl_->flushDirty();
+    const btVector3 from = toBt(origin), to = toBt(origin + d * len);
+    NearestRay cb(from, to, includeTriggers);
+    impl_->world->rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    hit = hitOf(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * len);
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                                    bool includeTriggers) {
+    std::vector<RaycastHit> out;
+    if (!finite(origin) || !(radius >= 0.0f) || !std::isfinite(radius)) return out;
+    impl_->flushDirty();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    const Vec3 d = normalizedOrZero(direction);
+    const std::vector<const PhysicsBody*> start = touchingSphere(*impl_->world, sphere, origin, includeTriggers);
+    for (const PhysicsBody* b : start) out.push_back({b->object, b->owner, origin, -d, 0.0f});
+
+    const float len = queryLength(maxDistance);
+    if (d != Vec3(0.0f) && len > 0.0f) {
+        const btTransform from(btQuaternion::getIdentity(), toBt(origin));
+        const btTransform to(btQuaternion::getIdentity(), toBt(origin + d * len));
+        SweepAll cb(includeTriggers);
+        impl_->world->convexSweepTest(&sphere, from, to, cb);
+        for (const auto& h : cb.hits) {
+            const PhysicsBody* b = bodyOf(h.co);
+            if (std::find(start.begin(), start.end(), b) != start.end()) continue;
+            out.push_back(hitOf(h.co, h.point, h.normal, h.fraction * len));
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    return out;
+}
+
+std::vector<GameObject*> PhysicsWorld::overlapSphere(Vec3 center, float radius, bool includeTriggers) {
+    std::vector<GameObject*> out;
+    if (!finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return out;
+    impl_->flushDirty();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    std::vector<const PhysicsBody*> found = touchingSphere(*impl_->world, sphere, center, includeTriggers);
+    std::stable_sort(found.begin(), found.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
+        return a->objectSerial < b->objectSerial;
+    });
+    for (const PhysicsBody* b : found)
+        if (out.empty() || out.back() != b->object) out.push_back(b->object);
+    return out;
+}
+
+bool Volume::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    if (!body_) return false;
+    scene().physics().impl().flushDirty();
+    const Vec3 d = normalizedOrZero(ray.direction);
+    const float len = queryLength(maxDistance);
+    if (!body_->inWorld || d == Vec3(0.0f) || len <= 0.0f || !finite(ray.origin)) return false;
+    const btTransform from(btQuaternion::getIdentity(), toBt(ray.origin));
+    const btTransform to(btQuaternion::getIdentity(), toBt(ray.origin + d * len));
+    btCollisionWorld::ClosestRayResultCallback cb(from.getOrigin(), to.getOrigin());
+    btCollisionObject* co = body_->co.get();
+    btCollisionWorld::rayTestSingle(from, to, co, co->getCollisionShape(), co->getWorldTransform(), cb);
+    if (!cb.hasHit()) return false;
+    hit = hitOf(co, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * len);
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,46 @@
+#include "engine/physics/Volume.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsImpl.h"
+
+namespace eng {
+
+Volume::~Volume() {
+    if (body_) scene().physics().impl().remove(body_);
+}
+
+void Volume::setTrigger(bool on) {
+    if (on == trigger_) return;
+    trigger_ = on;
+    queue();
+}
+
+void Volume::setCenter(Vec3 c) {
+    if (c == center_) return;
+    center_ = c;
+    queue();
+}
+
+bool Volume::inWorld() const { return body_ && body_->inWorld; }
+bool Volume::isMoving() const { return body_ && body_->moving; }
+
+void Volume::shapeChanged() {
+    if (!body_) return;
+    body_->shapeValid = false;
+    queue();
+}
+
+void Volume::queue() {
+    if (body_) scene().physics().impl().queue(*body_);
+}
+
+void Volume::onAttached() {
+    body_ = scene().physics().impl().add(*this, PhysicsBody::Kind::Volume);
+    wantWorldChanges();
+}
+
+void Volume::onDestroyed() { scene().physics().impl().remove(body_); }
+void Volume::onEnabledChanged() { queue(); }
+void Volume::onWorldChanged() { queue(); }
+
+} // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// Base of the contact volumes (box, sphere, triangle mesh). A volume is in the world while
+// it is enabled and its object is active in the hierarchy; it follows its object's world
+// placement, including the lossy scale. A trigger volume reports entries and blocks nothing.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+struct PhysicsBody;
+struct TriangleMesh;
+
+/// A volume's shape in its object's local units, before the object's scale.
+struct VolumeShape {
+    enum class Kind { Box, Sphere, Mesh };
+    Kind kind = Kind::Box;
+    Vec3 size{1.0f};      ///< box: full edge lengths
+    float radius = 0.5f;  ///< sphere
+    std::shared_ptr<const TriangleMesh> mesh;
+};
+
+class Volume : public Component {
+public:
+    ~Volume() override;
+
+    [[nodiscard]] bool isTrigger() const { return trigger_; }
+    /// A trigger reports entries and lets everything through; may change at any time.
+    void setTrigger(bool on);
+    /// Offset of the shape from the object's origin, in local units.
+    [[nodiscard]] Vec3 center() const { return center_; }
+    void setCenter(Vec3 c);
+
+    /// Casts a ray against this volume alone; false while it is not in the world.
+    bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+    /// True while the volume is part of the world.
+    [[nodiscard]] bool inWorld() const;
+    /// True once the volume has joined the moving group.
+    [[nodiscard]] bool isMoving() const;
+
+    /// The shape in local units (read when the volume is brought in line with its object).
+    [[nodiscard]] virtual VolumeShape shape() const = 0;
+
+protected:
+    explicit Volume(Vec3 center) : center_(center) {}
+    /// Subclasses call this after changing their dimensions.
+    void shapeChanged();
+
+    void onAttached() override;
+    void onDestroyed() override;
+    void onEnabledChanged() override;
+    void onWorldChanged() override;
+
+private:
+    friend struct PhysicsWorld::Impl;
+    void queue();
+
+    PhysicsBody* body_ = nullptr;
+    Vec3 center_;
+    bool trigger_ = false;
+};
+
+} // namespace eng
