@@ -1,0 +1,167 @@
+// Interstitials: GAds' interface scale, request at start, show-then-request at the end of
+// a run; the simulated interstitial and rewarded-video backends behind them.
+#include <gtest/gtest.h>
+
+#include "engine/ads/SimulatedInterstitials.h"
+#include "engine/ads/SimulatedRewardedVideo.h"
+#include "engine/components/Button.h"
+#include "engine/components/Label.h"
+#include "engine/components/UiRect.h"
+#include "engine/core/Engine.h"
+#include "game/menus/GAds.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using testing_support::Headless;
+
+struct AdsWorld {
+    Headless h;
+    eng::SimulatedInterstitials ads;
+    game::GAds* gads = nullptr;
+    eng::UiScaler* canvas = nullptr;
+
+    explicit AdsWorld(float loadSeconds, int screenHeight = 720, bool headless = true)
+        : ads(h.engine, {loadSeconds, headless}) {
+        h.engine.setAdServices(&ads, nullptr);
+        h.engine.screen().height = screenHeight;
+        h.load([&](eng::Scene& s) {
+            eng::GameObject& rider = s.create("Rider");
+            gads = &rider.add<game::GAds>();
+            gads->MyAppId = "unit-a";
+            canvas = &s.create("Canvas").add<eng::UiScaler>();
+            gads->TheCanvas = eng::Ref<eng::UiScaler>(canvas);
+        });
+    }
+};
+
+TEST(GAds, ScalesTheInterfaceToTheScreenHeight) {
+    const struct {
+        int height;
+        float scale;
+    } cases[] = {{1080, 2.4f}, {450, 1.0f}, {720, 1.6f}};
+    for (const auto& c : cases) {
+        AdsWorld w(1.0f, c.height);
+        w.h.run(1);
+        EXPECT_FLOAT_EQ(w.gads->ScreenScaleFactor, c.scale) << c.height;
+        EXPECT_FLOAT_EQ(w.canvas->scaleFactor, c.scale) << c.height;
+        EXPECT_FLOAT_EQ(w.gads->TheScreenResolution.y, static_cast<float>(c.height));
+        EXPECT_TRUE(w.h.engine.log().contains(std::to_string(c.height)));
+    }
+}
+
+TEST(GAds, ShowsTheLoadedAdThenRequestsTheNext) {
+    AdsWorld w(1.0f);
+    w.h.run(1);
+    EXPECT_EQ(w.ads.created(), 1);
+    EXPECT_FALSE(w.gads->interstitial->isLoaded());
+    w.gads->ShowAd(); // still loading: nothing shown, a new ad takes its place
+    EXPECT_EQ(w.ads.shows(), 0);
+    EXPECT_EQ(w.ads.created(), 2);
+
+    w.h.engine.time().timeScale = 0.4f; // loading counts real time
+    w.h.run(59);
+    EXPECT_FALSE(w.gads->interstitial->isLoaded());
+    w.h.run(2);
+    EXPECT_TRUE(w.gads->interstitial->isLoaded());
+    w.gads->ShowAd();
+    EXPECT_EQ(w.ads.shows(), 1);
+    EXPECT_EQ(w.ads.shownUnits().at(0), "unit-a");
+    w.gads->ShowAd(); // in quick succession: the new ad is still loading
+    EXPECT_EQ(w.ads.shows(), 1);
+    EXPECT_EQ(w.ads.created(), 4);
+}
+
+TEST(GAds, WithoutAnAdBackendNothingHappens) {
+    Headless h;
+    game::GAds* gads = nullptr;
+    h.load([&](eng::Scene& s) { gads = &s.create("Rider").add<game::GAds>(); });
+    gads->MyAppId = "x";
+    h.run(1);
+    gads->ShowAd();
+    EXPECT_EQ(gads->interstitial, nullptr);
+}
+
+TEST(SimulatedInterstitials, ShownAdCoversTheScreenUntilClosed) {
+    AdsWorld w(0.0f, 720, /*headless=*/false);
+    w.h.run(1);
+    ASSERT_TRUE(w.gads->interstitial->isLoaded());
+    w.gads->ShowIntertisial();
+    EXPECT_FALSE(w.gads->interstitial->isLoaded()); // shown at most once
+    eng::ObjectRef overlay = w.ads.overlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_GE(overlay->get<eng::UiRect>()->layer, eng::kAdOverlayLayer);
+    EXPECT_EQ(overlay->get<eng::UiRect>()->size, eng::Vec2(0.0f)); // stretched over the screen
+    eng::GameObject* title = w.h.scene().find("AdOverlay/AdTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->get<eng::Label>()->text, "Advertisement");
+    eng::GameObject* close = w.h.scene().find("AdOverlay/AdCloseButton");
+    ASSERT_NE(close, nullptr);
+    w.h.run(3);
+    EXPECT_TRUE(overlay); // stays until the player closes it
+    close->get<eng::Button>()->tap();
+    w.h.run(1);
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(w.ads.shows(), 1);
+}
+
+struct VideoWorld {
+    Headless h;
+    eng::SimulatedRewardedVideo videos;
+    std::vector<eng::VideoResult> results;
+    explicit VideoWorld(bool headless = false) : videos(h.engine, {0.5f, 2.0f, headless}) {
+        h.load([](eng::Scene&) {});
+    }
+    void show() {
+        videos.show("rewardedVideo", [this](eng::VideoResult r) { results.push_back(r); });
+    }
+};
+
+TEST(SimulatedRewardedVideo, FailsUntilReadyThenFinishesAfterTheCountdown) {
+    VideoWorld w;
+    EXPECT_FALSE(w.videos.isReady("rewardedVideo"));
+    w.show();
+    ASSERT_EQ(w.results.size(), 1u);
+    EXPECT_EQ(w.results[0], eng::VideoResult::Failed);
+
+    w.h.run(31);
+    ASSERT_TRUE(w.videos.isReady("rewardedVideo"));
+    w.show();
+    ASSERT_TRUE(w.videos.overlay());
+    EXPECT_NE(w.h.scene().find("VideoOverlay/VideoSkipButton"), nullptr);
+    EXPECT_FALSE(w.videos.isReady("rewardedVideo"));
+    w.h.run(90);
+    const auto* countdown = w.h.scene().find("VideoOverlay/VideoCountdown")->get<eng::Label>();
+    EXPECT_EQ(countdown->text, "Reward in 1 s");
+    EXPECT_EQ(w.results.size(), 1u);
+    w.h.run(31);
+    ASSERT_EQ(w.results.size(), 2u);
+    EXPECT_EQ(w.results[1], eng::VideoResult::Finished);
+    EXPECT_FALSE(w.videos.overlay());
+    EXPECT_FALSE(w.videos.isReady("rewardedVideo")); // the next one loads again
+}
+
+TEST(SimulatedRewardedVideo, SkipForcedResultsAndHeadless) {
+    VideoWorld w;
+    w.h.run(31);
+    w.show();
+    w.h.scene().find("VideoOverlay/VideoSkipButton")->get<eng::Button>()->tap();
+    w.h.run(1);
+    ASSERT_EQ(w.results.size(), 1u);
+    EXPECT_EQ(w.results[0], eng::VideoResult::Skipped);
+
+    for (auto forced : {eng::VideoResult::Finished, eng::VideoResult::Skipped, eng::VideoResult::Failed}) {
+        w.videos.forceNextResult(forced);
+        w.show();
+        EXPECT_EQ(w.results.back(), forced);
+    }
+
+    VideoWorld headless(true);
+    headless.h.run(31);
+    headless.show();
+    ASSERT_EQ(headless.results.size(), 1u);
+    EXPECT_EQ(headless.results[0], eng::VideoResult::Finished);
+    EXPECT_FALSE(headless.videos.overlay());
+}
+
+} // namespace
