@@ -7,7 +7,11 @@ namespace game::models {
 
 /// Bike `index` 0..7: each has its own silhouette and colours. About 2.2 long, 1.2 high.
 eng::MeshPtr bike(int index);
-/// The rider sitting on a bike (drawn as a child of the bike model).
+/// Where the rider model goes as a child of bike `index` (local position; zero for an
+/// index outside 0..7). The rider is shaped for a seat near y = 0.8.
+eng::Vec3 riderMount(int index);
+/// The rider sitting on a bike (drawn as a child of the bike model), in bike space: hips on
+/// the seat near (0, 0.85, -0.25), hands at (±0.3, 1.0, 0.45), helmet top near y = 1.75.
 eng::MeshPtr rider();
 /// The crash ragdoll (a tumbling rider), centred.
 eng::MeshPtr ragdoll();

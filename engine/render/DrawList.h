@@ -1,0 +1,58 @@
+#pragma once
+// One frame's visible mesh instances, grouped by mesh and material so that each group is
+// one instanced draw call.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/components/Material.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct GpuMesh;
+
+struct DrawGroup {
+    GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    /// The curved-world offset this group is bent by.
+    Vec2 bend{0.0f};
+    bool transparent = false;
+    std::vector<Mat4> instances;
+    float depthSum = 0.0f;
+    /// Offset of the first instance in the frame's instance buffer.
+    std::size_t firstInstance = 0;
+    std::uint64_t frame = 0;
+};
+
+class DrawList {
+public:
+    /// Starts a frame: every group empties.
+    void begin(std::uint64_t frame);
+    /// The group of (mesh, material), made if new this frame; `fresh` tells whether it was
+    /// empty before this call (so its per-frame values need setting).
+    DrawGroup& group(GpuMesh* mesh, const Material* material, bool& fresh);
+    /// Non-empty groups in drawing order: opaque ones by material, then transparent ones far
+    /// to near. Their instances are laid out one after another from `firstInstance`.
+    const std::vector<DrawGroup*>& finish();
+    /// Forgets groups that have been empty since before `oldestKept`.
+    void prune(std::uint64_t oldestKept);
+    void clear() { groups_.clear(); order_.clear(); }
+
+private:
+    struct Key {
+        const void* mesh;
+        const void* material;
+        bool operator==(const Key& o) const { return mesh == o.mesh && material == o.material; }
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
+        }
+    };
+    std::unordered_map<Key, DrawGroup, KeyHash> groups_;
+    std::vector<DrawGroup*> order_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,123 @@
+#include "engine/render/Shaders.h"
+
+namespace eng::shaders {
+
+// Vertex colours: a colour whose largest component is above 1 glows (lit less, fully
+// unlit from 2 up) and is clamped to 1. Normals go through the cofactor of the model
+// matrix, which is the inverse transpose up to scale, so scaled instances shade right.
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform vec2 uBend;
+uniform float uCurveInv;
+uniform vec4 uUvTransform;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDist;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
+    vec3 n = cross(c1, c2) * aNormal.x + cross(c2, c0) * aNormal.y + cross(c0, c1) * aNormal.z;
+    vNormal = n * sign(dot(c0, cross(c1, c2)));
+    vec4 v = uView * (model * vec4(aPos, 1.0));
+    float k = v.z * uCurveInv;
+    v.xy += uBend * (k * k);
+    vDist = length(v.xyz);
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    gl_Position = uProj * v;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDist;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uLit;
+uniform float uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    float glow = clamp(max(max(vColor.r, vColor.g), vColor.b) - 1.0, 0.0, 1.0);
+    vec4 base = uColor * min(vColor, vec4(1.0)) * texture(uTex, vUv);
+    float len = length(vNormal);
+    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float diffuse = max(dot(n, uLightDir), 0.0);
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse;
+    light = mix(light, vec3(1.0), max(glow, 1.0 - uLit));
+    vec3 color = base.rgb * light + base.rgb * uEmission;
+    float fog = uFogRange.y > uFogRange.x ? clamp((uFogRange.y - vDist) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 1.0;
+    fragColor = vec4(mix(uFogColor, min(color, vec3(1.0)), fog), base.a);
+}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPosSize;
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in vec4 iStretch;
+uniform mat4 uView;
+uniform mat4 uProj;
+uniform vec2 uBend;
+uniform float uCurveInv;
+out vec2 vCorner;
+out vec4 vColor;
+out float vDist;
+out float vStreak;
+void main() {
+    vec3 centre = (uView * vec4(iPosSize.xyz, 1.0)).xyz;
+    vec3 offset = vec3(aCorner * iPosSize.w, 0.0);
+    vStreak = 0.0;
+    vec3 dir = mat3(uView) * iStretch.xyz;
+    vec3 side = cross(dir, centre);
+    if (dot(dir, dir) > 1e-8 && dot(side, side) > 1e-10) {
+        offset = dir * aCorner.y + normalize(side) * aCorner.x * iPosSize.w;
+        vStreak = 1.0;
+    }
+    vec3 v = centre + offset;
+    float k = v.z * uCurveInv;
+    v.xy += uBend * (k * k);
+    vDist = length(v);
+    vCorner = aCorner;
+    vColor = iColor;
+    gl_Position = uProj * vec4(v, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in float vDist;
+in float vStreak;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uAdditive;
+out vec4 fragColor;
+void main() {
+    float r = vStreak > 0.5 ? abs(vCorner.x) : length(vCorner);
+    float a = 1.0 - smoothstep(0.0, 1.0, r);
+    if (vStreak > 0.5) a *= 1.0 - smoothstep(0.5, 1.0, abs(vCorner.y));
+    float fog = uFogRange.y > uFogRange.x ? clamp((uFogRange.y - vDist) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 1.0;
+    vec3 color = min(vColor.rgb, vec3(1.0));
+    if (uAdditive > 0.5) fragColor = vec4(color, vColor.a * a * fog);
+    else fragColor = vec4(mix(uFogColor, color, fog), vColor.a * a);
+}
+)";
+
+} // namespace eng::shaders

@@ -1,0 +1,12 @@
+#pragma once
+// GLSL 3.30 sources of the scene's programs.
+namespace eng::shaders {
+
+/// Lit, fogged, curved-world meshes drawn with per-instance model matrices.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+/// Camera-facing particle quads and streaks.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+} // namespace eng::shaders

@@ -1,0 +1,83 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/ProceduralTextures.h"
+
+namespace eng {
+
+namespace {
+
+constexpr GLenum kMaxAnisotropyExt = 0x84FF;
+constexpr GLenum kTextureMaxAnisotropyExt = 0x84FE;
+
+GLuint uploadRgba(int w, int h, const std::uint8_t* pixels) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return tex;
+}
+
+} // namespace
+
+TextureCache::~TextureCache() { releaseAll(); }
+
+void TextureCache::releaseAll() {
+    for (auto& [name, tex] : textures_) glDeleteTextures(1, &tex);
+    textures_.clear();
+    if (white_) glDeleteTextures(1, &white_);
+    white_ = 0;
+}
+
+GLuint TextureCache::white() {
+    if (!white_) {
+        const std::uint8_t px[4] = {255, 255, 255, 255};
+        white_ = uploadRgba(1, 1, px);
+    }
+    return white_;
+}
+
+void TextureCache::filter(GLuint tex) const {
+    if (maxAnisotropy_ <= 1.0f) return;
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropyExt, std::clamp(anisotropy_, 1.0f, maxAnisotropy_));
+}
+
+void TextureCache::setAnisotropy(float level) {
+    if (maxAnisotropy_ < 0.0f) {
+        maxAnisotropy_ = 0.0f;
+        if (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+            epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+            glGetFloatv(kMaxAnisotropyExt, &maxAnisotropy_);
+    }
+    if (level == anisotropy_) return;
+    anisotropy_ = level;
+    for (auto& [name, tex] : textures_) filter(tex);
+}
+
+GLuint TextureCache::get(std::string_view name, Log* log) {
+    if (name.empty()) return white();
+    auto it = textures_.find(std::string(name));
+    if (it != textures_.end()) return it->second;
+    if (unknown_.count(std::string(name))) return white();
+    TextureImage img;
+    if (!makeProceduralTexture(name, img)) {
+        unknown_.insert(std::string(name));
+        if (log) log->write("renderer: no texture named \"" + std::string(name) + "\"; drawing it plain");
+        return white();
+    }
+    const GLuint tex = uploadRgba(img.width, img.height, img.rgba.data());
+    filter(tex);
+    textures_.emplace(std::string(name), tex);
+    return tex;
+}
+
+} // namespace eng

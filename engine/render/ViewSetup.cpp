@@ -1,0 +1,51 @@
+#include "engine/render/ViewSetup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/components/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+Camera* activeCamera(const Scene& scene) {
+    Camera* best = nullptr;
+    for (Camera* c : scene.all<Camera>()) {
+        if (!c->isActiveAndEnabled() || c->object().destroyPending()) continue;
+        if (!best || c->depth > best->depth) best = c;
+    }
+    return best;
+}
+
+ViewSetup makeView(const Camera& camera, float aspect, float farLimit) {
+    ViewSetup v;
+    const Transform& t = camera.transform();
+    v.eye = t.position();
+    const Mat4 world = glm::translate(Mat4(1.0f), v.eye) * glm::mat4_cast(glm::normalize(t.rotation()));
+    v.view = glm::inverse(world);
+    v.nearClip = std::max(camera.nearClip, 0.01f);
+    v.farClip = std::max(std::min(camera.farClip, farLimit), v.nearClip + 1.0f);
+    const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+    if (!(aspect > 0.0f)) aspect = 1.0f;
+    v.tanHalfY = std::tan(fov * 0.5f);
+    v.tanHalfX = v.tanHalfY * aspect;
+    v.proj = glm::perspectiveLH_NO(fov, aspect, v.nearClip, v.farClip);
+    return v;
+}
+
+bool sphereVisible(const ViewSetup& v, Vec3 c, float r) {
+    if (c.z + r < v.nearClip || c.z - r > v.farClip) return false;
+    // Side planes through the eye; inward normals (not normalised: scale r to match).
+    const float lenX = std::sqrt(1.0f + v.tanHalfX * v.tanHalfX);
+    const float lenY = std::sqrt(1.0f + v.tanHalfY * v.tanHalfY);
+    if (c.x + c.z * v.tanHalfX < -r * lenX) return false;
+    if (-c.x + c.z * v.tanHalfX < -r * lenX) return false;
+    if (c.y + c.z * v.tanHalfY < -r * lenY) return false;
+    if (-c.y + c.z * v.tanHalfY < -r * lenY) return false;
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,8 @@
+#include "game/menus/GameBegining.h"
+
+namespace game {
+
+void GameBegining::start() {}
+void GameBegining::update() {}
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "game/menus/TheCam.h"
+
+namespace game {
+
+void TheCam::lateUpdate() {
+    if (!Target) return;
+    transform().setPosition(Target->transform().position() + offset);
+}
+
+} // namespace game

@@ -1,0 +1,8 @@
+#include "game/menus/animControl.h"
+
+namespace game {
+
+void animControl::start() {}
+void animControl::update() {}
+
+} // namespace game

@@ -1,0 +1,206 @@
+// The scene renderer on a real GL context: what is drawn where, instancing, culling,
+// mesh updates, the curved world, particles and quality presets.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/components/Camera.h"
+#include "engine/components/ParticleEffect.h"
+#include "engine/components/Renderer.h"
+#include "engine/components/Shapes.h"
+#include "engine/render/SceneRenderer.h"
+#include "tests/frontend/render/GlContext.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using eng::Vec3;
+using eng::Vec4;
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gl.ok()) GTEST_SKIP() << "no OpenGL 3.3 context (" << gl.error() << "); render tests skipped";
+        std::string error;
+        ASSERT_TRUE(renderer.init(error)) << error;
+        h.engine.quality().setLevel(3); // no multisampling: exact colours at edges
+    }
+    void TearDown() override { renderer.shutdown(); }
+
+    /// An empty scene with a camera at `eye` looking along +z, and a sun.
+    eng::Scene& scene(Vec3 eye = {0, 2, -10}) {
+        eng::Scene& s = h.load([](eng::Scene&) {});
+        s.renderSettings.fog = true;
+        s.renderSettings.fogColor = Vec3(0.5f, 0.7f, 0.9f);
+        auto& cam = s.create("cam");
+        cam.add<eng::Camera>();
+        cam.transform().setPosition(eye);
+        auto& sun = s.create("sun");
+        sun.add<eng::Light>();
+        sun.transform().setEulerAngles({50, 30, 0});
+        return s;
+    }
+    eng::GameObject& box(eng::Scene& s, Vec3 pos, Vec3 size, Vec4 color, eng::MeshPtr mesh = nullptr) {
+        auto& o = s.create("box");
+        o.transform().setPosition(pos);
+        o.add<eng::MeshHolder>().mesh = mesh ? mesh : std::make_shared<eng::Mesh>(eng::shapes::box(size));
+        o.add<eng::Renderer>().material = eng::makeMaterial(color);
+        return o;
+    }
+    void draw() {
+        h.engine.frame(1.0f / 60.0f);
+        renderer.render(h.scene(), h.engine, kWidth, kHeight);
+        pixels = gl.read();
+    }
+    /// Pixel at x, y counted from the top-left.
+    Rgb at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    static bool reddish(Rgb c) { return c.r > 120 && c.r > c.g * 2 && c.r > c.b * 2; }
+    static bool bluish(Rgb c) { return c.b > 120 && c.b > c.r * 2 && c.b > c.g * 2; }
+
+    render_test::GlContext gl{kWidth, kHeight};
+    eng::SceneRenderer renderer;
+    testing_support::Headless h;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(SceneRendererTest, ObjectsAppearWhereTheCameraSeesThemWithXToTheRight) {
+    eng::Scene& s = scene();
+    box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    box(s, {5, 2, 0}, {2, 2, 2}, {0, 0, 1, 1});
+    draw();
+    gl.maybeSave(pixels, "placement");
+    EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
+    // The blue box is to the right of centre at the same height: x is right on screen.
+    bool blueRight = false, blueLeft = false;
+    for (int x = 0; x < kWidth; ++x) {
+        if (bluish(at(x, kHeight / 2))) (x > kWidth / 2 ? blueRight : blueLeft) = true;
+    }
+    EXPECT_TRUE(blueRight);
+    EXPECT_FALSE(blueLeft);
+    // The sky is the fog colour.
+    const Rgb sky = at(2, 2);
+    EXPECT_NEAR(sky.r, 128, 2);
+    EXPECT_NEAR(sky.g, 179, 2);
+    EXPECT_NEAR(sky.b, 230, 2);
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+}
+
+TEST_F(SceneRendererTest, FarSideOfTheCameraIsCulledAndNothingDrawsWithoutACamera) {
+    eng::Scene& s = scene();
+    box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    box(s, {0, 2, -30}, {2, 2, 2}, {1, 0, 0, 1}); // behind the camera
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 1);
+    EXPECT_EQ(renderer.stats().culled, 1);
+
+    s.find("cam")->setActive(false);
+    draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 0);
+    EXPECT_NEAR(at(kWidth / 2, kHeight / 2).b, 230, 2); // sky only
+}
+
+TEST_F(SceneRendererTest, TwoThousandIdenticalBoxesCostOneDrawCall) {
+    eng::Scene& s = scene({0, 30, -40});
+    s.find("cam")->transform().setEulerAngles({35, 0, 0});
+    auto mesh = std::make_shared<eng::Mesh>(eng::shapes::box({0.8f, 0.8f, 0.8f}));
+    auto mat = eng::makeMaterial({1, 0.8f, 0.2f, 1});
+    for (int i = 0; i < 2000; ++i) {
+        auto& o = s.create("coin");
+        o.transform().setPosition({static_cast<float>(i % 40) - 20.0f, 0.5f, static_cast<float>(i / 40)});
+        o.add<eng::MeshHolder>().mesh = mesh;
+        o.add<eng::Renderer>().material = mat;
+    }
+    draw();
+    gl.maybeSave(pixels, "instancing");
+    EXPECT_EQ(renderer.stats().instances, 2000);
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(renderer.stats().triangles, 2000 * 12);
+}
+
+TEST_F(SceneRendererTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
+    eng::Scene& s = scene();
+    auto& parent = s.create("parent");
+    auto& child = box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    child.transform().setParent(&parent.transform());
+    auto& other = box(s, {3, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    parent.setActive(false);
+    other.get<eng::Renderer>()->setEnabled(false);
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 0);
+    EXPECT_FALSE(reddish(at(kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(SceneRendererTest, AMeshChangedInPlaceIsUploadedAgainWhenItsVersionChanges) {
+    eng::Scene& s = scene();
+    auto mesh = std::make_shared<eng::Mesh>(eng::shapes::box({2, 2, 2}, {1, 0, 0, 1}));
+    box(s, {0, 2, 0}, {}, {1, 1, 1, 1}, mesh);
+    draw();
+    ASSERT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
+    for (auto& c : mesh->colors) c = {0, 0, 1, 1};
+    draw();
+    EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2))); // same version: the old upload stays
+    ++mesh->version;
+    draw();
+    EXPECT_TRUE(bluish(at(kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDown) {
+    eng::Scene& s = scene({0, 2, -10});
+    auto& far = box(s, {0, 2, 150}, {6, 6, 2}, {1, 0, 0, 1});
+    auto topRow = [&] {
+        for (int y = 0; y < kHeight; ++y)
+            if (reddish(at(kWidth / 2, y))) return y;
+        return -1;
+    };
+    draw();
+    const int straight = topRow();
+    far.get<eng::Renderer>()->material->setVector("_QOffset", {0, -100, 0, 0});
+    draw();
+    gl.maybeSave(pixels, "curved");
+    const int bent = topRow();
+    ASSERT_GE(straight, 0);
+    // 160 m ahead, -100 bends it down by 100 * (160/450)^2, about 12.6 m: a clear drop.
+    EXPECT_GT(bent, straight + 20);
+}
+
+TEST_F(SceneRendererTest, ABurstEffectDrawsParticlesWhenPlayed) {
+    eng::Scene& s = scene();
+    auto& o = s.create("fx");
+    o.transform().setPosition({0, 2, 0});
+    auto& fx = o.add<eng::ParticleEffect>();
+    fx.kind = eng::ParticleEffect::Kind::Burst;
+    fx.count = 50;
+    draw();
+    EXPECT_EQ(renderer.stats().particles, 0);
+    fx.play();
+    draw();
+    gl.maybeSave(pixels, "burst");
+    EXPECT_GT(renderer.stats().particles, 20);
+    EXPECT_LE(renderer.stats().drawCalls, 2);
+}
+
+TEST_F(SceneRendererTest, QualityPresetsChangeTheRenderTarget) {
+    eng::Scene& s = scene();
+    box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    h.engine.quality().setLevel(0);
+    draw();
+    EXPECT_EQ(renderer.stats().width, kWidth / 2);
+    EXPECT_EQ(renderer.stats().msaaSamples, 0);
+    EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2))); // scaled up to the whole window
+    h.engine.quality().setLevel(5);
+    draw();
+    EXPECT_EQ(renderer.stats().width, kWidth);
+    EXPECT_GT(renderer.stats().msaaSamples, 0);
+    EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
+}
+
+} // namespace
