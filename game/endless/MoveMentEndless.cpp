@@ -11,37 +11,40 @@
 
 namespace game {
 
+// The bike is shown before the run flags are reset; the volume and mover are taken last.
 void MoveMentEndless::start() {
-    selectCar();                                                // S1
-    rider::resetRunFlags(store());                              // S2
-    rider::tutorialStartup(engine(), istutorial, VehicleSound); // S3
-    boostValue = 10.0f;                                         // S4
-    thecol = eng::Ref<eng::BoxVolume>(object().get<eng::BoxVolume>());          // S5
+    selectCar();
+    rider::resetRunFlags(store());
+    rider::tutorialStartup(engine(), istutorial, VehicleSound);
+    boostValue = 10.0f;
+    thecol = eng::Ref<eng::BoxVolume>(object().get<eng::BoxVolume>());
     controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
 }
 
+// The order matters: the distance label and the game-over check come before the flight; the
+// lean uses the h of the previous frame's steering, which runs last, after the move.
 void MoveMentEndless::update() {
-    CoinMan();                                                  // U1
-    rider::tutorialHold(engine(), istutorial, TheTutorial);     // U2
-    rider::setText(DistUI, rider::shown(transform().position().z) + " M"); // U3
-    if (isdead) {                                               // U4
+    CoinMan();
+    rider::tutorialHold(engine(), istutorial, TheTutorial);
+    rider::setText(DistUI, rider::shown(transform().position().z) + " M");
+    if (isdead) {
         gameOverStep();
         return;
     }
-    shouldTele();                                               // U5
-    finalDist = eng::roundHalfEven(transform().position().z);   // U6
-    magnetCountdown();                                          // U7
-    refreshHud();                                               // U8
-    BoostPart();                                                // U9
-    TheWheeliePart();                                           // U10
-    TestPressing();                                             // U11
-    transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f)); // U12
-    rider::controlModeStep(store(), isandroid, ControlType);    // U13
-    rider::steeringInputStep(store(), input(), isandroid, TheControls, h); // U14
+    shouldTele();
+    finalDist = eng::roundHalfEven(transform().position().z);
+    magnetCountdown();
+    refreshHud();
+    BoostPart();
+    TheWheeliePart();
+    TestPressing();
+    transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    rider::controlModeStep(store(), isandroid, ControlType);
+    rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
     rider::leanModel(TheModel, isandroid, v, h);
-    if (!isTele) MoveCharacter();                               // U15
-    if (transform().position().y <= rider::kFallHeight) fallCrash(); // U16
-    rider::SteeringRamp{rightpressed, leftpressed, SteerValue, h}.step(time().deltaTime); // U17
+    if (!isTele) MoveCharacter();
+    if (transform().position().y <= rider::kFallHeight) fallCrash();
+    rider::SteeringRamp{rightpressed, leftpressed, SteerValue, h}.step(time().deltaTime);
 }
 
 void MoveMentEndless::selectCar() {

@@ -114,9 +114,10 @@ public:
     eng::Vec3 moveDirection{0.0f};            ///< velocity of the last move (units per second)
 
     // Engine steps --------------------------------------------------------------------
-    /// S1..S5: bike, run flags, tutorial or sound, full reserve, volume and mover.
+    /// Bike, run flags, tutorial or engine sound, full reserve, then volume and mover.
     void start() override;
-    /// U1..U17, in order.
+    /// Coin attraction, tutorial hold, distance, game over or: flight, HUD, boost, wheelie,
+    /// test keys, upright, control mode, lean, move, fall check, button steering.
     void update() override;
     /// Pickups by tag of the trigger the rider's volume entered.
     void onTriggerEnter(eng::GameObject& other) override;
@@ -158,12 +159,12 @@ public:
     void AddCoin(eng::GameObject& TheC);
 
     // Per-frame sub-steps (called from update) ----------------------------------------------
-    void CoinMan();          ///< U1 coin attraction control
-    void shouldTele();       ///< U5 teleport step
-    void BoostPart();        ///< U9 boost reserve
-    void TheWheeliePart();   ///< U10 wheelie and wheelie boost
-    void TestPressing();     ///< U11 keyboard test keys T / Y
-    void MoveCharacter();    ///< U15 move with the character mover
+    void CoinMan();          ///< enables magnet-drawn coins once per second
+    void shouldTele();       ///< one frame of the teleport flight
+    void BoostPart();        ///< boost bar and reserve bounds
+    void TheWheeliePart();   ///< wheelie and wheelie boost
+    void TestPressing();     ///< keyboard test keys T / Y
+    void MoveCharacter();    ///< moves with the character mover
 
     // Timed routines ------------------------------------------------------------------------
     eng::Routine HideColliders();  ///< speed boost: 3 s at 120, pass-through 1 s more
@@ -172,12 +173,12 @@ public:
     eng::Routine TheBestScore();   ///< new-best banner for 2 s, then the panel
 
 private:
-    void magnetCountdown();     // U7
-    void refreshHud();          // U8
-    void gameOverStep();        // U4
-    void storeTotalsOnce();     // U4, step 5
-    bool decideBest();          // U4, step 6; true on a new best (the step ends there)
-    void fallCrash();           // U16
+    void magnetCountdown();     // magnet bar countdown
+    void refreshHud();          // in-run score and coins
+    void gameOverStep();        // every frame once the run is over
+    void storeTotalsOnce();     // distance score and stored totals, once
+    bool decideBest();          // best score; true on a new best
+    void fallCrash();           // below the fall height
     void collect(std::string_view tag, eng::GameObject& pickup);
     void startTeleport();
     [[nodiscard]] rider::CrashParts crashParts();

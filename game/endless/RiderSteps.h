@@ -4,6 +4,13 @@
 // wheelie settle and bike model. Each is a free function over exactly the rider fields it
 // touches, so a rider keeps its own fields (with its own names) and calls the step.
 // A missing reference (empty Ref) skips only the action that needs it.
+//
+// A rider uses them like this (see MoveMentEndless.cpp): at start-up resetRunFlags and
+// tutorialStartup; every frame tutorialHold, testPressing, controlModeStep,
+// steeringInputStep (and leanModel for a rider that leans its model), its own move, then
+// SteeringRamp::step; toggleControls and finishTutorial behind its buttons. Pickups, boosts
+// and the magnet are in RiderPowerUps.h; teleport, crash and the game-over screen in
+// RiderCrash.h.
 #include <array>
 #include <string>
 #include <vector>
