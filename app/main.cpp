@@ -1,14 +1,19 @@
 // nitrorider: the game's entry point. Parses the command line, opens the save, registers
-// the scenes and runs the frame loop (headless here; the window loop lives in the front end).
+// the scenes and runs the game in a window, or headless when asked to or when there is
+// no display (saying so in one line).
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
+#include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/platform/Window.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
@@ -37,6 +42,22 @@ std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
     return std::move(opened.store);
 }
 
+/// Runs the game in a window; nothing when there is none to be had (the reason printed).
+std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
+                             std::optional<eng::DeviceServices>& services) {
+    if (!eng::displayAvailable()) {
+        std::fprintf(stderr, "nitrorider: no display found (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset)%s\n",
+                     app::needsWindow(options) ? "" : "; running headless");
+        return std::nullopt;
+    }
+    services.emplace(engine, eng::deviceConfig(), false);
+    std::string error;
+    std::optional<int> status = app::runWindowed(engine, options, error);
+    if (!status)
+        std::fprintf(stderr, "nitrorider: %s%s\n", error.c_str(), app::needsWindow(options) ? "" : "; running headless");
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,19 +76,35 @@ int main(int argc, char** argv) {
         std::printf("nitrorider %s\n", NITRO_VERSION);
         return 0;
     }
+    if (options.headless && app::needsWindow(options)) {
+        std::fprintf(stderr, "nitrorider: --screenshot and --bench-render need a window, not --headless (try --help)\n");
+        return 2;
+    }
 
     auto store = openSave(options);
     const std::uint64_t seed = options.seedGiven
         ? options.seed
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
     eng::Engine engine(*store, seed);
     game::registerGameScenes(engine);
     if (!engine.isRegistered(options.scene)) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
         return 2;
     }
-    engine.loadSceneNow(options.scene);
-    const int status = app::runHeadless(engine, options);
+    int status = 0;
+    std::optional<int> windowed;
+    if (!options.headless) windowed = tryWindow(engine, options, services);
+    if (windowed) {
+        status = *windowed;
+    } else if (app::needsWindow(options)) {
+        status = 1; // a screenshot or benchmark without a window would report success for nothing
+    } else {
+        services.reset();
+        services.emplace(engine, eng::deviceConfig(), true);
+        engine.loadSceneNow(options.scene);
+        status = app::runHeadless(engine, options);
+    }
     store->flush();
     return status;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   libsdl2-dev libepoxy-dev libimgui-dev libbullet-dev librecast-dev
-  libsqlite3-dev libglm-dev libstb-dev
+  libsqlite3-dev libglm-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Only the test run needs these: a virtual X server and a key sender for the window test.

@@ -1,0 +1,177 @@
+#include "app/WindowLoop.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DeviceInput.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/FrameStats.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/SdlDevices.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/ImGuiImmediate.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/UiLayout.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+
+bool stateLinesWanted() {
+    const char* v = std::getenv("NITRO_STATE_LINES");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+void printStateLine(eng::Engine& engine, long long frame) {
+    eng::Scene* scene = engine.scene();
+    const int index = scene ? scene->buildIndex() : -1;
+    if (eng::GameObject* p = scene ? scene->findWithTag("Player") : nullptr) {
+        const eng::Vec3 pos = p->transform().position();
+        std::printf("state frame=%lld scene=%d x=%.3f z=%.3f\n", frame, index, pos.x, pos.z);
+    } else {
+        std::printf("state frame=%lld scene=%d\n", frame, index);
+    }
+    std::fflush(stdout);
+}
+
+/// Everything the loop owns besides the window, in tear-down order.
+struct Front {
+    eng::ImGuiLayer ui;
+    std::unique_ptr<eng::ImGuiImmediate> immediate;
+    eng::SceneRenderer renderer;
+    bool have3d = false;
+    eng::SdlDevices devices;
+    eng::DeviceInput input{&devices};
+    eng::AudioOutput audio;
+};
+
+struct BenchSamples {
+    std::vector<double> frameMs;
+    long long sceneCalls = 0, uiCalls = 0;
+    int maxCalls = 0;
+};
+
+void printBench(eng::Engine& engine, const BenchSamples& b, int w, int h, const Options& o) {
+    const eng::FrameFigures f = eng::frameFigures(b.frameMs);
+    const double n = b.frameMs.empty() ? 1.0 : static_cast<double>(b.frameMs.size());
+    const eng::Scene* scene = engine.scene();
+    std::printf("bench_render scene=%d frames=%zu width=%d height=%d median_ms=%.2f p99_ms=%.2f mean_ms=%.2f "
+                "worst_ms=%.2f draw_calls=%.1f scene_draw_calls=%.1f ui_draw_calls=%.1f max_draw_calls=%d fps_step=%d\n",
+                scene ? scene->buildIndex() : -1, b.frameMs.size(), w, h, f.median, f.p99, f.mean, f.worst,
+                static_cast<double>(b.sceneCalls + b.uiCalls) / n, static_cast<double>(b.sceneCalls) / n,
+                static_cast<double>(b.uiCalls) / n, b.maxCalls, o.fps > 0 ? o.fps : 60);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+bool needsWindow(const Options& o) { return !o.screenshot.empty() || o.benchRender > 0; }
+
+std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
+    const bool bench = o.benchRender > 0;
+    eng::WindowOptions wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    wo.fullscreen = o.fullscreen;
+    wo.vsync = !bench; // the benchmark measures the work, not the display's pace
+    std::unique_ptr<eng::Window> window = eng::Window::open(wo, error);
+    if (!window) return std::nullopt;
+
+    auto front = std::make_unique<Front>();
+    std::string note;
+    if (!front->ui.init(error, note)) return std::nullopt;
+    if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
+    front->immediate = std::make_unique<eng::ImGuiImmediate>(front->ui);
+    std::string renderError;
+    front->have3d = front->renderer.init(renderError);
+    if (!front->have3d) std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
+    if (!bench) {
+        std::string soundNote;
+        if (!front->audio.open(soundNote)) std::fprintf(stderr, "nitrorider: %s\n", soundNote.c_str());
+    }
+    eng::EventPump pump(*window, front->input, &front->devices);
+    window->onFocusLost([&front] { front->input.focusLost(); });
+    engine.addInputSource(front->input);
+    engine.setGui(front->immediate.get());
+    engine.screen() = {window->drawableWidth(), window->drawableHeight()};
+    engine.loadSceneNow(o.scene);
+
+    eng::FrameClock clock(bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
+    const long long lastFrame = bench ? o.benchRender : o.frames;
+    const bool stateLines = stateLinesWanted();
+    BenchSamples samples;
+    int status = 0;
+    for (long long frame = 1;; ++frame) {
+        const auto t0 = Clock::now();
+        const bool closed = !pump.pump();
+        const int w = window->drawableWidth(), h = window->drawableHeight();
+        engine.screen() = {w, h};
+        const float dt = clock.next(seconds(t0));
+
+        const eng::DeviceInput::Pointer pointer = front->input.takePointer();
+        front->ui.beginFrame(w, h, dt, pointer.position, pointer.held, pointer.wentDown);
+        engine.frame(dt);
+        front->immediate->endFrame();
+        front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, w, h);
+        eng::Scene* scene = engine.scene();
+        if (front->have3d && scene) {
+            front->renderer.render(*scene, engine, w, h);
+        } else {
+            const eng::Vec3 sky = scene ? scene->renderSettings.skyColor : eng::Vec3(0.1f);
+            glClearColor(sky.r, sky.g, sky.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, w, h);
+        if (scene) front->ui.drawInterface(eng::UiLayout::build(*scene, engine.screen()));
+        front->ui.render();
+
+        if (stateLines) printStateLine(engine, frame);
+        const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);
+        if (last && !o.screenshot.empty()) {
+            std::string shotError;
+            if (!eng::writeScreenshot(o.screenshot, w, h, shotError)) {
+                std::fprintf(stderr, "nitrorider: %s\n", shotError.c_str());
+                status = 1;
+            }
+        }
+        window->swap();
+        if (bench) {
+            glFinish();
+            samples.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            const int sceneCalls = front->have3d ? front->renderer.stats().drawCalls : 1;
+            samples.sceneCalls += sceneCalls;
+            samples.uiCalls += front->ui.drawCalls();
+            samples.maxCalls = std::max(samples.maxCalls, sceneCalls + front->ui.drawCalls());
+        }
+        if (last) break;
+    }
+    if (bench) printBench(engine, samples, window->drawableWidth(), window->drawableHeight(), o);
+
+    engine.removeInputSource(front->input);
+    engine.setGui(nullptr);
+    front->audio.close();
+    front->renderer.shutdown();
+    front->ui.shutdown();
+    front.reset();
+    return status;
+}
+
+} // namespace app

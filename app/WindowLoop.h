@@ -1,0 +1,30 @@
+#pragma once
+// The game in a window: SDL events into input and the on-screen buttons, one engine
+// frame, the 3D view, the interface, sound, and the swap, once per frame.
+//
+// --frames N stops after N frames; --screenshot PATH writes frame N (or, without
+// --frames, the frame in which the window was closed); --fps N gives fixed frames;
+// --bench-render N times N frames at a fixed step without vsync, each finished with
+// glFinish, and prints one `bench_render key=value...` line. With NITRO_STATE_LINES=1
+// every frame prints `state frame=N scene=S x=X z=Z` (the object tagged "Player"; x and
+// z are left out when there is none).
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+/// Whether the options need a window to do what they ask (a screenshot, the benchmark).
+bool needsWindow(const Options& options);
+
+/// Opens the window, loads the start scene and runs the game; returns the exit status.
+/// Nothing (and `error` says why, in one line) when no window could be opened: the
+/// caller may then run headless.
+std::optional<int> runWindowed(eng::Engine& engine, const Options& options, std::string& error);
+
+} // namespace app

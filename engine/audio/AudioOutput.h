@@ -1,0 +1,50 @@
+#pragma once
+// The sound device: synthesises the bank, opens SDL audio and runs the mixer on it.
+// Without a device it tries SDL's dummy driver, and failing that runs the mixer's state
+// on the game thread, so the game behaves the same with or without sound.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundBank.h"
+
+namespace eng {
+
+class Scene;
+
+class AudioOutput {
+public:
+    AudioOutput();
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    /// Opens the default device, else the dummy driver. False (with one line in `note`)
+    /// when sound is off; the output then runs silent and is still usable.
+    bool open(std::string& note);
+    void close();
+    /// Once per frame on the game thread: `realSeconds` is the real frame time (for the
+    /// silent run's clock).
+    void frame(Scene* scene, float masterVolume, float realSeconds);
+
+    /// A real or dummy device is running the mixer.
+    [[nodiscard]] bool hasDevice() const { return device_ != 0; }
+    /// Name of the SDL audio driver in use, or "none".
+    [[nodiscard]] const std::string& driver() const { return driver_; }
+    [[nodiscard]] Mixer& mixer() { return *mixer_; }
+
+private:
+    static void callback(void* self, std::uint8_t* stream, int bytes);
+    bool tryOpen(std::string& why);
+
+    SoundBank bank_;
+    std::unique_ptr<Mixer> mixer_;
+    std::uint32_t device_ = 0;
+    int channels_ = 2;
+    bool subsystem_ = false;
+    double carry_ = 0.0;
+    std::string driver_ = "none";
+};
+
+} // namespace eng

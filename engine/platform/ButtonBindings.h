@@ -1,0 +1,38 @@
+#pragma once
+// Desktop keys and gamepad buttons that work the scene's on-screen buttons, found by the
+// name of their object. Scene data names its buttons so:
+//
+//   "LeftButton"      Left, A, gamepad stick / d-pad left      (held: steer left)
+//   "RightButton"     Right, D, gamepad stick / d-pad right    (held: steer right)
+//   "WheelieButton"   W, Up, Space, gamepad A                  (held: wheelie)
+//   "PauseButton"     Escape, gamepad Start                    (click: pause)
+//   "RewindButton"    R, gamepad Y                             (click: rewind)
+//   "ControlsButton"  C, gamepad Back                          (click: tilt / buttons)
+//
+// The key pressing the button calls its press(); letting go calls release() and click(),
+// as a finger would.
+#include <string_view>
+
+#include "engine/core/Input.h"
+
+namespace eng {
+
+namespace buttons {
+inline constexpr std::string_view kLeft = "LeftButton";
+inline constexpr std::string_view kRight = "RightButton";
+inline constexpr std::string_view kWheelie = "WheelieButton";
+inline constexpr std::string_view kPause = "PauseButton";
+inline constexpr std::string_view kRewind = "RewindButton";
+inline constexpr std::string_view kControls = "ControlsButton";
+} // namespace buttons
+
+/// The on-screen button a key works, or empty.
+std::string_view buttonForKey(Key k);
+
+/// Gamepad buttons the front end reads (independent of the device library).
+enum class PadButton { A, B, X, Y, Back, Start, DpadLeft, DpadRight, DpadUp, DpadDown, Count };
+
+/// The on-screen button a gamepad button works, or empty.
+std::string_view buttonForPad(PadButton b);
+
+} // namespace eng

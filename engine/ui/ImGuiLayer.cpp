@@ -1,0 +1,80 @@
+#include "engine/ui/ImGuiLayer.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiLayout.h"
+
+namespace eng {
+
+ImGuiLayer::~ImGuiLayer() { shutdown(); }
+
+bool ImGuiLayer::init(std::string& error, std::string& note) {
+    if (ctx_) return true;
+    IMGUI_CHECKVERSION();
+    ctx_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr; // nothing written next to the game
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.FrameRounding = 8.0f;
+    style.WindowRounding = 8.0f;
+    style.AntiAliasedFill = true;
+    style.AntiAliasedLines = true;
+    fonts_.load(*io.Fonts, note);
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        error = "the interface renderer could not start on this OpenGL context";
+        shutdown();
+        return false;
+    }
+    glReady_ = true;
+    return true;
+}
+
+void ImGuiLayer::shutdown() {
+    if (!ctx_) return;
+    ImGui::SetCurrentContext(ctx_);
+    if (glReady_) ImGui_ImplOpenGL3_Shutdown();
+    glReady_ = false;
+    ImGui::DestroyContext(ctx_);
+    ctx_ = nullptr;
+}
+
+void ImGuiLayer::beginFrame(int width, int height, float dt, Vec2 pointer, bool pointerDown, bool wentDown) {
+    ImGui::SetCurrentContext(ctx_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.DeltaTime = dt > 1e-4f ? dt : 1e-4f;
+    io.MousePos = ImVec2(pointer.x, pointer.y);
+    // ImGui samples the button once a frame: a tap shorter than a frame is held for one
+    // frame and let go in the next.
+    bool down = pointerDown;
+    if (releasePending_) {
+        releasePending_ = false;
+        down = false;
+    } else if (wentDown && !pointerDown) {
+        down = true;
+        releasePending_ = true;
+    }
+    io.MouseDown[0] = down;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+}
+
+void ImGuiLayer::drawInterface(const UiLayout& layout) {
+    drawUi(layout, *ImGui::GetBackgroundDrawList(), fonts_);
+}
+
+void ImGuiLayer::render() {
+    ImGui::Render();
+    ImDrawData* data = ImGui::GetDrawData();
+    drawCalls_ = 0;
+    for (int i = 0; i < data->CmdListsCount; ++i) drawCalls_ += data->CmdLists[i]->CmdBuffer.Size;
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+} // namespace eng

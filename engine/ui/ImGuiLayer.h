@@ -1,0 +1,49 @@
+#pragma once
+// Dear ImGui on the window's OpenGL context: the interface's fonts, one ImGui frame per
+// game frame, the retained interface drawn behind the immediate-mode pass, and the draw
+// calls it took. Needs a current GL 3.3 context for init and every frame.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiFonts.h"
+
+struct ImGuiContext;
+
+namespace eng {
+
+class UiLayout;
+
+class ImGuiLayer {
+public:
+    ImGuiLayer() = default;
+    ~ImGuiLayer();
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+
+    /// Creates the context, fonts and GL objects. `note` gets one line about a missing font.
+    bool init(std::string& error, std::string& note);
+    void shutdown();
+
+    /// Starts a frame of `width` x `height` pixels; the pointer is the mouse (or first
+    /// finger) in the same pixels; `wentDown` says it was pressed since the last frame, so a tap
+    /// shorter than a frame still counts.
+    void beginFrame(int width, int height, float dt, Vec2 pointer, bool pointerDown, bool wentDown);
+    /// Draws the retained interface behind everything the immediate pass draws.
+    void drawInterface(const UiLayout& layout);
+    /// Finishes the frame and draws it into the current framebuffer.
+    void render();
+
+    /// Draw calls of the last `render`.
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    [[nodiscard]] const UiFonts& fonts() const { return fonts_; }
+    [[nodiscard]] bool ready() const { return ctx_ != nullptr; }
+
+private:
+    ImGuiContext* ctx_ = nullptr;
+    UiFonts fonts_;
+    bool glReady_ = false;
+    bool releasePending_ = false;
+    int drawCalls_ = 0;
+};
+
+} // namespace eng

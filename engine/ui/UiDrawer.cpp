@@ -1,0 +1,154 @@
+#include "engine/ui/UiDrawer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <string>
+#include <vector>
+
+#include "engine/components/Button.h"
+#include "engine/components/Image.h"
+#include "engine/components/Label.h"
+#include "engine/components/Slider.h"
+#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiIcons.h"
+
+namespace eng {
+
+namespace {
+
+ImU32 rgba(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+ImVec2 tl(const UiBox& b) { return {b.x, b.y}; }
+ImVec2 br(const UiBox& b) { return {b.x + b.w, b.y + b.h}; }
+float luminance(Vec4 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t nl = text.find('\n', start);
+        out.push_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+void drawImage(ImDrawList& l, const UiElement& e) {
+    const Image& im = *e.image;
+    if (!im.icon.empty() && drawUiIcon(l, im.icon, e.box, rgba(im.color))) return;
+    l.AddRectFilled(tl(e.box), br(e.box), rgba(im.color), std::max(0.0f, im.rounding) * e.scale);
+}
+
+void drawSlider(ImDrawList& l, const UiElement& e) {
+    const Slider& s = *e.slider;
+    const float r = std::min(e.box.h * 0.5f, 10.0f * e.scale);
+    l.AddRectFilled(tl(e.box), br(e.box), rgba(s.backColor), r);
+    const float f = s.fraction();
+    if (f > 0.0f) {
+        UiBox fill = e.box;
+        fill.w = std::max(e.box.w * f, std::min(e.box.w, 2.0f * r));
+        l.AddRectFilled(tl(fill), br(fill), rgba(s.fillColor), r);
+    }
+    l.AddRect(tl(e.box), br(e.box), IM_COL32(255, 255, 255, 60), r, 0, std::max(1.0f, e.scale));
+    if (s.interactable) {
+        const float x = e.box.x + e.box.w * f;
+        l.AddCircleFilled(ImVec2(x, e.box.y + e.box.h * 0.5f), e.box.h * 0.7f, IM_COL32(255, 255, 255, 235), 20);
+    }
+}
+
+void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
+    const Button& b = *e.button;
+    Vec4 plate = b.color;
+    const bool live = b.accepting();
+    if (!live) {
+        const float g = luminance(plate);
+        plate = Vec4(glm::mix(glm::vec3(plate), glm::vec3(g), 0.75f), plate.a * 0.45f);
+    } else if (b.held()) {
+        plate = Vec4(glm::vec3(plate) * 0.65f, std::min(1.0f, plate.a + 0.1f));
+    }
+    const float rounding = std::min(std::min(e.box.w, e.box.h) * 0.3f, 14.0f * e.scale);
+    const float sink = b.held() ? 2.0f * e.scale : 0.0f;
+    UiBox box = e.box;
+    if (!b.held() && live) { // a soft drop shadow lifts an unpressed button
+        UiBox shadow = box;
+        shadow.y += 3.0f * e.scale;
+        l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
+    }
+    box.y += sink;
+    l.AddRectFilled(tl(box), br(box), rgba(plate), rounding);
+    l.AddRect(tl(box), br(box), IM_COL32(255, 255, 255, live ? 110 : 40), rounding, 0, std::max(1.5f, 1.5f * e.scale));
+
+    Vec4 ink = luminance(plate) > 0.7f && plate.a > 0.5f ? Vec4(0.08f, 0.08f, 0.1f, 1.0f) : Vec4(1.0f);
+    if (!live) ink.a = 0.5f;
+    std::string_view icon = b.icon;
+    if (icon.empty() && e.image) icon = e.image->icon;
+    const bool hasIcon = isUiIcon(icon);
+    UiBox textBox = box;
+    if (hasIcon) {
+        UiBox iconBox = box;
+        if (!b.caption.empty()) {
+            iconBox.w = std::min(box.w * 0.4f, box.h);
+            textBox.x += iconBox.w;
+            textBox.w -= iconBox.w;
+        }
+        drawUiIcon(l, icon, iconBox, rgba(ink));
+    }
+    if (!b.caption.empty()) {
+        const float px = std::min(box.h * 0.42f, 26.0f * e.scale);
+        drawUiText(l, fonts, b.caption, px, textBox, 1, ink, false);
+    }
+}
+
+void drawLabel(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
+    const Label& lb = *e.label;
+    if (lb.text.empty()) return;
+    const int align = lb.align == Label::Align::Left ? 0 : (lb.align == Label::Align::Right ? 2 : 1);
+    drawUiText(l, fonts, lb.text, std::max(1.0f, lb.fontSize) * e.scale, e.box, align, lb.color, lb.outline);
+}
+
+} // namespace
+
+void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, float pixels, const UiBox& box,
+                int align, Vec4 color, bool outline) {
+    ImFont* font = fonts.pick(pixels);
+    if (!font || text.empty() || pixels <= 0.5f) return;
+    const auto rows = lines(text);
+    // Shrink (down to 60 %) rather than spill out of the box sideways.
+    float widest = 0;
+    for (auto r : rows) widest = std::max(widest, font->CalcTextSizeA(pixels, FLT_MAX, 0, r.data(), r.data() + r.size()).x);
+    if (widest > box.w && box.w > 0) pixels *= std::max(0.6f, box.w / widest);
+    font = fonts.pick(pixels);
+    const float lineH = pixels * 1.15f;
+    float y = box.y + (box.h - lineH * static_cast<float>(rows.size())) * 0.5f + (lineH - pixels) * 0.5f;
+    const ImU32 ink = rgba(color);
+    const ImU32 edge = IM_COL32(10, 10, 20, static_cast<int>(200 * std::clamp(color.a, 0.0f, 1.0f)));
+    const float o = std::max(1.0f, pixels / 16.0f);
+    for (auto r : rows) {
+        const float w = font->CalcTextSizeA(pixels, FLT_MAX, 0, r.data(), r.data() + r.size()).x;
+        float x = box.x;
+        if (align == 1) x = box.x + (box.w - w) * 0.5f;
+        else if (align == 2) x = box.x + box.w - w;
+        x = std::floor(x);
+        const float yy = std::floor(y);
+        if (outline) {
+            static constexpr float dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+            for (const auto& d : dirs)
+                l.AddText(font, pixels, ImVec2(x + d[0] * o, yy + d[1] * o), edge, r.data(), r.data() + r.size());
+        }
+        l.AddText(font, pixels, ImVec2(x, yy), ink, r.data(), r.data() + r.size());
+        y += lineH;
+    }
+}
+
+void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts) {
+    for (const UiElement& e : layout.elements()) {
+        if (e.image && !e.button) drawImage(list, e);
+        if (e.slider) drawSlider(list, e);
+        if (e.button) drawButton(list, e, fonts);
+        if (e.label) drawLabel(list, e, fonts);
+    }
+}
+
+} // namespace eng

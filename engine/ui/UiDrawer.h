@@ -1,0 +1,26 @@
+#pragma once
+// Draws a laid-out interface into an ImGui draw list, back to front:
+//   Image   a rounded panel in its colour; with an icon, just the icon in that colour
+//   Slider  a rounded bar, filled to its value
+//   Button  a rounded plate in its colour with its icon and caption; greyed when it does
+//           not accept input, darker and sunk while held
+//   Label   outlined text of its size, aligned in its box, shrunk to fit its width
+#include <string_view>
+
+#include "engine/ui/UiLayout.h"
+
+struct ImDrawList;
+
+namespace eng {
+
+class UiFonts;
+
+/// Draws every element of `layout`.
+void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts);
+
+/// Draws `text` at `pixels` height centred vertically in `box`, aligned by `align`
+/// (0 left, 1 centre, 2 right), with an optional dark outline.
+void drawUiText(ImDrawList& list, const UiFonts& fonts, std::string_view text, float pixels, const UiBox& box,
+                int align, Vec4 color, bool outline);
+
+} // namespace eng
