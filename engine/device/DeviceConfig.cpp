@@ -1,6 +1,5 @@
 #include "engine/device/DeviceConfig.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,7 +7,6 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
 
 namespace eng {
 
@@ -71,8 +69,8 @@ std::filesystem::path executableDir() {
     return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
-std::optional<DeviceConfig>& processConfig() {
-    static std::optional<DeviceConfig> config;
+DeviceConfig& processConfig() {
+    static DeviceConfig config;
     return config;
 }
 
@@ -147,15 +145,11 @@ DeviceConfig loadDeviceConfig(const ConfigWarning& warn) {
     return config;
 }
 
-const DeviceConfig& deviceConfig() {
-    auto& config = processConfig();
-    if (!config) {
-        config = loadDeviceConfig([](std::string_view line) {
-            std::fprintf(stderr, "nitrorider: %.*s\n", static_cast<int>(line.size()), line.data());
-        });
-    }
-    return *config;
+void warnOnStderr(std::string_view line) {
+    std::fprintf(stderr, "nitrorider: %.*s\n", static_cast<int>(line.size()), line.data());
 }
+
+const DeviceConfig& deviceConfig() { return processConfig(); }
 
 void setDeviceConfig(DeviceConfig config) { processConfig() = std::move(config); }
 

@@ -48,10 +48,14 @@ bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& conf
 /// Defaults file, then the user's override. Warns once when no defaults file is found.
 [[nodiscard]] DeviceConfig loadDeviceConfig(const ConfigWarning& warn);
 
-/// The configuration of this process: loaded from the standard places on first use
-/// (warnings to stderr) unless set before.
+/// Warnings of the configuration reader on stderr, one line each.
+void warnOnStderr(std::string_view line);
+
+/// The configuration of this process: what setDeviceConfig last set (DeviceServices sets
+/// it), else a default DeviceConfig with no ad unit and no store page. Never reads files,
+/// so tests see no user's settings.
 [[nodiscard]] const DeviceConfig& deviceConfig();
-/// Replaces the configuration of this process (the app after loading, tests).
+/// Replaces the configuration of this process.
 void setDeviceConfig(DeviceConfig config);
 
 } // namespace eng

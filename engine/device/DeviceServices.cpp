@@ -8,6 +8,7 @@ DeviceServices::DeviceServices(Engine& engine, const DeviceConfig& config, bool 
     : reachability(config.forceOffline),
       interstitials(engine, {config.interstitialLoadSeconds, headless}),
       rewardedVideos(engine, {config.rewardedLoadSeconds, config.rewardedVideoSeconds, headless}) {
+    setDeviceConfig(config);
     engine.setReachability(reachability);
     if (!headless) engine.setUrlOpener(browser);
     engine.setAdServices(&interstitials, &rewardedVideos);

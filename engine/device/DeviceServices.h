@@ -13,9 +13,12 @@ namespace eng {
 class Engine;
 
 struct DeviceServices {
+    /// Makes `config` the process configuration (deviceConfig()) and installs the services.
     /// Headless: ads close at once and no browser is started (the engine's recording
     /// opener stays).
     DeviceServices(Engine& engine, const DeviceConfig& config, bool headless);
+    /// Shipped defaults and the user's override, warnings on stderr.
+    [[nodiscard]] static DeviceConfig loadConfig() { return loadDeviceConfig(warnOnStderr); }
 
     BrowserOpener browser;
     DeviceReachability reachability;

@@ -8,6 +8,7 @@
 #include "engine/components/Label.h"
 #include "engine/components/UiRect.h"
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceServices.h"
 #include "game/menus/GAds.h"
 #include "tests/support/Headless.h"
 
@@ -80,6 +81,26 @@ TEST(GAds, WithoutAnAdBackendNothingHappens) {
     h.run(1);
     gads->ShowAd();
     EXPECT_EQ(gads->interstitial, nullptr);
+}
+
+TEST(GAds, AdUnitAndTimingsComeFromTheDeviceConfiguration) {
+    Headless h;
+    eng::DeviceConfig config;
+    config.interstitialAdUnit = "configured-unit";
+    config.interstitialLoadSeconds = 0.0f;
+    config.forceOffline = true;
+    {
+        eng::DeviceServices services(h.engine, config, /*headless=*/true);
+        EXPECT_FALSE(h.engine.reachability().online());
+        game::GAds* gads = nullptr;
+        h.load([&](eng::Scene& s) { gads = &s.create("Rider").add<game::GAds>(); });
+        h.run(1);
+        EXPECT_EQ(gads->MyAppId, "configured-unit");
+        gads->ShowAd();
+        EXPECT_EQ(services.interstitials.shownUnits(), std::vector<std::string>{"configured-unit"});
+        h.engine.setAdServices(nullptr, nullptr);
+    }
+    eng::setDeviceConfig({});
 }
 
 TEST(SimulatedInterstitials, ShownAdCoversTheScreenUntilClosed) {
