@@ -69,8 +69,8 @@ std::filesystem::path executableDir() {
     return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
-DeviceConfig& processConfig() {
-    static DeviceConfig config;
+std::optional<DeviceConfig>& processConfig() {
+    static std::optional<DeviceConfig> config;
     return config;
 }
 
@@ -118,6 +118,7 @@ std::filesystem::path defaultConfigPath() {
     if (const auto dir = executableDir(); !dir.empty()) {
         candidates.push_back(dir / rel);
         candidates.push_back(dir.parent_path() / rel);
+        candidates.push_back(dir.parent_path().parent_path() / rel);
     }
     candidates.push_back(rel);
     for (const auto& p : candidates) {
@@ -149,7 +150,11 @@ void warnOnStderr(std::string_view line) {
     std::fprintf(stderr, "nitrorider: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-const DeviceConfig& deviceConfig() { return processConfig(); }
+const DeviceConfig& deviceConfig() {
+    auto& config = processConfig();
+    if (!config) config = loadDeviceConfig(warnOnStderr);
+    return *config;
+}
 
 void setDeviceConfig(DeviceConfig config) { processConfig() = std::move(config); }
 

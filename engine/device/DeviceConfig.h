@@ -39,8 +39,8 @@ void parseDeviceConfig(std::string_view text, std::string_view source, DeviceCon
 /// Applies the file at `path` if it exists; false when it does not (or cannot be read).
 bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& config, const ConfigWarning& warn);
 
-/// The shipped defaults file: config/nitrorider.conf next to or above the executable, or
-/// under the working directory; empty when none is found.
+/// The shipped defaults file: config/nitrorider.conf next to the executable or up to two
+/// folders above it, or under the working directory; empty when none is found.
 [[nodiscard]] std::filesystem::path defaultConfigPath();
 /// The user's override file (it may not exist); empty when no home directory is known.
 [[nodiscard]] std::filesystem::path userConfigPath();
@@ -52,8 +52,7 @@ bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& conf
 void warnOnStderr(std::string_view line);
 
 /// The configuration of this process: what setDeviceConfig last set (DeviceServices sets
-/// it), else a default DeviceConfig with no ad unit and no store page. Never reads files,
-/// so tests see no user's settings.
+/// it), else loaded from the standard places on first use (warnings on stderr).
 [[nodiscard]] const DeviceConfig& deviceConfig();
 /// Replaces the configuration of this process.
 void setDeviceConfig(DeviceConfig config);
