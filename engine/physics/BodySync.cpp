@@ -349,6 +349,21 @@ void PhysicsWorld::Impl::syncMover(PhysicsBody& b) {
     else world->updateSingleAabb(b.co.get());
 }
 
+void PhysicsWorld::Impl::setKinematicVelocity(PhysicsBody& b, const Placement& now) {
+    // Bodies it pushes see it move at the speed game code moved it.
+    btRigidBody* rb = b.rigidBody();
+    btVector3 v(0, 0, 0), w(0, 0, 0);
+    if (frameTime > 0.0f) {
+        v = toBt((now.position - b.placed.position) / frameTime);
+        const Quat dq = now.rotation * glm::inverse(b.placed.rotation);
+        w = toBt(glm::axis(dq) * (glm::angle(dq) / frameTime));
+        if (!std::isfinite(w.x()) || !std::isfinite(w.y()) || !std::isfinite(w.z())) w.setZero();
+    }
+    rb->setLinearVelocity(v);
+    rb->setAngularVelocity(w);
+    b.kinematicMovedAt = stepCount;
+}
+
 void PhysicsWorld::Impl::syncRigid(PhysicsBody& b, const Placement& now, bool moved) {
     btRigidBody* rb = b.rigidBody();
     if (!b.shapeValid || now.scale != b.shapeScale) rebuildCompound(b);
@@ -361,6 +376,7 @@ void PhysicsWorld::Impl::syncRigid(PhysicsBody& b, const Placement& now, bool mo
         return;
     }
     if (moved) { // placed by game code: a teleport that keeps the velocity
+        if (b.builtKinematic) setKinematicVelocity(b, now);
         rb->setWorldTransform(t);
         rb->setInterpolationWorldTransform(t);
         rb->updateInertiaTensor();

@@ -44,8 +44,7 @@ void PhysicsWorld::Impl::recordMoverHit(const PhysicsBody& mover, const PhysicsB
     moverHits.push_back(makeKey(mover, other, trigger));
 }
 
-void PhysicsWorld::Impl::gatherContacts(std::vector<ContactEvent>& began) {
-    current.clear();
+void PhysicsWorld::Impl::collectTouching() {
     const int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -56,6 +55,10 @@ void PhysicsWorld::Impl::gatherContacts(std::vector<ContactEvent>& began) {
         if (related(a->object, b->object)) continue; // re-parented since the pair was made
         current.push_back(makeKey(*a, *b, a->trigger || b->trigger));
     }
+}
+
+void PhysicsWorld::Impl::gatherContacts(std::vector<ContactEvent>& began) {
+    collectTouching();
     for (const ContactKey& h : moverHits)
         if (h.a->activeInHierarchy() && h.b->activeInHierarchy()) current.push_back(h);
     moverHits.clear();
@@ -68,6 +71,7 @@ void PhysicsWorld::Impl::gatherContacts(std::vector<ContactEvent>& began) {
         if (p == previous.end() || !(*p == c)) began.push_back({c.a, c.b, c.trigger});
     }
     previous.swap(current);
+    current.clear();
 }
 
 } // namespace eng

@@ -83,6 +83,7 @@ struct PhysicsBody {
     Vec3 pendingTorque{0.0f};
     float builtMass = -1.0f;
     bool builtKinematic = false;
+    std::int64_t kinematicMovedAt = -1;  ///< step count of the last move by game code
 
     // Character movers: dimensions the shape was built from.
     CharacterMover::Shape moverShape = CharacterMover::Shape::Capsule;
@@ -172,6 +173,9 @@ struct PhysicsWorld::Impl {
 
     // The frame ------------------------------------------------------------------------
     void step(float dt, float fixedStep, std::vector<ContactEvent>& began);
+    /// Adds the object pairs whose manifolds touch now to `current`.
+    void collectTouching();
+    /// Adds mover hits, then reports the pairs of `current` not touching at the last step.
     void gatherContacts(std::vector<ContactEvent>& began);
     /// A character mover touched `other` during a move; reported at the next step.
     void recordMoverHit(const PhysicsBody& mover, const PhysicsBody& other, bool trigger);
@@ -207,12 +211,14 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const TriangleMesh*, std::weak_ptr<MeshShape>> meshes;
     std::vector<PhysicsBody*> dirty;
     std::vector<PhysicsBody*> rigidBodies;  ///< registration order
-    std::vector<ContactKey> previous, current;
+    std::vector<ContactKey> previous;
+    std::vector<ContactKey> current;  ///< touching during this step (every substep)
     std::vector<ContactKey> moverHits;
     std::uint64_t nextSerial = 1;
     std::uint64_t nextObjectSerial = 1;
     std::int64_t stepCount = 0;
     float accumulator = 0.0f;
+    float frameTime = 0.0f;  ///< scaled time of the frame being stepped
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool writingBack = false;
     std::size_t inWorldCount = 0;
@@ -223,6 +229,7 @@ private:
     void syncVolume(PhysicsBody& b, const Placement& now);
     void syncMover(PhysicsBody& b);
     void syncRigid(PhysicsBody& b, const Placement& now, bool moved);
+    void setKinematicVelocity(PhysicsBody& b, const Placement& now);
     bool buildVolumeShape(PhysicsBody& b, Vec3 scale);
     bool buildMoverShape(PhysicsBody& b, Vec3 scale);
     void replaceShape(PhysicsBody& b, std::unique_ptr<btCollisionShape> shape);

@@ -34,7 +34,13 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 void PhysicsWorld::Impl::step(float dt, float fixedStep, std::vector<ContactEvent>& began) {
+    frameTime = std::isfinite(dt) ? std::max(dt, 0.0f) : 0.0f;
     flushDirty();
+    for (PhysicsBody* b : rigidBodies) // kinematic bodies left alone this frame stand still
+        if (b->builtKinematic && b->kinematicMovedAt != stepCount) {
+            b->rigidBody()->setLinearVelocity(btVector3(0, 0, 0));
+            b->rigidBody()->setAngularVelocity(btVector3(0, 0, 0));
+        }
     if (!(fixedStep > 0.0f)) fixedStep = 0.02f;
     int steps = 0;
     if (dt > 0.0f && std::isfinite(dt)) {
@@ -49,6 +55,7 @@ void PhysicsWorld::Impl::step(float dt, float fixedStep, std::vector<ContactEven
         for (int i = 0; i < steps; ++i) {
             integrateForces(fixedStep);
             world->substep(fixedStep);
+            collectTouching(); // a bounce within the frame still counts
         }
         writeBack();
     }

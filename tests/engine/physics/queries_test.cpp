@@ -1,0 +1,132 @@
+// Ray casts, sphere sweeps and overlaps.
+#include "PhysicsFixture.h"
+
+namespace eng::test {
+namespace {
+
+using QueriesTest = PhysicsTest;
+
+TEST_F(QueriesTest, RaycastFindsTheNearestSolidVolume) {
+    box("near", Vec3(0, 0, 10), Vec3(2));
+    box("far", Vec3(0, 0, 20), Vec3(2));
+    box("ghost", Vec3(0, 0, 5), Vec3(2), true);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(Vec3(0), Vec3(0, 0, 3), 100, hit));
+    EXPECT_EQ(hit.object->name(), "near");
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 9.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.volume, hit.object->get<BoxVolume>());
+
+    ASSERT_TRUE(physics().raycast(Vec3(0), Vec3(0, 0, 1), 100, hit, true));
+    EXPECT_EQ(hit.object->name(), "ghost");
+    EXPECT_FALSE(physics().raycast(Vec3(0), Vec3(0, 0, 1), 8.5f, hit));
+    EXPECT_FALSE(physics().raycast(Vec3(0), Vec3(0), 100, hit));
+    EXPECT_FALSE(physics().raycast(Vec3(0), Vec3(0, 0, 1), -1, hit));
+}
+
+TEST_F(QueriesTest, RaysSeeVolumesPlacedThisFrame) {
+    GameObject& b = box("b", Vec3(0, 0, 10), Vec3(2));
+    RaycastHit hit;
+    EXPECT_TRUE(physics().raycast(Vec3(0), Vec3(0, 0, 1), 100, hit));
+    b.transform().setPosition(Vec3(0, 0, 30));
+    ASSERT_TRUE(physics().raycast(Vec3(0), Vec3(0, 0, 1), 100, hit));
+    EXPECT_NEAR(hit.distance, 29.0f, 1e-3f);
+    b.setActive(false);
+    EXPECT_FALSE(physics().raycast(Vec3(0), Vec3(0, 0, 1), 100, hit));
+}
+
+TEST_F(QueriesTest, RaycastAgainstOneVolume) {
+    GameObject& a = sphere("a", Vec3(0, 0, 10), 1.0f, true);
+    box("b", Vec3(0, 0, 5), Vec3(2)); // in the way, but not asked about
+    RaycastHit hit;
+    const Volume& v = *a.get<SphereVolume>();
+    ASSERT_TRUE(v.raycast(Ray{Vec3(0), Vec3(0, 0, 1)}, 100, hit));
+    EXPECT_EQ(hit.object, &a);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-2f);
+    EXPECT_FALSE(v.raycast(Ray{Vec3(0), Vec3(0, 0, 1)}, 8, hit));
+    EXPECT_FALSE(v.raycast(Ray{Vec3(0), Vec3(0, 1, 0)}, 100, hit));
+    a.get<SphereVolume>()->setEnabled(false);
+    EXPECT_FALSE(v.raycast(Ray{Vec3(0), Vec3(0, 0, 1)}, 100, hit));
+}
+
+TEST_F(QueriesTest, SphereCastAllReturnsEveryHitInOrder) {
+    // Made out of order along the path; one is a trigger, one is off to the side.
+    box("third", Vec3(0, 0, 30), Vec3(2));
+    box("first", Vec3(0.8f, 0, 10), Vec3(2)); // grazed by the sphere's side
+    sphere("second", Vec3(0, 0, 20), 1.0f, true);
+    box("beside", Vec3(5, 0, 15), Vec3(2));
+    box("behind", Vec3(0, 0, -10), Vec3(2));
+
+    auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> n;
+        for (const auto& h : hits) n.push_back(h.object->name());
+        return n;
+    };
+    const auto all = physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100, true);
+    EXPECT_EQ(names(all), (std::vector<std::string>{"first", "second", "third"}));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_NEAR(all[0].distance, 9.0f - 0.5f, 0.02f);
+    EXPECT_NEAR(all[1].distance, 19.0f - 0.5f, 0.02f);
+    EXPECT_NEAR(all[2].distance, 29.0f - 0.5f, 0.02f);
+    EXPECT_NEAR(all[2].normal.z, -1.0f, 1e-2f);
+
+    EXPECT_EQ(names(physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100)),
+              (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(names(physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 25, true)),
+              (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(QueriesTest, SphereCastStartingInsideReportsThatVolumeFirst) {
+    box("around", Vec3(0), Vec3(4));
+    box("ahead", Vec3(0, 0, 10), Vec3(2));
+    const auto hits = physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object->name(), "around");
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[1].object->name(), "ahead");
+}
+
+TEST_F(QueriesTest, OverlapSphereListsEachObjectOnce) {
+    GameObject& two = box("two", Vec3(0, 0, 1), Vec3(1));
+    two.add<SphereVolume>(1.0f); // a second volume on the same object
+    box("coin", Vec3(1, 0, 0), Vec3(0.5f), true);
+    box("far", Vec3(10, 0, 0), Vec3(1));
+    std::vector<std::string> n;
+    for (GameObject* o : physics().overlapSphere(Vec3(0), 1.0f)) n.push_back(o->name());
+    EXPECT_EQ(n, (std::vector<std::string>{"two", "coin"}));
+    EXPECT_EQ(physics().overlapSphere(Vec3(0), 1.0f, false).size(), 1u);
+}
+
+TEST_F(QueriesTest, MeshVolumesAreHitAndBadMeshesStayOut) {
+    auto quad = std::make_shared<TriangleMesh>();
+    quad->vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    quad->indices = {0, 2, 1, 0, 3, 2};
+    GameObject& ground = scene().create("ground");
+    ground.transform().setLocalScale(Vec3(2, 1, 2));
+    ground.add<MeshVolume>(quad);
+    GameObject& copy = scene().create("copy");
+    copy.transform().setPosition(Vec3(0, -3, 0));
+    copy.add<MeshVolume>(quad); // shares the first one's search tree
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(Vec3(8, 5, 0), Vec3(0, -1, 0), 100, hit)); // inside only when scaled
+    EXPECT_EQ(hit.object, &ground);
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    ASSERT_TRUE(physics().raycast(Vec3(0, -1, 0), Vec3(0, -1, 0), 100, hit));
+    EXPECT_EQ(hit.object, &copy);
+
+    engine.log().capture(true);
+    auto broken = std::make_shared<TriangleMesh>();
+    broken->vertices = {{0, 0, 0}, {1, 0, 0}};
+    broken->indices = {0, 1, 7};
+    GameObject& bad = scene().create("bad");
+    bad.add<MeshVolume>(broken);
+    frames(3);
+    EXPECT_FALSE(bad.get<MeshVolume>()->inWorld());
+    EXPECT_EQ(engine.log().captured().size(), 1u);
+    EXPECT_TRUE(engine.log().contains("\"bad\""));
+}
+
+} // namespace
+} // namespace eng::test
