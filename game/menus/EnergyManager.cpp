@@ -1,0 +1,89 @@
+#include "game/menus/EnergyManager.h"
+
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/SceneRefs.h"
+#include "game/state/Purse.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+using refs::play;
+using refs::setShown;
+
+namespace {
+
+/// `lives` + `more`, stopping at the 32-bit limit (a corrupt stored count must not wrap).
+int plusLives(int lives, int more)
+{
+    const long long next = static_cast<long long>(lives) + more;
+    return next > INT32_MAX ? INT32_MAX : static_cast<int>(next);
+}
+
+} // namespace
+
+void EnergyManager::update()
+{
+    const int lives = store().getInt(keys::kEnergy);
+    if (lives > 9) store().setInt(keys::kEnergy, 10);
+    else if (lives < 0) store().setInt(keys::kEnergy, 0);
+}
+
+void EnergyManager::ShowRewardedAd()
+{
+    eng::RewardedVideoService* videos = engine().rewardedVideos();
+    if (!videos || !videos->isReady(kPlacement)) {
+        startRoutine(NoAdMessage());
+        return;
+    }
+    // The result may come frames later; by then this behaviour may be gone with its scene.
+    const eng::Ref<EnergyManager> self(this);
+    videos->show(kPlacement, [self](eng::VideoResult result) {
+        if (EnergyManager* m = self.get()) m->HandleShowResult(result);
+    });
+}
+
+void EnergyManager::HandleShowResult(eng::VideoResult result)
+{
+    switch (result) {
+    case eng::VideoResult::Failed:
+        log().write("The ad failed to be shown.");
+        startRoutine(NoAdMessage());
+        break;
+    case eng::VideoResult::Skipped:
+        log().write("The ad was skipped before reaching the end.");
+        break;
+    case eng::VideoResult::Finished:
+        log().write("The ad was successfully shown.");
+        if (!setShown(adShowed, true)) return;
+        store().setInt(keys::kEnergy, plusLives(store().getInt(keys::kEnergy), kVideoLives));
+        break;
+    }
+}
+
+void EnergyManager::collectReward()
+{
+    if (!play(PowerUpSound) || !setShown(adShowed, false)) return;
+    addCoins(store(), kVideoCoins);
+}
+
+void EnergyManager::CancelAd() { setShown(adShowed, false); }
+
+void EnergyManager::BuyTheEnergy()
+{
+    auto& s = store();
+    if (s.getInt(keys::kTotalCoins) < kLifePrice || s.getInt(keys::kEnergy) > 9) return;
+    s.setInt(keys::kEnergy, s.getInt(keys::kEnergy) + 1);
+    addCoins(s, -kLifePrice);
+}
+
+eng::Routine EnergyManager::NoAdMessage()
+{
+    if (!setShown(NoAd, true)) co_return;
+    co_await eng::Wait{2.0f};
+    setShown(NoAd, false);
+}
+
+} // namespace game

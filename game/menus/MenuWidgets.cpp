@@ -1,0 +1,100 @@
+#include "game/menus/MenuWidgets.h"
+
+#include <utility>
+
+#include "engine/components/UiRect.h"
+#include "engine/core/Engine.h"
+
+namespace game::ui {
+
+Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, int layer)
+{
+    return Place{anchor, anchor, offset, size, layer};
+}
+
+Place fill(int layer) { return Place{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, layer}; }
+
+namespace {
+
+void placeOn(eng::GameObject& o, const Place& p)
+{
+    auto& r = o.add<eng::UiRect>();
+    r.anchor = p.anchor;
+    r.pivot = p.pivot;
+    r.offset = p.offset;
+    r.size = p.size;
+    r.layer = p.layer;
+}
+
+} // namespace
+
+eng::GameObject& canvas(eng::Scene& scene)
+{
+    eng::GameObject& root = scene.create("Canvas");
+    placeOn(root, fill());
+    auto& scaler = root.add<eng::UiScaler>();
+    const int height = scene.engine().screen().height;
+    scaler.scaleFactor = height > 0 ? static_cast<float>(height) / 450.0f : 1.0f;
+    return root;
+}
+
+eng::GameObject& node(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place)
+{
+    eng::GameObject& o = scene.create(std::move(name), &parent);
+    placeOn(o, place);
+    return o;
+}
+
+eng::GameObject& panel(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                       eng::Vec4 color, float rounding)
+{
+    eng::GameObject& o = node(scene, parent, std::move(name), place);
+    auto& image = o.add<eng::Image>();
+    image.color = color;
+    image.rounding = rounding;
+    return o;
+}
+
+eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                  std::string text, float fontSize, eng::Label::Align align)
+{
+    eng::GameObject& o = node(scene, parent, std::move(name), place);
+    auto& l = o.add<eng::Label>();
+    l.text = std::move(text);
+    l.fontSize = fontSize;
+    l.align = align;
+    return l;
+}
+
+eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                    std::string caption, eng::Vec4 color)
+{
+    eng::GameObject& o = node(scene, parent, std::move(name), place);
+    auto& b = o.add<eng::Button>();
+    b.caption = std::move(caption);
+    b.color = color;
+    return b;
+}
+
+eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                           eng::Vec4 color, float fontSize)
+{
+    eng::Button& b = button(scene, parent, std::move(name), place, "", color);
+    auto& l = b.object().add<eng::Label>();
+    l.fontSize = fontSize;
+    return l;
+}
+
+eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                 float minValue, float maxValue, eng::Vec4 fill)
+{
+    eng::GameObject& o = node(scene, parent, std::move(name), place);
+    auto& s = o.add<eng::Slider>();
+    s.minValue = minValue;
+    s.maxValue = maxValue;
+    s.value = minValue;
+    s.fillColor = fill;
+    return s;
+}
+
+} // namespace game::ui

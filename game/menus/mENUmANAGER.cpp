@@ -1,0 +1,115 @@
+#include "game/menus/mENUmANAGER.h"
+
+#include <cstddef>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/SceneRefs.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+using refs::play;
+using refs::setInteractable;
+using refs::setShown;
+
+void mENUmANAGER::start()
+{
+    auto& s = store();
+    if (s.getInt(keys::kBegin) == 0) {
+        s.setInt(keys::kSelect, 1);
+        s.setInt(keys::kEnergy, 10);
+        s.setInt(keys::kBegin, 2);
+        s.setInt(keys::kControls, 1);
+    }
+    startRoutine(showsettingsinstruction());
+}
+
+void mENUmANAGER::update()
+{
+    if (!checkQuality()) return;
+    const std::array<const eng::Ref<eng::Button>*, 5> buttons{&Level2, &Level3, &Level4, &Level5, &Level6};
+    for (int level = 2; level <= 6; ++level) {
+        if (store().getInt(keys::kLevelUnlocked(level)) != 1) continue;
+        if (!setInteractable(*buttons[static_cast<std::size_t>(level - 2)], true)) return;
+    }
+}
+
+bool mENUmANAGER::checkQuality()
+{
+    int shownTick = -1;
+    switch (engine().quality().level) {
+    case kLowPreset: shownTick = 0; break;
+    case kMediumPreset: shownTick = 1; break;
+    case kHighPreset: shownTick = 2; break;
+    default: return true; // other presets leave the ticks as they are
+    }
+    for (int i = 0; i < 3; ++i)
+        if (!setShown(theticks[static_cast<std::size_t>(i)], i == shownTick)) return false;
+    return true;
+}
+
+void mENUmANAGER::openTab(int which)
+{
+    // Panels in the order Endless, Multiplayer, VS; tab buttons Endless, VS, Multiplayer.
+    const bool ok = setShown(EndlessHolder, which == 0) && setShown(MultiplayerHolder, which == 2) &&
+                    setShown(VSHolder, which == 1) && setInteractable(EndlessBtn, which != 0) &&
+                    setInteractable(VSBtn, which != 1) && setInteractable(multiplayerBtn, which != 2);
+    if (ok) play(MenuEffect);
+}
+
+void mENUmANAGER::OpenEndless() { openTab(0); }
+void mENUmANAGER::OpenVS() { openTab(1); }
+
+void mENUmANAGER::OpenMultiplayer()
+{
+    startRoutine(showinstructionad());
+    openTab(2);
+}
+
+void mENUmANAGER::load(int buildIndex, bool click)
+{
+    engine().loadScene(buildIndex);
+    if (click) play(MenuEffect);
+}
+
+void mENUmANAGER::LoadEndless() { load(kEndlessScene, true); }
+void mENUmANAGER::loadlevel1() { load(1, true); }
+void mENUmANAGER::loadlevel2() { load(2, true); }
+void mENUmANAGER::loadlevel3() { load(3, true); }
+void mENUmANAGER::loadlevel4() { load(4, true); }
+void mENUmANAGER::loadlevel5() { load(5, false); }
+void mENUmANAGER::loadlevel6() { load(6, true); }
+void mENUmANAGER::loadArena() { load(kArenaScene, true); }
+
+void mENUmANAGER::QuitGame() { engine().quit(); }
+
+void mENUmANAGER::OpenSettings()
+{
+    setShown(SettingsBtn, false) && setShown(settingsPart, true) && setShown(GameStartPanel, false);
+}
+
+void mENUmANAGER::CloseSettings()
+{
+    setShown(SettingsBtn, true) && setShown(settingsPart, false) && setShown(GameStartPanel, true);
+}
+
+void mENUmANAGER::LowQuality() { engine().quality().setLevel(kLowPreset); }
+void mENUmANAGER::MediumQuality() { engine().quality().setLevel(kMediumPreset); }
+void mENUmANAGER::HighQuality() { engine().quality().setLevel(kHighPreset); }
+
+eng::Routine mENUmANAGER::showsettingsinstruction()
+{
+    if (!setShown(settingsInstruction, true)) co_return;
+    co_await eng::Wait{3.0f};
+    setShown(settingsInstruction, false);
+}
+
+eng::Routine mENUmANAGER::showinstructionad()
+{
+    if (!setShown(TheAdInstruction, true)) co_return;
+    co_await eng::Wait{3.0f};
+    setShown(TheAdInstruction, false);
+}
+
+} // namespace game
