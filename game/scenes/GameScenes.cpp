@@ -1,12 +1,12 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/MenuScene.h"
 
 namespace game {
 
 void registerGameScenes(eng::Engine& engine) {
-    // The main menu's build slot. Until the menu is built it is an empty scene.
-    engine.registerScene(0, "menu", [](eng::Scene&) {});
+    engine.registerScene(0, "menu", buildMenuScene);
 }
 
 } // namespace game
