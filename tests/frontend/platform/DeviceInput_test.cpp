@@ -1,0 +1,204 @@
+// Input devices: keys working the named on-screen buttons, focus loss, the gamepad, and
+// the device acceleration from the accelerometer, the stick or the emulated tilt.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/components/Button.h"
+#include "engine/components/UiRect.h"
+#include "engine/platform/ButtonBindings.h"
+#include "engine/platform/DeviceInput.h"
+#include "engine/platform/TiltEmulator.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using testing_support::Headless;
+using Events = std::vector<std::string>;
+
+struct FakeDevices : eng::DeviceReadings {
+    bool pad = false;
+    float stick = 0;
+    std::optional<eng::Vec3> accel;
+    bool gamepadConnected() const override { return pad; }
+    float stickX() const override { return stick; }
+    std::optional<eng::Vec3> accelerometer() const override { return accel; }
+};
+
+struct Fixture {
+    Headless h;
+    FakeDevices devices;
+    eng::DeviceInput input{&devices};
+    Events events;
+
+    Fixture() {
+        h.load([](eng::Scene&) {});
+        h.engine.addInputSource(input);
+    }
+    eng::Button& button(const std::string& name) {
+        auto& o = h.scene().create(name);
+        o.add<eng::UiRect>();
+        auto& b = o.add<eng::Button>();
+        b.bindPress([this, name] { events.push_back(name + " press"); });
+        b.bindRelease([this, name] { events.push_back(name + " release"); });
+        b.bindClick([this, name] { events.push_back(name + " click"); });
+        return b;
+    }
+    void frame() { h.run(1); }
+};
+
+TEST(ButtonBindings, KeysAndPadButtonsNameTheOnScreenButtons) {
+    using eng::Key;
+    const struct {
+        Key key;
+        std::string_view button;
+    } keys[] = {{Key::Left, "LeftButton"},     {Key::A, "LeftButton"},      {Key::Right, "RightButton"},
+                {Key::D, "RightButton"},       {Key::W, "WheelieButton"},   {Key::Up, "WheelieButton"},
+                {Key::Space, "WheelieButton"}, {Key::Escape, "PauseButton"}, {Key::R, "RewindButton"},
+                {Key::C, "ControlsButton"},    {Key::T, ""},                {Key::Y, ""}};
+    for (const auto& k : keys) EXPECT_EQ(eng::buttonForKey(k.key), k.button) << static_cast<int>(k.key);
+    EXPECT_EQ(eng::buttonForPad(eng::PadButton::A), "WheelieButton");
+    EXPECT_EQ(eng::buttonForPad(eng::PadButton::Start), "PauseButton");
+    EXPECT_EQ(eng::buttonForPad(eng::PadButton::B), ""); // B is the "Jump" button
+}
+
+TEST(DeviceInput, AKeyHoldsItsButtonAndClicksItWhenLetGo) {
+    Fixture f;
+    f.button("RightButton");
+    f.input.keyEvent(eng::Key::Right, true);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"RightButton press"}));
+    EXPECT_TRUE(f.h.engine.input().key(eng::Key::Right));
+    f.frame(); // still held: nothing new
+    EXPECT_EQ(f.events.size(), 1u);
+    f.input.keyEvent(eng::Key::Right, false);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"RightButton press", "RightButton release", "RightButton click"}));
+}
+
+TEST(DeviceInput, TwoKeysOnOneButtonHoldItUntilBothAreUp) {
+    Fixture f;
+    f.button("LeftButton");
+    f.input.keyEvent(eng::Key::Left, true);
+    f.input.keyEvent(eng::Key::A, true);
+    f.input.keyEvent(eng::Key::Left, false);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press"}));
+    f.input.keyEvent(eng::Key::A, false);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press", "LeftButton release", "LeftButton click"}));
+}
+
+TEST(DeviceInput, AKeyWhoseButtonIsHiddenOrGreyedDoesNothing) {
+    Fixture f;
+    auto& pause = f.button("PauseButton");
+    pause.interactable = false;
+    f.button("RewindButton").object().setActive(false);
+    f.input.keyEvent(eng::Key::Escape, true);
+    f.input.keyEvent(eng::Key::R, true);
+    f.frame();
+    pause.interactable = true; // shown again before the key comes up: still no click
+    f.input.keyEvent(eng::Key::Escape, false);
+    f.input.keyEvent(eng::Key::R, false);
+    f.frame();
+    EXPECT_TRUE(f.events.empty());
+    EXPECT_FALSE(f.h.engine.input().key(eng::Key::Escape));
+}
+
+TEST(DeviceInput, LosingFocusLetsGoOfEverythingAndTapsPause) {
+    Fixture f;
+    f.button("LeftButton");
+    f.button("PauseButton");
+    f.input.keyEvent(eng::Key::Left, true);
+    f.frame();
+    f.input.focusLost();
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press", "LeftButton release", "PauseButton press", "PauseButton release",
+                                "PauseButton click"}));
+    EXPECT_FALSE(f.h.engine.input().key(eng::Key::Left));
+    EXPECT_TRUE(f.h.engine.input().keyUp(eng::Key::Left));
+    // The key's own release, arriving late, clicks nothing.
+    f.input.keyEvent(eng::Key::Left, false);
+    f.frame();
+    EXPECT_EQ(f.events.size(), 5u);
+}
+
+TEST(DeviceInput, FocusLostWithoutAPauseButtonIsHarmless) {
+    Fixture f;
+    f.input.focusLost();
+    f.frame();
+    EXPECT_TRUE(f.events.empty());
+}
+
+TEST(DeviceInput, TheStickSteersThroughTheButtonsWithADeadZone) {
+    Fixture f;
+    f.button("LeftButton");
+    f.button("RightButton");
+    f.devices.pad = true;
+    f.devices.stick = -0.3f; // inside the dead zone
+    f.frame();
+    EXPECT_TRUE(f.events.empty());
+    f.devices.stick = -0.5f;
+    f.frame();
+    f.devices.stick = -0.3f; // above the let-go line: still held
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press"}));
+    f.devices.stick = 0.8f; // straight across
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press", "LeftButton release", "LeftButton click", "RightButton press"}));
+    f.devices.pad = false; // unplugged: let go
+    f.frame();
+    EXPECT_EQ(f.events.back(), "RightButton click");
+}
+
+TEST(DeviceInput, PadButtonsAreWheelieFireJumpAndPause) {
+    Fixture f;
+    f.button("WheelieButton");
+    f.input.padButtonEvent(eng::PadButton::A, true);
+    f.input.padButtonEvent(eng::PadButton::B, true);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"WheelieButton press"}));
+    EXPECT_TRUE(f.h.engine.input().buttonDown("Fire1"));
+    EXPECT_TRUE(f.h.engine.input().button("Jump"));
+    f.input.padButtonEvent(eng::PadButton::B, false);
+    f.frame();
+    EXPECT_TRUE(f.h.engine.input().buttonUp("Jump"));
+    EXPECT_TRUE(f.h.engine.input().button("Fire1"));
+}
+
+TEST(TiltEmulator, EasesToSixTenthsOfAGAndBack) {
+    eng::TiltEmulator t;
+    for (int i = 0; i < 60; ++i) t.update(false, true, 1.0f / 60); // one second held right
+    EXPECT_FLOAT_EQ(t.x(), 0.6f);
+    EXPECT_NEAR(glm::length(t.acceleration()), 1.0f, 1e-5f);
+    t.update(false, false, 1.0f / 60);
+    EXPECT_GT(t.x(), 0.45f); // eases, no jump
+    EXPECT_LT(t.x(), 0.6f);
+    for (int i = 0; i < 60; ++i) t.update(false, false, 1.0f / 60);
+    EXPECT_FLOAT_EQ(t.x(), 0.0f);
+    for (int i = 0; i < 60; ++i) t.update(true, false, 1.0f / 60);
+    EXPECT_FLOAT_EQ(t.x(), -0.6f);
+    for (int i = 0; i < 60; ++i) t.update(true, true, 1.0f / 60); // both cancel out
+    EXPECT_FLOAT_EQ(t.x(), 0.0f);
+}
+
+TEST(DeviceInput, AccelerationComesFromTheSensorElseTheStickElseTheKeys) {
+    Fixture f;
+    f.input.keyEvent(eng::Key::D, true);
+    f.h.run(60);
+    EXPECT_FLOAT_EQ(f.h.engine.input().acceleration().x, 0.6f); // keys tilt the virtual phone
+    f.devices.pad = true;
+    f.devices.stick = -0.5f;
+    f.frame();
+    EXPECT_FLOAT_EQ(f.h.engine.input().acceleration().x, -0.3f); // a pushed stick wins
+    f.devices.stick = 0.05f;
+    f.frame();
+    EXPECT_FLOAT_EQ(f.h.engine.input().acceleration().x, 0.6f); // a centred stick leaves the keys
+    f.devices.accel = eng::Vec3(0.2f, -0.1f, -0.97f);
+    f.frame();
+    EXPECT_EQ(f.h.engine.input().acceleration(), eng::Vec3(0.2f, -0.1f, -0.97f)); // a real sensor wins
+}
+
+} // namespace
