@@ -16,9 +16,9 @@ namespace {
 
 constexpr std::string_view kRatedCounter = "100000";
 
-/// The whole text as a decimal integer; throws std::invalid_argument otherwise.
-long long parseCounter(const std::string& text) {
-    long long value = 0;
+/// The whole text as a 32-bit decimal integer; throws std::invalid_argument otherwise.
+std::int32_t parseCounter(const std::string& text) {
+    std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
         throw std::invalid_argument("rate counter is not a decimal integer: \"" + text + "\"");
@@ -52,7 +52,7 @@ bool ShowAd::canShowRateIt() {
         store().setString(keys::kCounterRater, std::to_string(initialLaunchCount));
         return false;
     }
-    const long long c = parseCounter(store().getString(keys::kCounterRater)) - 1;
+    const long long c = static_cast<long long>(parseCounter(store().getString(keys::kCounterRater))) - 1;
     if (c < 1) return true;
     store().setString(keys::kCounterRater, std::to_string(c));
     return false;

@@ -89,7 +89,7 @@ TEST(RatePrompt, RateItOpensTheStorePageAndWaitsLong) {
 }
 
 TEST(RatePrompt, MalformedCounterShowsNothingAndWritesNothing) {
-    for (const char* bad : {"abc", "", "3x", " 2"}) {
+    for (const char* bad : {"abc", "", "3x", " 2", "99999999999999999999"}) {
         PromptWorld w;
         w.h.store.setString("FirstTimeRater1", "no");
         w.h.store.setString("CounterRater1", bad);
