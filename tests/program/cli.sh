@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The command line: --help, --version, malformed arguments (status 2 and one line), and
+# the run without a display (headless, said in one line). Usage: cli.sh path/to/nitrorider
+set -euo pipefail
+game=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_DATA_HOME=$tmp/data # never the user's own save
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$("$game" --help) || fail "--help exited with $?"
+grep -q -- "--windowed WxH" <<<"$out" || fail "--help does not list --windowed"
+"$game" --version | grep -Eq '^nitrorider [0-9]+\.[0-9]+' || fail "--version"
+
+bad_args=("--bogus" "--scene" "--scene x" "--scene 42" "--fps 0" "--windowed 12" "--windowed 0x0"
+          "--frames -3" "--bench-render" "--headless --screenshot $tmp/a.png")
+for args in "${bad_args[@]}"; do
+  set +e
+  # shellcheck disable=SC2086 # the cases are split on purpose
+  err=$("$game" --save "$tmp/s.db" $args 2>&1 >/dev/null)
+  rc=$?
+  set -e
+  [ "$rc" -eq 2 ] || fail "'$args' exited with $rc, not 2"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "'$args' printed more than one line: $err"
+  [ -n "$err" ] || fail "'$args' printed nothing"
+done
+
+# No display at all: the game runs headless and says so in one line.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+"${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 0 --frames 5 >"$tmp/out" 2>"$tmp/err" || fail "headless fallback exited with $?"
+grep -q "no display found.*running headless" "$tmp/err" || fail "no one-line notice: $(cat "$tmp/err")"
+grep -q "frames=5" "$tmp/out" || fail "the headless run did not run: $(cat "$tmp/out")"
+# A screenshot cannot be taken without one: failure, not a silent success.
+set +e
+"${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 0 --frames 5 --screenshot "$tmp/x.png" >/dev/null 2>"$tmp/err"
+rc=$?
+set -e
+[ "$rc" -eq 1 ] || fail "screenshot without a display exited with $rc, not 1"
+[ ! -e "$tmp/x.png" ] || fail "a screenshot appeared without a display"
+echo "cli checks passed"
