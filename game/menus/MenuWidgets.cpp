@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/components/UiRect.h"
-#include "engine/core/Engine.h"
 
 namespace game::ui {
 
@@ -32,9 +31,6 @@ eng::GameObject& canvas(eng::Scene& scene)
 {
     eng::GameObject& root = scene.create("Canvas");
     placeOn(root, fill());
-    auto& scaler = root.add<eng::UiScaler>();
-    const int height = scene.engine().screen().height;
-    scaler.scaleFactor = height > 0 ? static_cast<float>(height) / 450.0f : 1.0f;
     return root;
 }
 

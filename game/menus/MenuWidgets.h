@@ -45,8 +45,8 @@ struct Place {
 /// Fills the parent.
 [[nodiscard]] Place fill(int layer = 0);
 
-/// The root of a scene's interface, named "Canvas", filling the screen, with a scaler set
-/// to screen height / 450.
+/// The root of a scene's interface, named "Canvas", filling the screen. It carries no
+/// scaler, so the interface follows the window: screen height / 450.
 eng::GameObject& canvas(eng::Scene& scene);
 /// An empty element (a holder of other elements).
 eng::GameObject& node(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place);

@@ -35,6 +35,7 @@ PauseUi addPauseUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& 
     const eng::Vec2 buttonSize{280.0f, 62.0f};
     eng::Button& resume = button(scene, box, "ResumeButton", at({0.5f, 0.0f}, {0.0f, 86.0f}, buttonSize, kPauseLayer + 3),
                                  "RESUME", colors::kGo);
+    resume.icon = "play";
     resume.bindClick([&gui] { gui.resumeGame(); });
 
     eng::Label& sound = labelledButton(scene, box, "SoundButton", at({0.5f, 0.0f}, {0.0f, 160.0f}, buttonSize, kPauseLayer + 3),
@@ -44,6 +45,7 @@ PauseUi addPauseUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& 
 
     eng::Button& menu = button(scene, box, "MainMenuButton", at({0.5f, 0.0f}, {0.0f, 234.0f}, buttonSize, kPauseLayer + 3),
                                "MAIN MENU", colors::kWarn);
+    menu.icon = "menu";
     menu.bindClick([&gui] { gui.MainMenu(); });
     pausePanel.setActive(false);
 

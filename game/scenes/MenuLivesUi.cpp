@@ -25,7 +25,7 @@ eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyM
                                      colors::kModal, 18.0f);
     label(scene, box, "RewardTitle", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 82), "THANKS FOR WATCHING!", 30.0f)
         .color = colors::kYellowText;
-    label(scene, box, "RewardLives", at({0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 30.0f}, 82), "+5 LIVES ADDED", 24.0f);
+    label(scene, box, "RewardLives", at({0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 30.0f}, 82), "+5 LIVES (UP TO 10)", 24.0f);
     label(scene, box, "RewardBonus", at({0.5f, 0.0f}, {0.0f, 104.0f}, {400.0f, 30.0f}, 82), "BONUS: 100 COINS", 24.0f);
     button(scene, box, "CollectButton", at({0.5f, 1.0f}, {0.0f, -74.0f}, {260.0f, 62.0f}, 82), "COLLECT 100", colors::kGold)
         .bindClick([&lives] { lives.collectReward(); });
@@ -45,7 +45,9 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
 
     eng::GameObject& purse = ui::panel(scene, canvas, "PursePanel", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {214.0f, 50.0f}, 20),
                                        colors::kPanel, 25.0f);
-    ui::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold, 16.0f);
+    ui::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold, 16.0f)
+        .get<eng::Image>()
+        ->icon = "coin";
     eng::Label& cash = label(scene, purse, "CoinsText", at({0.0f, 0.5f}, {52.0f, 0.0f}, {150.0f, 40.0f}, 21), "0", 28.0f,
                              eng::Label::Align::Left);
     cash.color = colors::kYellowText;
@@ -62,14 +64,15 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     eng::SettingsStore* store = &scene.engine().store();
     feed.text = [store] { return std::to_string(store->getInt(keys::kEnergy)) + " / 10"; };
 
-    button(scene, canvas, "BuyLife", at({1.0f, 0.0f}, {-119.0f, 128.0f}, {107.0f, 52.0f}, 20), "+1 = 300", colors::kGold)
+    // Left of the lives count: buy one, or watch a video for five.
+    button(scene, canvas, "BuyLife", at({1.0f, 0.0f}, {-234.0f, 70.0f}, {106.0f, 50.0f}, 20), "+1 = 300", colors::kGold)
         .bindClick([&lives] { lives.BuyTheEnergy(); });
-    button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-12.0f, 128.0f}, {101.0f, 52.0f}, 20), "VIDEO +5", colors::kViolet)
+    button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20), "VIDEO +5", colors::kViolet)
         .bindClick([&lives] { lives.ShowAd(); });
 
-    eng::GameObject& hint = ui::panel(scene, canvas, "AdHint", at({1.0f, 0.0f}, {-234.0f, 128.0f}, {262.0f, 52.0f}, 40),
+    eng::GameObject& hint = ui::panel(scene, canvas, "AdHint", at({1.0f, 0.0f}, {-310.0f, 128.0f}, {250.0f, 44.0f}, 40),
                                       colors::kViolet, 12.0f);
-    label(scene, hint, "AdHintText", fill(41), "WATCH A VIDEO: +5 LIVES >", 18.0f);
+    label(scene, hint, "AdHintText", fill(41), "^ WATCH A VIDEO: +5 LIVES", 18.0f);
     hint.setActive(false);
 
     eng::GameObject& noAd = ui::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45),

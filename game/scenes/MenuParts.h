@@ -31,6 +31,18 @@ public:
     }
 };
 
+/// Keeps an object shown while a condition holds, checked every frame after every per-frame
+/// step (the lock badges of the level buttons).
+class LiveShown : public eng::Behaviour {
+public:
+    eng::ObjectRef target;
+    std::function<bool()> when;
+    void lateUpdate() override
+    {
+        if (target && when) target->setActive(when());
+    }
+};
+
 /// The menu's sounds.
 struct Sounds {
     eng::AudioSource* click = nullptr;

@@ -82,6 +82,12 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
         if (i > 0) {
             b.interactable = false; // locked until "level<N>" reads 1
             *fields[static_cast<std::size_t>(i)] = &b;
+            // Greyed out and labelled, so a locked level does not rely on colour alone.
+            eng::Label& lock = label(scene, b.object(), "Lock" + std::to_string(i + 1),
+                                     at({0.5f, 1.0f}, {0.0f, -4.0f}, {78.0f, 18.0f}, 23), "LOCKED", 13.0f);
+            auto& badge = vs.add<menu::LiveShown>();
+            badge.target = &lock.object();
+            badge.when = [&b] { return !b.interactable; };
         }
     }
     vs.setActive(false);
@@ -115,6 +121,8 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
     label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 16.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
         colors::kYellowText;
     label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 66.0f}, {440.0f, 26.0f}, 32), "GRAPHICS QUALITY", 20.0f);
+    label(scene, box, "QualityNote", at({0.5f, 0.0f}, {0.0f, 194.0f}, {440.0f, 22.0f}, 32),
+          "LOW runs smoothest - HIGH looks best", 16.0f);
     using Pick = void (mENUmANAGER::*)();
     struct Choice {
         const char* name;
@@ -176,7 +184,7 @@ void buildMenuScene(eng::Scene& scene)
     const menu::Sounds sounds = menu::buildSounds(scene);
 
     eng::GameObject& canvas = ui::canvas(scene);
-    label(scene, canvas, "Title", at({0.5f, 0.0f}, {80.0f, 12.0f}, {220.0f, 50.0f}, 20), "NITRO RIDER", 36.0f).color =
+    label(scene, canvas, "Title", at({0.5f, 0.0f}, {73.0f, 14.0f}, {182.0f, 48.0f}, 20), "NITRO RIDER", 32.0f).color =
         colors::kYellowText;
     auto& menu = scene.create("MenuManager").add<mENUmANAGER>();
     menu.MenuEffect = sounds.click;

@@ -44,7 +44,7 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
 
     auto& coin = ui::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21), colors::kGold,
                            14.0f);
-    (void)coin;
+    coin.get<eng::Image>()->icon = "coin";
     auto& price = label(scene, panel, "PriceText", at({0.5f, 0.0f}, {-62.0f, 10.0f}, {150.0f, 40.0f}, 21), "", 30.0f,
                         eng::Label::Align::Left);
     price.color = colors::kYellowText;

@@ -24,7 +24,7 @@ constexpr int kBikes = 8;
 constexpr float kPodiumTop = 0.36f;
 /// The shown bike turns three quarters towards the camera, facing left.
 constexpr float kShowYaw = -125.0f;
-constexpr float kBikeScale = 1.25f;
+constexpr float kBikeScale = 1.35f;
 constexpr float kSlideSeconds = 0.7f;
 const Vec3 kCentre{0.0f, kPodiumTop, 0.0f};
 /// Entry and exit points off screen to the right and left of the podium.
@@ -79,8 +79,8 @@ void buildBackdrop(eng::Scene& scene)
 
     eng::GameObject& cam = scene.create("MenuCamera");
     cam.add<eng::Camera>().fieldOfView = 60.0f;
-    cam.transform().setPosition(Vec3(-2.1f, 1.9f, -5.6f));
-    cam.transform().lookAt(Vec3(-2.1f, 0.35f, 0.0f));
+    cam.transform().setPosition(Vec3(-2.5f, 2.1f, -5.8f));
+    cam.transform().lookAt(Vec3(-2.5f, 0.8f, 0.0f));
 
     eng::GameObject& sun = scene.create("Sun");
     sun.add<eng::Light>().intensity = 1.1f;
@@ -138,13 +138,13 @@ eng::GameObject& buildStage(eng::Scene& scene, int startBike)
 {
     buildBackdrop(scene);
     eng::GameObject& shop = scene.create("Shop");
-    meshObject(scene, "PodiumBase", &shop, eng::shapes::cylinder(2.3f, 0.2f, 24), Vec4(0.92f, 0.94f, 1.0f, 1.0f))
+    meshObject(scene, "PodiumBase", &shop, eng::shapes::cylinder(2.0f, 0.2f, 24), Vec4(0.85f, 0.88f, 0.95f, 1.0f))
         .transform()
         .setLocalPosition(Vec3(0.0f, 0.1f, 0.0f));
-    auto& top = meshObject(scene, "PodiumTop", &shop, eng::shapes::cylinder(1.95f, 0.16f, 24),
-                           Vec4(1.0f, 0.78f, 0.12f, 1.0f));
+    auto& top = meshObject(scene, "PodiumTop", &shop, eng::shapes::cylinder(1.7f, 0.16f, 24),
+                           Vec4(0.95f, 0.62f, 0.10f, 1.0f));
     top.transform().setLocalPosition(Vec3(0.0f, 0.28f, 0.0f));
-    top.get<eng::Renderer>()->material->emission = 0.15f;
+    top.get<eng::Renderer>()->material->emission = 0.05f;
 
     for (int b = 0; b < kBikes; ++b) {
         eng::GameObject& bike = scene.create(bikeName(b), &shop);
