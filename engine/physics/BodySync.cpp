@@ -116,7 +116,27 @@ void PhysicsWorld::Impl::objectGainsMotion(GameObject& object) {
         if (auto* v = dynamic_cast<Volume*>(c.get()); v && v->body_) queue(*v->body_);
 }
 
+namespace {
+
+std::uint64_t scramble(std::uint64_t x) { // splitmix64
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
 void PhysicsWorld::Impl::flushDirty() {
+    // Bullet's tree grows one leaf at a time towards the nearest leaf: volumes laid out in
+    // a row (a scene's tiles) would make it a chain. A big batch goes in shuffled (always
+    // the same way) so the tree stays shallow.
+    if (dirty.size() >= 64) {
+        std::sort(dirty.begin(), dirty.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
+            return scramble(a->serial) < scramble(b->serial);
+        });
+        for (std::size_t i = 0; i < dirty.size(); ++i) dirty[i]->dirtyIndex = static_cast<int>(i);
+    }
     // Syncing may queue more bodies (a volume asks its rigid body to rebuild).
     for (std::size_t i = 0; i < dirty.size(); ++i) {
         PhysicsBody* b = dirty[i];
@@ -141,6 +161,7 @@ void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
     b.addedAtStep = stepCount;
     ++inWorldCount;
     if (b.moving) ++movingCount;
+    else ++staticJoins;
 }
 
 void PhysicsWorld::Impl::leaveWorld(PhysicsBody& b) {

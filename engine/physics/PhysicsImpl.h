@@ -177,6 +177,8 @@ struct PhysicsWorld::Impl {
     void collectTouching();
     /// Adds mover hits, then reports the pairs of `current` not touching at the last step.
     void gatherContacts(std::vector<ContactEvent>& began);
+    /// Rebuilds the broadphase tree of still volumes after a big batch joined it.
+    void rebalance();
     /// A character mover touched `other` during a move; reported at the next step.
     void recordMoverHit(const PhysicsBody& mover, const PhysicsBody& other, bool trigger);
 
@@ -223,6 +225,8 @@ struct PhysicsWorld::Impl {
     bool writingBack = false;
     std::size_t inWorldCount = 0;
     std::size_t movingCount = 0;
+    int staticJoins = 0;             ///< still volumes added since the last step
+    std::int64_t rebalanceAt = -1;   ///< step at which to rebuild the still tree
 
 private:
     void sync(PhysicsBody& b);

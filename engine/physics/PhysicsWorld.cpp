@@ -10,6 +10,8 @@ namespace eng {
 namespace {
 /// Frames longer than this many fixed steps drop the rest (no spiral of catching up).
 constexpr int kMaxSubsteps = 8;
+/// Still volumes joining within one frame that make the still tree worth rebuilding.
+constexpr int kRebalanceBatch = 1024;
 } // namespace
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -61,7 +63,22 @@ void PhysicsWorld::Impl::step(float dt, float fixedStep, std::vector<ContactEven
     }
     world->performDiscreteCollisionDetection();
     gatherContacts(began);
+    rebalance();
     ++stepCount;
+}
+
+void PhysicsWorld::Impl::rebalance() {
+    // Only after a big batch (a scene being built): a few milliseconds, once. Tiles laid
+    // a few at a time are kept in shape by Bullet's own incremental pass.
+    if (staticJoins >= kRebalanceBatch) {
+        // Bullet moves a volume into the still tree after two quiet steps.
+        rebalanceAt = stepCount + btDbvtBroadphase::STAGECOUNT + 1;
+    }
+    staticJoins = 0;
+    if (rebalanceAt >= 0 && stepCount >= rebalanceAt) {
+        broadphase->m_sets[1].optimizeTopDown(8);
+        rebalanceAt = -1;
+    }
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -82,6 +99,8 @@ PhysicsStats PhysicsWorld::stats() const {
     s.movingBodies = impl_->movingCount;
     s.pairs = static_cast<std::size_t>(impl_->broadphase->getOverlappingPairCache()->getNumOverlappingPairs());
     s.touching = impl_->previous.size();
+    const btDbvt& still = impl_->broadphase->m_sets[1];
+    s.stillTreeDepth = still.m_root ? btDbvt::maxdepth(still.m_root) : 0;
     return s;
 }
 

@@ -50,6 +50,7 @@ struct PhysicsStats {
     std::size_t movingBodies = 0;   ///< of those, the ones in the moving group
     std::size_t pairs = 0;          ///< broadphase pairs (each has at least one moving side)
     std::size_t touching = 0;       ///< object pairs touching at the last step
+    int stillTreeDepth = 0;         ///< depth of the broadphase tree of still volumes
 };
 
 class PhysicsWorld {
@@ -78,6 +79,7 @@ public:
     [[nodiscard]] std::vector<GameObject*> overlapSphere(Vec3 center, float radius,
                                                          bool includeTriggers = true);
 
+    /// Counters; walks the broadphase tree, so not for every frame.
     [[nodiscard]] PhysicsStats stats() const;
 
     struct Impl;
