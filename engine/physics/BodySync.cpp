@@ -71,6 +71,7 @@ PhysicsBody* PhysicsWorld::Impl::add(Component& owner, PhysicsBody::Kind kind) {
     } else {
         b->co = std::make_unique<btCollisionObject>();
         b->moving = kind == PhysicsBody::Kind::Mover;
+        b->ridesBody = kind == PhysicsBody::Kind::Volume && b->object->get<RigidBody>();
     }
     b->co->setUserPointer(b);
     queue(*b);
@@ -111,9 +112,12 @@ void PhysicsWorld::Impl::queue(PhysicsBody& b) {
     dirty.push_back(&b);
 }
 
-void PhysicsWorld::Impl::objectGainsMotion(GameObject& object) {
+void PhysicsWorld::Impl::objectGainsMotion(GameObject& object, bool rigid) {
     for (const auto& c : object.components())
-        if (auto* v = dynamic_cast<Volume*>(c.get()); v && v->body_) queue(*v->body_);
+        if (auto* v = dynamic_cast<Volume*>(c.get()); v && v->body_) {
+            v->body_->ridesBody = v->body_->ridesBody || rigid;
+            queue(*v->body_);
+        }
 }
 
 namespace {
@@ -342,11 +346,12 @@ void PhysicsWorld::Impl::syncVolume(PhysicsBody& b, const Placement& now) {
     }
     if (b.trigger != v.isTrigger()) {
         b.trigger = v.isTrigger();
-        int f = b.co->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        if (b.trigger) f |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        b.co->setCollisionFlags(f);
         changed = true;
     }
+    // On a rigid body the body's own shape does the pushing; the volume only reports.
+    int f = b.co->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (b.trigger || b.ridesBody) f |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.co->setCollisionFlags(f);
     const Vec3 origin = now.position + now.rotation * (v.center() * now.scale);
     b.co->setWorldTransform(btTransform(toBt(now.rotation), toBt(origin)));
     if (!b.inWorld) {

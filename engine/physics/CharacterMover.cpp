@@ -38,7 +38,7 @@ void CharacterMover::onAttached() {
     auto& impl = scene().physics().impl();
     body_ = impl.add(*this, PhysicsBody::Kind::Mover);
     wantWorldChanges();
-    impl.objectGainsMotion(object());
+    impl.objectGainsMotion(object(), false);
 }
 
 void CharacterMover::onDestroyed() { scene().physics().impl().remove(body_); }

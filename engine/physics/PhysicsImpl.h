@@ -77,6 +77,7 @@ struct PhysicsBody {
     bool inWorld = false;
     bool moving = false;
     bool trigger = false;
+    bool ridesBody = false;  ///< a volume on an object with a rigid body
 
     // Rigid bodies.
     Vec3 pendingForce{0.0f};
@@ -167,7 +168,7 @@ struct PhysicsWorld::Impl {
     /// Marks the body for bringing in line with its owner before the next use.
     void queue(PhysicsBody& body);
     /// The object gained a mover or rigid body: its volumes join the moving group.
-    void objectGainsMotion(GameObject& object);
+    void objectGainsMotion(GameObject& object, bool rigid);
     /// Brings every queued body in line with its owner.
     void flushDirty();
 

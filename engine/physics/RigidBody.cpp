@@ -75,7 +75,7 @@ void RigidBody::onAttached() {
     auto& impl = scene().physics().impl();
     body_ = impl.add(*this, PhysicsBody::Kind::Rigid);
     wantWorldChanges();
-    impl.objectGainsMotion(object());
+    impl.objectGainsMotion(object(), true);
 }
 
 void RigidBody::onDestroyed() { scene().physics().impl().remove(body_); }

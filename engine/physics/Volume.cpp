@@ -18,7 +18,7 @@ void Volume::setTrigger(bool on) {
 void Volume::setCenter(Vec3 c) {
     if (c == center_) return;
     center_ = c;
-    queue();
+    shapeChanged(); // a rigid body's shape holds the offset
 }
 
 bool Volume::inWorld() const { return body_ && body_->inWorld; }

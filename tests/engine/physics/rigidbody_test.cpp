@@ -48,6 +48,37 @@ TEST_F(RigidBodyTest, LandsOnTheFloorWithOneCollisionAndStays) {
     EXPECT_EQ(rec->collisions, std::vector<std::string>{"floor"});
 }
 
+TEST_F(RigidBodyTest, CratesStackAndEachHearsOfTheOther) {
+    box("floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    GameObject& low = crate(Vec3(0, 0.6f, 0));
+    ContactRecorder& lowRec = *rec;
+    low.setName("low");
+    GameObject& high = crate(Vec3(0.2f, 2.0f, 0));
+    high.setName("high");
+    body->mass = 5.0f;
+    frames(180);
+    EXPECT_NEAR(low.transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(high.transform().position().y, 1.5f, 0.05f);
+    EXPECT_EQ(lowRec.collisions, (std::vector<std::string>{"floor", "high"}));
+    EXPECT_EQ(rec->collisions, std::vector<std::string>{"low"});
+}
+
+TEST_F(RigidBodyTest, MomentumPassesBetweenBodies) {
+    GameObject& target = crate(Vec3(0, 0, 3));
+    body->useGravity = false;
+    GameObject& ball = sphere("ball", Vec3(0), 0.5f);
+    auto& rb = ball.add<RigidBody>();
+    rb.useGravity = false;
+    frames(1);
+    rb.setVelocity(Vec3(0, 0, 5));
+    frames(60);
+    // Equal masses, no bounce: they share the momentum (the volumes ride along and do
+    // not push as if they were walls).
+    EXPECT_NEAR(rb.velocity().z + body->velocity().z, 5.0f, 0.1f);
+    EXPECT_GT(body->velocity().z, 2.0f);
+    EXPECT_GT(target.transform().position().z, 4.2f);
+}
+
 TEST_F(RigidBodyTest, ForceModesScaleWithMassAsDocumented) {
     struct Case {
         ForceMode mode;
