@@ -37,7 +37,6 @@ Placement placementOf(const GameObject& o) {
 Volume& PhysicsBody::volume() const { return static_cast<Volume&>(*owner); }
 CharacterMover& PhysicsBody::mover() const { return static_cast<CharacterMover&>(*owner); }
 RigidBody& PhysicsBody::rigid() const { return static_cast<RigidBody&>(*owner); }
-bool PhysicsBody::isDynamicRigid() const { return kind == Kind::Rigid && !builtKinematic; }
 
 bool isSelfOrBelow(const GameObject* a, const GameObject* b) {
     for (const Transform* t = &a->transform(); t; t = t->parent())
@@ -381,7 +380,8 @@ void PhysicsWorld::Impl::setKinematicVelocity(PhysicsBody& b, const Placement& n
     btVector3 v(0, 0, 0), w(0, 0, 0);
     if (frameTime > 0.0f) {
         v = toBt((now.position - b.placed.position) / frameTime);
-        const Quat dq = now.rotation * glm::inverse(b.placed.rotation);
+        Quat dq = now.rotation * glm::inverse(b.placed.rotation);
+        if (dq.w < 0.0f) dq = -dq; // the short way round
         w = toBt(glm::axis(dq) * (glm::angle(dq) / frameTime));
         if (!std::isfinite(w.x()) || !std::isfinite(w.y()) || !std::isfinite(w.z())) w.setZero();
     }

@@ -95,7 +95,6 @@ struct PhysicsBody {
     [[nodiscard]] CharacterMover& mover() const;
     [[nodiscard]] RigidBody& rigid() const;
     [[nodiscard]] btRigidBody* rigidBody() const { return static_cast<btRigidBody*>(co.get()); }
-    [[nodiscard]] bool isDynamicRigid() const;
 };
 
 inline PhysicsBody* bodyOf(const btCollisionObject* co) {
@@ -206,9 +205,6 @@ struct PhysicsWorld::Impl {
     struct ObjectEntry {
         std::uint64_t serial = 0;
         int refs = 0;
-    };
-    struct MoverHit {
-        ContactKey key;
     };
     std::unordered_map<const GameObject*, ObjectEntry> objects;
     std::unordered_map<const TriangleMesh*, std::weak_ptr<MeshShape>> meshes;

@@ -102,9 +102,13 @@ TEST_F(RigidBodyTest, AddTorqueSpinsIt) {
     body->useGravity = false;
     body->angularDrag = 0.0f;
     frames(1);
+    body->addTorque(Vec3(0, 1, 0)); // a torque over one step of 0.02 s
+    frames(3);
+    EXPECT_NEAR(body->angularVelocity().y, 1.0f / (1.0f / 6.0f) * 0.02f, 1e-3f); // unit cube: I = 1/6
+    body->setAngularVelocity(Vec3(0));
     body->addTorque(Vec3(0, 2, 0), ForceMode::Impulse);
     const float w = body->angularVelocity().y;
-    EXPECT_NEAR(w, 2.0f / (1.0f / 6.0f), 0.01f); // unit cube of mass 1: I = 1/6
+    EXPECT_NEAR(w, 2.0f / (1.0f / 6.0f), 0.01f);
     frames(30);
     EXPECT_NEAR(body->angularVelocity().y, w, 1e-3f);
     const Vec3 e = c.transform().eulerAngles();
