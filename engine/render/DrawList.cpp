@@ -26,10 +26,9 @@ DrawGroup& DrawList::group(GpuMesh* mesh, const Material* material, bool& fresh)
 const std::vector<DrawGroup*>& DrawList::finish() {
     std::stable_sort(order_.begin(), order_.end(), [](const DrawGroup* a, const DrawGroup* b) {
         if (a->transparent != b->transparent) return !a->transparent;
-        if (!a->transparent) return a->material < b->material;
         const float da = a->depthSum / static_cast<float>(std::max<std::size_t>(a->instances.size(), 1));
         const float db = b->depthSum / static_cast<float>(std::max<std::size_t>(b->instances.size(), 1));
-        return da > db;
+        return a->transparent ? da > db : da < db;
     });
     std::size_t next = 0;
     for (DrawGroup* g : order_) {

@@ -32,8 +32,8 @@ public:
     /// The group of (mesh, material), made if new this frame; `fresh` tells whether it was
     /// empty before this call (so its per-frame values need setting).
     DrawGroup& group(GpuMesh* mesh, const Material* material, bool& fresh);
-    /// Non-empty groups in drawing order: opaque ones by material, then transparent ones far
-    /// to near. Their instances are laid out one after another from `firstInstance`.
+    /// Non-empty groups in drawing order: opaque ones near to far (hidden pixels are then
+    /// skipped by the depth test before shading), then transparent ones far to near. Their instances are laid out one after another from `firstInstance`.
     const std::vector<DrawGroup*>& finish();
     /// Forgets groups that have been empty since before `oldestKept`.
     void prune(std::uint64_t oldestKept);

@@ -65,7 +65,11 @@ float maxScale(const Mat4& m) {
 struct SceneRenderer::Impl {
     bool ready = false;
     GlProgram meshProgram;
+    GlProgram texturedProgram;
     GlProgram particleProgram;
+    /// A software rasterizer (llvmpipe and kin): multisampling and anisotropic filtering
+    /// cost it several times the frame, so they stay off there.
+    bool softwareRaster = false;
     GpuMeshCache meshes;
     TextureCache textures;
     RenderTarget target;
@@ -116,6 +120,11 @@ bool SceneRenderer::Impl::init(std::string& error) {
         return false;
     }
     if (!meshProgram.build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+    if (!texturedProgram.build(shaders::kMeshVertex, shaders::kMeshFragmentTextured, error)) return false;
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = rendererName ? rendererName : "";
+    softwareRaster = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                     name.find("SwiftShader") != std::string::npos;
     if (!particleProgram.build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
     glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &particleVao);
@@ -136,8 +145,8 @@ bool SceneRenderer::Impl::init(std::string& error) {
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glUseProgram(meshProgram.id());
-    glUniform1i(meshProgram.uniform("uTex"), 0);
+    glUseProgram(texturedProgram.id());
+    glUniform1i(texturedProgram.uniform("uTex"), 0);
     glUseProgram(0);
     ready = true;
     return true;
@@ -149,6 +158,7 @@ void SceneRenderer::Impl::shutdown() {
     textures.releaseAll();
     target.release();
     meshProgram.release();
+    texturedProgram.release();
     particleProgram.release();
     glDeleteBuffers(1, &instanceVbo);
     glDeleteBuffers(1, &particleCornerVbo);
@@ -248,18 +258,19 @@ void SceneRenderer::Impl::setSceneUniforms(const ViewSetup& view, Scene& scene, 
         lightColor = l->color * l->intensity;
         break;
     }
-    GlProgram& p = meshProgram;
-    glUseProgram(p.id());
-    glUniformMatrix4fv(p.uniform("uView"), 1, GL_FALSE, glm::value_ptr(view.view));
-    glUniformMatrix4fv(p.uniform("uProj"), 1, GL_FALSE, glm::value_ptr(view.proj));
-    glUniform1f(p.uniform("uCurveInv"), 1.0f / kCurveDistance);
     const Vec3 toLight = -lightDir;
-    glUniform3fv(p.uniform("uLightDir"), 1, glm::value_ptr(toLight));
-    glUniform3fv(p.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(p.uniform("uAmbient"), 1, glm::value_ptr(rs.ambientColor));
-    glUniform3fv(p.uniform("uFogColor"), 1, glm::value_ptr(rs.fogColor));
     const Vec2 fog = rs.fog ? Vec2(rs.fogStart, rs.fogEnd) * q.fogDistanceScale : Vec2(0.0f);
-    glUniform2fv(p.uniform("uFogRange"), 1, glm::value_ptr(fog));
+    for (GlProgram* p : {&meshProgram, &texturedProgram}) {
+        glUseProgram(p->id());
+        glUniformMatrix4fv(p->uniform("uView"), 1, GL_FALSE, glm::value_ptr(view.view));
+        glUniformMatrix4fv(p->uniform("uProj"), 1, GL_FALSE, glm::value_ptr(view.proj));
+        glUniform1f(p->uniform("uCurveInv"), 1.0f / kCurveDistance);
+        glUniform3fv(p->uniform("uLightDir"), 1, glm::value_ptr(toLight));
+        glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(p->uniform("uAmbient"), 1, glm::value_ptr(rs.ambientColor));
+        glUniform3fv(p->uniform("uFogColor"), 1, glm::value_ptr(rs.fogColor));
+        glUniform2fv(p->uniform("uFogRange"), 1, glm::value_ptr(fog));
+    }
 }
 
 void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const RenderSettings&, const RenderQuality&) {
@@ -270,10 +281,10 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(Mat4)), instanceData.data(),
                  GL_STREAM_DRAW);
-    GlProgram& p = meshProgram;
     glActiveTexture(GL_TEXTURE0);
     bool blending = false;
     const Material* last = nullptr;
+    GlProgram* current = nullptr;
     for (const DrawGroup* g : order) {
         if (g->transparent && !blending) {
             blending = true;
@@ -282,6 +293,13 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
             glDepthMask(GL_FALSE);
         }
         const Material& m = *g->material;
+        const GLuint tex = m.texture.empty() ? 0 : textures.get(m.texture, &engine.log());
+        GlProgram& p = tex ? texturedProgram : meshProgram;
+        if (&p != current) {
+            current = &p;
+            last = nullptr;
+            glUseProgram(p.id());
+        }
         if (&m != last) {
             last = &m;
             glUniform4fv(p.uniform("uColor"), 1, glm::value_ptr(m.color));
@@ -289,7 +307,7 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
             glUniform1f(p.uniform("uEmission"), m.emission);
             const Vec2 offset = m.textureOffset("_MainTex");
             glUniform4f(p.uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, offset.x, offset.y);
-            glBindTexture(GL_TEXTURE_2D, textures.get(m.texture, &engine.log()));
+            if (tex) glBindTexture(GL_TEXTURE_2D, tex);
         }
         glUniform2fv(p.uniform("uBend"), 1, glm::value_ptr(g->bend));
         glBindVertexArray(g->mesh->vao);
@@ -365,7 +383,11 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         particles.clear();
         sceneBend = Vec2(0.0f);
     }
-    const RenderQuality q = renderQuality(engine.quality().level);
+    RenderQuality q = renderQuality(engine.quality().level);
+    if (softwareRaster) {
+        q.msaaSamples = 0;
+        q.anisotropy = 1.0f;
+    }
     const RenderSettings& rs = scene.renderSettings;
     const Vec3 sky = rs.fog ? rs.fogColor : rs.skyColor;
 
@@ -379,6 +401,7 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
     stats.width = useTarget ? rw : width;
     stats.height = useTarget ? rh : height;
     stats.msaaSamples = useTarget ? target.samples() : 0;
+    stats.softwareRasterizer = softwareRaster;
     glViewport(0, 0, stats.width, stats.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -27,6 +27,8 @@ struct RenderStats {
     int width = 0;
     int height = 0;
     int msaaSamples = 0;
+    /// The GL runs on the CPU (llvmpipe and kin): no multisampling or anisotropic filtering.
+    bool softwareRasterizer = false;
 };
 
 class SceneRenderer {

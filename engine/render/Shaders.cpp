@@ -2,6 +2,10 @@
 
 namespace eng::shaders {
 
+// Lighting and fog are worked out per vertex: the meshes are flat-shaded (one normal per
+// face), so this is exact for them and keeps the per-pixel work to a texture fetch and a
+// blend, which matters on software rasterizers.
+//
 // Vertex colours: a colour whose largest component is above 1 glows (lit less, fully
 // unlit from 2 up) and is clamped to 1. Normals go through the cofactor of the model
 // matrix, which is the inverse transpose up to scale, so scaled instances shade right.
@@ -19,51 +23,59 @@ uniform mat4 uProj;
 uniform vec2 uBend;
 uniform float uCurveInv;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDist;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
-    vec3 n = cross(c1, c2) * aNormal.x + cross(c2, c0) * aNormal.y + cross(c0, c1) * aNormal.z;
-    vNormal = n * sign(dot(c0, cross(c1, c2)));
-    vec4 v = uView * (model * vec4(aPos, 1.0));
-    float k = v.z * uCurveInv;
-    v.xy += uBend * (k * k);
-    vDist = length(v.xyz);
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
-    gl_Position = uProj * v;
-}
-)";
-
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDist;
-uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uLit;
 uniform float uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+out vec4 vColor;
+out vec2 vUv;
+out float vFog;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
+    vec3 n = (cross(c1, c2) * aNormal.x + cross(c2, c0) * aNormal.y + cross(c0, c1) * aNormal.z) *
+             sign(dot(c0, cross(c1, c2)));
+    float len = length(n);
+    n = len > 1e-8 ? n / len : vec3(0.0, 1.0, 0.0);
+    float glow = clamp(max(max(aColor.r, aColor.g), aColor.b) - 1.0, 0.0, 1.0);
+    vec4 base = uColor * min(aColor, vec4(1.0));
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * max(dot(n, uLightDir), 0.0);
+    light = mix(light, vec3(1.0), max(glow, 1.0 - uLit));
+    vColor = vec4(min(base.rgb * (light + vec3(uEmission)), vec3(1.0)), base.a);
+
+    vec4 v = uView * (model * vec4(aPos, 1.0));
+    float k = v.z * uCurveInv;
+    v.xy += uBend * (k * k);
+    vFog = uFogRange.y > uFogRange.x ? clamp((uFogRange.y - length(v.xyz)) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 1.0;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uProj * v;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in float vFog;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-    float glow = clamp(max(max(vColor.r, vColor.g), vColor.b) - 1.0, 0.0, 1.0);
-    vec4 base = uColor * min(vColor, vec4(1.0)) * texture(uTex, vUv);
-    float len = length(vNormal);
-    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    float diffuse = max(dot(n, uLightDir), 0.0);
-    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * diffuse;
-    light = mix(light, vec3(1.0), max(glow, 1.0 - uLit));
-    vec3 color = base.rgb * light + base.rgb * uEmission;
-    float fog = uFogRange.y > uFogRange.x ? clamp((uFogRange.y - vDist) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 1.0;
-    fragColor = vec4(mix(uFogColor, min(color, vec3(1.0)), fog), base.a);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
+}
+)";
+
+const char* const kMeshFragmentTextured = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+in float vFog;
+uniform sampler2D uTex;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTex, vUv);
+    fragColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
 )";
 

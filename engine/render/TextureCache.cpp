@@ -33,16 +33,6 @@ TextureCache::~TextureCache() { releaseAll(); }
 void TextureCache::releaseAll() {
     for (auto& [name, tex] : textures_) glDeleteTextures(1, &tex);
     textures_.clear();
-    if (white_) glDeleteTextures(1, &white_);
-    white_ = 0;
-}
-
-GLuint TextureCache::white() {
-    if (!white_) {
-        const std::uint8_t px[4] = {255, 255, 255, 255};
-        white_ = uploadRgba(1, 1, px);
-    }
-    return white_;
 }
 
 void TextureCache::filter(GLuint tex) const {
@@ -64,15 +54,15 @@ void TextureCache::setAnisotropy(float level) {
 }
 
 GLuint TextureCache::get(std::string_view name, Log* log) {
-    if (name.empty()) return white();
+    if (name.empty()) return 0;
     auto it = textures_.find(std::string(name));
     if (it != textures_.end()) return it->second;
-    if (unknown_.count(std::string(name))) return white();
+    if (unknown_.count(std::string(name))) return 0;
     TextureImage img;
     if (!makeProceduralTexture(name, img)) {
         unknown_.insert(std::string(name));
         if (log) log->write("renderer: no texture named \"" + std::string(name) + "\"; drawing it plain");
-        return white();
+        return 0;
     }
     const GLuint tex = uploadRgba(img.width, img.height, img.rgba.data());
     filter(tex);

@@ -1,6 +1,6 @@
 #pragma once
 // GPU textures of the procedural texture names, made on first use. An empty or unknown
-// name gives plain white (the material colour alone).
+// name gives 0: draw untextured (the material colour alone).
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,17 +19,15 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The texture for `name`; an unknown name is logged once to `log` and draws white.
+    /// The texture for `name`, or 0 for none; an unknown name is logged once to `log`.
     GLuint get(std::string_view name, Log* log);
     /// Applies anisotropic filtering (1 = off) to every texture, when the driver has it.
     void setAnisotropy(float level);
     void releaseAll();
 
 private:
-    GLuint white();
     void filter(GLuint tex) const;
 
-    GLuint white_ = 0;
     std::unordered_map<std::string, GLuint> textures_;
     std::unordered_set<std::string> unknown_;
     float anisotropy_ = 1.0f;

@@ -162,7 +162,9 @@ Mesh cruiser() {
     add(m, kit::sideProfile(kit::arcBand({-0.8f, 0.34f}, 0.38f, 0.44f, 5.0f, 180.0f, 8), 0.34f, body), at({}));
     parts::fork(m, {0, 0.34f, 0.86f}, {0, 0.98f, 0.5f}, 0.12f, 0.07f, c::chrome);
     parts::handlebar(m, {0, 1.02f, 0.42f}, 0.4f, c::chrome);
-    add(m, shapes::box({0.7f, 0.5f, 0.02f}, c::glass), at({0, 1.22f, 0.56f}, {-18, 0, 0}));
+    const Vec4 screen{0.55f, 0.68f, 0.78f, 1};
+    add(m, shapes::box({0.62f, 0.42f, 0.02f}, screen), at({0, 1.2f, 0.57f}, {-22, 0, 0}));
+    add(m, shapes::box({0.64f, 0.03f, 0.04f}, c::chrome), at({0, 1.4f, 0.49f}, {-22, 0, 0}));
     parts::roundLamp(m, {0, 0.9f, 0.68f}, 0.14f, true, c::chrome, c::headlight);
     parts::roundLamp(m, {0.2f, 0.74f, 0.7f}, 0.06f, true, c::chrome, c::headlight);
     parts::roundLamp(m, {-0.2f, 0.74f, 0.7f}, 0.06f, true, c::chrome, c::headlight);
@@ -181,42 +183,49 @@ Mesh cruiser() {
         parts::exhaust(m, {s * 0.22f, 0.4f, 0.1f}, {s * 0.28f, 0.36f, -1.2f}, 0.045f, c::chrome);
         add(m, shapes::box({0.2f, 0.03f, 0.22f}, c::darkGrey), at({s * 0.3f, 0.3f, 0.45f})); // floorboards
     }
-    add(m, shapes::box({0.2f, 0.05f, 0.04f}, c::tailLight), at({0, 0.86f, -1.25f}));
+    add(m, shapes::box({0.2f, 0.05f, 0.06f}, c::tailLight), at({0, 0.62f, -1.2f}, {-40, 0, 0}));
     return m;
 }
 
-/// Superbike: aggressive lime fairing with a sharp nose, winglets, high tail, fat rear tyre.
+/// Superbike: long, low and angular in lime and black, a sharp dropped nose, big winglets,
+/// a tall pointed tail with high twin pipes, fat rear tyre.
 Mesh superbike() {
     Mesh m;
     const Vec4 body{0.45f, 0.95f, 0.05f, 1}, dark{0.1f, 0.1f, 0.12f, 1}, stripe{0.5f, 0.15f, 0.8f, 1};
     parts::WheelStyle front{.radius = 0.32f, .width = 0.16f, .rim = dark, .spokes = 3, .spokeThickness = 0.07f};
-    parts::wheel(m, 0.76f, front);
+    parts::wheel(m, 0.86f, front);
     parts::WheelStyle rear = front;
-    rear.width = 0.28f;
+    rear.width = 0.3f;
     rear.radius = 0.33f;
-    parts::wheel(m, -0.72f, rear);
-    parts::fork(m, {0, 0.32f, 0.76f}, {0, 0.94f, 0.48f}, 0.1f, 0.06f, c::gold);
-    parts::handlebar(m, {0, 0.96f, 0.44f}, 0.28f, dark);
-    add(m, kit::strut({0.15f, 0.33f, -0.72f}, {0.12f, 0.46f, -0.02f}, 0.08f, c::grey));
-    add(m, kit::strut({-0.15f, 0.33f, -0.72f}, {-0.12f, 0.46f, -0.02f}, 0.08f, c::grey));
-    add(m, shapes::box({0.4f, 0.34f, 0.46f}, dark), at({0, 0.44f, 0.04f}));
-    add(m, kit::sideProfile({{1.1f, 0.52f}, {1.0f, 0.72f}, {0.64f, 0.98f}, {0.3f, 0.96f}, {0.0f, 0.9f},
-                             {-0.18f, 0.84f}, {-0.05f, 0.42f}, {0.35f, 0.24f}, {0.8f, 0.3f}},
-                            0.48f, body),
+    parts::wheel(m, -0.8f, rear);
+    parts::fork(m, {0, 0.32f, 0.86f}, {0, 0.9f, 0.56f}, 0.1f, 0.06f, c::gold);
+    parts::handlebar(m, {0, 0.9f, 0.48f}, 0.28f, dark);
+    add(m, kit::strut({0.17f, 0.33f, -0.8f}, {0.12f, 0.44f, -0.02f}, 0.09f, c::grey));
+    add(m, kit::strut({-0.17f, 0.33f, -0.8f}, {-0.12f, 0.44f, -0.02f}, 0.09f, c::grey));
+    add(m, shapes::box({0.42f, 0.32f, 0.5f}, dark), at({0, 0.42f, 0.06f}));
+    // The fairing reaches low and forward, past the front tyre's top.
+    add(m, kit::sideProfile({{1.26f, 0.5f}, {1.12f, 0.66f}, {0.7f, 0.94f}, {0.34f, 0.98f}, {0.0f, 0.92f},
+                             {-0.2f, 0.86f}, {-0.08f, 0.4f}, {0.35f, 0.2f}, {0.9f, 0.28f}},
+                            0.56f, body),
         at({}));
-    add(m, kit::sideProfile({{0.98f, 0.56f}, {0.4f, 0.78f}, {0.1f, 0.62f}, {0.5f, 0.5f}}, 0.5f, dark), at({}));
-    add(m, kit::sideProfile({{0.3f, 0.3f}, {0.75f, 0.36f}, {0.7f, 0.4f}, {0.25f, 0.36f}}, 0.5f, stripe), at({}));
-    add(m, kit::sideProfile({{1.0f, 0.72f}, {0.76f, 1.08f}, {0.64f, 0.98f}}, 0.3f, c::glass), at({}));
-    for (float s : {-1.0f, 1.0f})
-        add(m, kit::sideProfile({{0.82f, 0.6f}, {0.62f, 0.64f}, {0.6f, 0.56f}}, 0.16f, body), at({s * 0.3f, 0, 0}));
-    add(m, kit::sideProfile({{-0.12f, 0.86f}, {-1.0f, 1.12f}, {-1.06f, 1.06f}, {-0.9f, 0.9f}, {-0.3f, 0.62f}}, 0.3f, body),
+    add(m, kit::sideProfile({{1.18f, 0.54f}, {0.5f, 0.82f}, {0.12f, 0.6f}, {0.6f, 0.46f}}, 0.58f, dark), at({}));
+    add(m, kit::sideProfile({{0.3f, 0.26f}, {0.85f, 0.32f}, {0.8f, 0.37f}, {0.25f, 0.32f}}, 0.58f, stripe), at({}));
+    add(m, kit::sideProfile({{1.1f, 0.68f}, {0.8f, 1.1f}, {0.7f, 0.95f}}, 0.32f, c::glass), at({}));
+    for (float s : {-1.0f, 1.0f}) {
+        // Winglets jutting from the fairing sides, swept back.
+        add(m, kit::frontProfile({{0.0f, 0.0f}, {0.28f, 0.07f}, {0.28f, 0.11f}, {0.0f, 0.1f}}, 0.34f, dark),
+            at({s * 0.26f, 0.62f, 0.78f}, {0, 0, 0}, {s, 1, 1}));
+    }
+    add(m, kit::sideProfile({{-0.14f, 0.86f}, {-1.1f, 1.24f}, {-1.16f, 1.18f}, {-0.95f, 0.96f}, {-0.3f, 0.6f}}, 0.3f,
+                            body),
         at({}));
-    add(m, kit::sideProfile({{-0.5f, 1.0f}, {-1.0f, 1.13f}, {-0.98f, 1.08f}, {-0.5f, 0.96f}}, 0.31f, stripe), at({}));
-    add(m, kit::sideProfile({{-0.16f, 0.88f}, {-0.22f, 0.93f}, {-0.55f, 0.99f}, {-0.55f, 0.92f}}, 0.28f, dark), at({}));
-    add(m, kit::sideProfile({{0.05f, 0.4f}, {-0.55f, 0.62f}, {-0.6f, 0.52f}, {-0.1f, 0.3f}}, 0.22f, c::chrome), at({}));
+    add(m, kit::sideProfile({{-0.5f, 1.02f}, {-1.1f, 1.25f}, {-1.08f, 1.2f}, {-0.5f, 0.97f}}, 0.31f, stripe), at({}));
+    add(m, kit::sideProfile({{-0.18f, 0.88f}, {-0.24f, 0.93f}, {-0.6f, 1.03f}, {-0.6f, 0.95f}}, 0.28f, dark), at({}));
     for (float s : {-1.0f, 1.0f})
-        add(m, shapes::box({0.1f, 0.03f, 0.05f}, c::headlight), at({s * 0.08f, 0.66f, 1.05f}, {0, 0, s * 12.0f}));
-    add(m, shapes::box({0.2f, 0.03f, 0.04f}, c::tailLight), at({0, 1.08f, -1.05f}));
+        parts::exhaust(m, {s * 0.12f, 0.45f, -0.1f}, {s * 0.1f, 1.05f, -1.0f}, 0.045f, c::chrome);
+    for (float s : {-1.0f, 1.0f})
+        add(m, shapes::box({0.12f, 0.03f, 0.05f}, c::headlight), at({s * 0.09f, 0.6f, 1.18f}, {0, 0, s * 14.0f}));
+    add(m, shapes::box({0.2f, 0.03f, 0.04f}, c::tailLight), at({0, 1.2f, -1.15f}));
     return m;
 }
 

@@ -83,12 +83,12 @@ eng::MeshPtr crate() {
                 add(m, shapes::box({s, t, t}, frame), at({0, h + a * (h - t / 2), b * (h - t / 2)}));
                 add(m, shapes::box({t, t, s}, frame), at({a * (h - t / 2), h + b * (h - t / 2), 0}));
             }
-        // A red brace across every side.
-        const float e = h - t;
+        // A red brace across every side, flat on the planks inside the frame.
+        const float diagonal = std::sqrt(2.0f) * (s - 2.0f * t) - 0.2f;
         for (float side : {-1.0f, 1.0f}) {
-            const float o = side * (h + 0.01f);
-            add(m, kit::strut({-e, t, o}, {e, s - t, o}, 0.22f, brace));
-            add(m, kit::strut({o, t, -e}, {o, s - t, e}, 0.22f, brace));
+            const float o = side * (h - 0.05f);
+            add(m, shapes::box({0.22f, diagonal, 0.08f}, brace), at({0, h, o}, {0, 0, 45}));
+            add(m, shapes::box({0.08f, diagonal, 0.22f}, brace), at({o, h, 0}, {-45, 0, 0}));
         }
         return std::make_shared<Mesh>(std::move(m));
     }();

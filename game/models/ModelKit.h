@@ -58,7 +58,7 @@ inline constexpr Vec4 orange{1.0f, 0.5f, 0.08f, 1};
 inline constexpr Vec4 yellow{1.0f, 0.85f, 0.1f, 1};
 inline constexpr Vec4 gold{1.25f, 0.9f, 0.2f, 1};
 inline constexpr Vec4 cyanGlow{0.4f, 1.8f, 2.0f, 1};
-inline constexpr Vec4 violetGlow{1.4f, 0.5f, 2.0f, 1};
+inline constexpr Vec4 violetGlow{0.8f, 0.3f, 2.0f, 1};
 inline constexpr Vec4 headlight{2.0f, 2.0f, 1.7f, 1};
 inline constexpr Vec4 tailLight{2.0f, 0.2f, 0.15f, 1};
 inline constexpr Vec4 glass{0.25f, 0.35f, 0.45f, 1};

@@ -85,7 +85,7 @@ eng::MeshPtr magnetPickup() {
 eng::MeshPtr telePickup() {
     static const eng::MeshPtr mesh = once([] {
         Mesh m;
-        const Vec4 deep{0.25f, 0.05f, 0.45f, 1}, light{1.6f, 1.0f, 2.0f, 1};
+        const Vec4 deep{0.2f, 0.05f, 0.45f, 1}, light{1.3f, 1.0f, 2.0f, 1};
         add(m, kit::thickRing(0.5f, 0.7f, 0.2f, 20, c::violetGlow));
         add(m, kit::thickRing(0.0f, 0.5f, 0.06f, 20, deep));
         add(m, kit::thickRing(0.3f, 0.36f, 0.1f, 16, light));
@@ -98,12 +98,13 @@ eng::MeshPtr telePickup() {
 eng::MeshPtr teleGate() {
     static const eng::MeshPtr mesh = once([] {
         Mesh m;
-        const Vec4 base{0.18f, 0.1f, 0.25f, 1}, light{1.6f, 1.0f, 2.0f, 1};
+        const Vec4 base{0.18f, 0.1f, 0.25f, 1}, light{1.3f, 1.0f, 2.0f, 1};
         add(m, kit::thickRing(2.4f, 3.0f, 0.5f, 28, c::violetGlow), at({0, 3.0f, 0}));
         add(m, kit::thickRing(2.15f, 2.25f, 0.3f, 28, light), at({0, 3.0f, 0}));
         for (float s : {-1.0f, 1.0f}) {
             add(m, shapes::box({1.0f, 0.5f, 1.2f}, base), at({s * 2.2f, 0.25f, 0}));
             add(m, shapes::box({0.6f, 0.08f, 0.8f}, light), at({s * 2.2f, 0.52f, 0}));
+            add(m, shapes::box({0.3f, 0.7f, 0.3f}, base), at({s * 2.25f, 0.85f, 0}));
         }
         return m;
     });

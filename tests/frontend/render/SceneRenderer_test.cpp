@@ -155,7 +155,8 @@ TEST_F(SceneRendererTest, AMeshChangedInPlaceIsUploadedAgainWhenItsVersionChange
 
 TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDown) {
     eng::Scene& s = scene({0, 2, -10});
-    auto& far = box(s, {0, 2, 150}, {6, 6, 2}, {1, 0, 0, 1});
+    s.renderSettings.fog = false;
+    auto& far = box(s, {0, 2, 300}, {20, 20, 2}, {1, 0, 0, 1});
     auto topRow = [&] {
         for (int y = 0; y < kHeight; ++y)
             if (reddish(at(kWidth / 2, y))) return y;
@@ -168,8 +169,9 @@ TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDown) {
     gl.maybeSave(pixels, "curved");
     const int bent = topRow();
     ASSERT_GE(straight, 0);
-    // 160 m ahead, -100 bends it down by 100 * (160/450)^2, about 12.6 m: a clear drop.
-    EXPECT_GT(bent, straight + 20);
+    // 310 m ahead, -100 bends it down by 100 * (310/450)^2, about 47 m: some 23 pixels here.
+    EXPECT_GT(bent, straight + 15);
+    EXPECT_LT(bent, straight + 35);
 }
 
 TEST_F(SceneRendererTest, ABurstEffectDrawsParticlesWhenPlayed) {
@@ -199,7 +201,8 @@ TEST_F(SceneRendererTest, QualityPresetsChangeTheRenderTarget) {
     h.engine.quality().setLevel(5);
     draw();
     EXPECT_EQ(renderer.stats().width, kWidth);
-    EXPECT_GT(renderer.stats().msaaSamples, 0);
+    // Software rasterizers leave multisampling off (it costs them several frames' time).
+    EXPECT_EQ(renderer.stats().msaaSamples > 0, !renderer.stats().softwareRasterizer);
     EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
 }
 
