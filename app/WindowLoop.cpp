@@ -61,7 +61,10 @@ struct Front {
 
 struct BenchSamples {
     std::vector<double> frameMs;
-    long long sceneCalls = 0, uiCalls = 0;
+    // With NITRO_BENCH_PHASES=1 each phase ends with glFinish and is timed on its own.
+    bool phases = false;
+    std::vector<double> logicMs, sceneMs, uiMs, presentMs;
+    long long sceneCalls = 0, uiCalls = 0, uiVertices = 0;
     int maxCalls = 0;
 };
 
@@ -70,11 +73,23 @@ void printBench(eng::Engine& engine, const BenchSamples& b, int w, int h, const 
     const double n = b.frameMs.empty() ? 1.0 : static_cast<double>(b.frameMs.size());
     const eng::Scene* scene = engine.scene();
     std::printf("bench_render scene=%d frames=%zu width=%d height=%d median_ms=%.2f p99_ms=%.2f mean_ms=%.2f "
-                "worst_ms=%.2f draw_calls=%.1f scene_draw_calls=%.1f ui_draw_calls=%.1f max_draw_calls=%d fps_step=%d\n",
+                "worst_ms=%.2f draw_calls=%.1f scene_draw_calls=%.1f ui_draw_calls=%.1f max_draw_calls=%d ui_vertices=%.0f fps_step=%d\n",
                 scene ? scene->buildIndex() : -1, b.frameMs.size(), w, h, f.median, f.p99, f.mean, f.worst,
                 static_cast<double>(b.sceneCalls + b.uiCalls) / n, static_cast<double>(b.sceneCalls) / n,
-                static_cast<double>(b.uiCalls) / n, b.maxCalls, o.fps > 0 ? o.fps : 60);
+                static_cast<double>(b.uiCalls) / n, b.maxCalls, static_cast<double>(b.uiVertices) / n,
+                o.fps > 0 ? o.fps : 60);
+    if (b.phases)
+        std::printf("bench_phases logic_ms=%.2f scene_ms=%.2f ui_ms=%.2f present_ms=%.2f\n",
+                    eng::frameFigures(b.logicMs).median, eng::frameFigures(b.sceneMs).median,
+                    eng::frameFigures(b.uiMs).median, eng::frameFigures(b.presentMs).median);
     std::fflush(stdout);
+}
+
+double msSince(Clock::time_point& t) {
+    const auto now = Clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - t).count();
+    t = now;
+    return ms;
 }
 
 } // namespace
@@ -114,9 +129,17 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     const long long lastFrame = bench ? o.benchRender : o.frames;
     const bool stateLines = stateLinesWanted();
     BenchSamples samples;
+    const char* phaseEnv = std::getenv("NITRO_BENCH_PHASES");
+    samples.phases = bench && phaseEnv && std::strcmp(phaseEnv, "1") == 0;
+    auto phase = [&samples](std::vector<double>& into, Clock::time_point& t) {
+        if (!samples.phases) return;
+        glFinish();
+        into.push_back(msSince(t));
+    };
     int status = 0;
     for (long long frame = 1;; ++frame) {
         const auto t0 = Clock::now();
+        auto tp = t0;
         const bool closed = !pump.pump();
         const int w = window->drawableWidth(), h = window->drawableHeight();
         engine.screen() = {w, h};
@@ -127,6 +150,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         engine.frame(dt);
         front->immediate->endFrame();
         front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
+        phase(samples.logicMs, tp);
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
@@ -138,10 +162,12 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             glClearColor(sky.r, sky.g, sky.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
+        phase(samples.sceneMs, tp);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
         if (scene) front->ui.drawInterface(eng::UiLayout::build(*scene, engine.screen()));
         front->ui.render();
+        phase(samples.uiMs, tp);
 
         if (stateLines) printStateLine(engine, frame);
         const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);
@@ -155,10 +181,12 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         window->swap();
         if (bench) {
             glFinish();
+            if (samples.phases) samples.presentMs.push_back(msSince(tp));
             samples.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             const int sceneCalls = front->have3d ? front->renderer.stats().drawCalls : 1;
             samples.sceneCalls += sceneCalls;
             samples.uiCalls += front->ui.drawCalls();
+            samples.uiVertices += front->ui.vertices();
             samples.maxCalls = std::max(samples.maxCalls, sceneCalls + front->ui.drawCalls());
         }
         if (last) break;

@@ -74,6 +74,7 @@ void ImGuiLayer::render() {
     ImDrawData* data = ImGui::GetDrawData();
     drawCalls_ = 0;
     for (int i = 0; i < data->CmdListsCount; ++i) drawCalls_ += data->CmdLists[i]->CmdBuffer.Size;
+    vertices_ = data->TotalVtxCount;
     ImGui_ImplOpenGL3_RenderDrawData(data);
 }
 

@@ -35,6 +35,8 @@ public:
 
     /// Draw calls of the last `render`.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    /// Vertices of the last `render`.
+    [[nodiscard]] int vertices() const { return vertices_; }
     [[nodiscard]] const UiFonts& fonts() const { return fonts_; }
     [[nodiscard]] bool ready() const { return ctx_ != nullptr; }
 
@@ -44,6 +46,7 @@ private:
     bool glReady_ = false;
     bool releasePending_ = false;
     int drawCalls_ = 0;
+    int vertices_ = 0;
 };
 
 } // namespace eng

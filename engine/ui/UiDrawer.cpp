@@ -71,9 +71,10 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     const float rounding = std::min(std::min(e.box.w, e.box.h) * 0.3f, 14.0f * e.scale);
     const float sink = b.held() ? 2.0f * e.scale : 0.0f;
     UiBox box = e.box;
-    if (!b.held() && live) { // a soft drop shadow lifts an unpressed button
+    if (!b.held() && live) { // a shadow along the bottom edge lifts an unpressed button
         UiBox shadow = box;
-        shadow.y += 3.0f * e.scale;
+        shadow.h = std::min(box.h, 2.0f * rounding + 3.0f * e.scale);
+        shadow.y = box.y + box.h + 3.0f * e.scale - shadow.h;
         l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
     }
     box.y += sink;
@@ -133,7 +134,9 @@ void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, floa
         x = std::floor(x);
         const float yy = std::floor(y);
         if (outline) {
-            static constexpr float dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+            // Four diagonal copies read as an outline at these thicknesses and cost half
+            // of eight (text is most of what the interface fills).
+            static constexpr float dirs[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
             for (const auto& d : dirs)
                 l.AddText(font, pixels, ImVec2(x + d[0] * o, yy + d[1] * o), edge, r.data(), r.data() + r.size());
         }

@@ -1,0 +1,148 @@
+// Drawing the interface with ImGui on a real (offscreen) GL context: labels show as text,
+// greyed buttons are dimmer than live ones, held buttons darker; and the immediate-mode
+// buttons click, even on a tap shorter than a frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/components/Button.h"
+#include "engine/components/Label.h"
+#include "engine/components/UiRect.h"
+#include "engine/core/Behaviour.h"
+#include "engine/ui/ImGuiImmediate.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/UiLayout.h"
+#include "tests/frontend/render/GlContext.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using testing_support::Headless;
+constexpr int kW = 800, kH = 450; // the reference screen: 1 pixel per reference pixel
+
+struct Drawn {
+    std::vector<std::uint8_t> px;
+    /// Mean colour of a box given top-left down (GL rows run bottom-up).
+    glm::vec3 mean(eng::UiBox b) const {
+        glm::vec3 sum(0);
+        int n = 0;
+        for (int y = int(b.y); y < int(b.y + b.h); ++y)
+            for (int x = int(b.x); x < int(b.x + b.w); ++x) {
+                const std::uint8_t* p = &px[(static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4];
+                sum += glm::vec3(p[0], p[1], p[2]);
+                ++n;
+            }
+        return sum / float(n);
+    }
+    int brightIn(eng::UiBox b) const {
+        int n = 0;
+        for (int y = int(b.y); y < int(b.y + b.h); ++y)
+            for (int x = int(b.x); x < int(b.x + b.w); ++x)
+                n += px[(static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4] > 200;
+        return n;
+    }
+};
+
+struct Fixture {
+    render_test::GlContext gl{kW, kH};
+    eng::ImGuiLayer layer;
+    Headless h;
+    bool ready = false;
+
+    Fixture() {
+        if (!gl.ok()) return;
+        std::string error, note;
+        ready = layer.init(error, note);
+        h.load([](eng::Scene&) {});
+    }
+    eng::GameObject& element(const std::string& name, eng::UiBox b) {
+        auto& o = h.scene().create(name);
+        auto& r = o.add<eng::UiRect>();
+        r.anchor = r.pivot = {0, 0};
+        r.offset = {b.x, b.y};
+        r.size = {b.w, b.h};
+        return o;
+    }
+    Drawn draw() {
+        layer.beginFrame(kW, kH, 1.0f / 60, {0, 0}, false, false);
+        glViewport(0, 0, kW, kH);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        layer.drawInterface(eng::UiLayout::build(h.scene(), {kW, kH}));
+        layer.render();
+        Drawn d{gl.read()};
+        gl.maybeSave(d.px, "ui_draw");
+        return d;
+    }
+};
+
+TEST(UiDraw, LabelsAndButtonStatesShowOnScreen) {
+    Fixture f;
+    if (!f.ready) GTEST_SKIP() << "no GL context: " << f.gl.error();
+    auto& label = f.element("Score", {20, 20, 300, 60}).add<eng::Label>();
+    label.text = "SCORE 1234";
+    label.fontSize = 40;
+    const eng::Vec4 blue{0.1f, 0.4f, 1.0f, 1.0f};
+    const eng::UiBox liveBox{20, 200, 150, 150}, greyBox{320, 200, 150, 150}, heldBox{620, 200, 150, 150};
+    auto& live = f.element("Live", liveBox).add<eng::Button>();
+    auto& greyed = f.element("Greyed", greyBox).add<eng::Button>();
+    auto& held = f.element("Held", heldBox).add<eng::Button>();
+    live.color = greyed.color = held.color = blue;
+    greyed.interactable = false;
+    held.press();
+
+    const Drawn d = f.draw();
+    EXPECT_GT(d.brightIn({20, 20, 300, 60}), 400) << "no text drawn for the label";
+    EXPECT_EQ(d.brightIn({20, 120, 300, 60}), 0) << "something drawn where nothing is";
+    const eng::UiBox inner{40, 220, 110, 40}; // plate only, above any caption or icon
+    const auto liveC = d.mean(inner);
+    const auto greyC = d.mean({inner.x + 300, inner.y, inner.w, inner.h});
+    const auto heldC = d.mean({inner.x + 600, inner.y + 4, inner.w, inner.h});
+    EXPECT_GT(liveC.b, 200.0f);
+    EXPECT_LT(greyC.b, liveC.b * 0.6f) << "a greyed button must look dimmer";
+    EXPECT_LT(greyC.b - greyC.r, (liveC.b - liveC.r) * 0.5f) << "a greyed button must lose its colour";
+    EXPECT_LT(heldC.b, liveC.b * 0.8f) << "a held button must look pressed";
+    EXPECT_GT(heldC.b, greyC.b * 0.8f);
+}
+
+struct GuiUser : eng::Behaviour {
+    int clicks = 0;
+    void onGui(eng::ImmediateGui& gui) override {
+        gui.box({10, 10, 300, 200}, "Debug");
+        if (gui.button({50, 60, 200, 80}, "Press me")) ++clicks;
+    }
+};
+
+TEST(UiDraw, ImmediateButtonsClickOnReleaseAndOnATapWithinOneFrame) {
+    Fixture f;
+    if (!f.ready) GTEST_SKIP() << "no GL context: " << f.gl.error();
+    eng::ImGuiImmediate immediate(f.layer);
+    f.h.engine.setGui(&immediate);
+    auto& user = f.h.scene().create("gui").add<GuiUser>();
+    auto frame = [&](eng::Vec2 p, bool held, bool wentDown) {
+        f.layer.beginFrame(kW, kH, 1.0f / 60, p, held, wentDown);
+        f.h.engine.frame(1.0f / 60);
+        immediate.endFrame();
+        f.layer.render();
+    };
+    const eng::Vec2 on{150, 100}, off{600, 400};
+    frame(on, false, false); // start-up frame: the behaviour starts
+    frame(on, false, false);
+    frame(on, true, true);   // press
+    frame(on, true, false);  // held
+    EXPECT_EQ(user.clicks, 0);
+    frame(on, false, false); // released over it: a click
+    EXPECT_EQ(user.clicks, 1);
+    frame(on, false, true);  // a tap that came and went between two frames
+    frame(on, false, false);
+    EXPECT_EQ(user.clicks, 2);
+    frame(on, true, true); // pressed on it, let go elsewhere: no click
+    frame(off, true, false);
+    frame(off, false, false);
+    EXPECT_EQ(user.clicks, 2);
+    EXPECT_EQ(immediate.items(), 2);
+    f.h.engine.setGui(nullptr);
+}
+
+} // namespace
