@@ -1,6 +1,5 @@
 #include "bench/RenderShowcase.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/components/Camera.h"
@@ -42,7 +41,6 @@ eng::GameObject& meshObject(eng::Scene& s, const char* name, eng::MeshPtr mesh, 
 } // namespace
 
 void buildShowcase(eng::Scene& s, int bikeIndex) {
-    if (std::getenv("EMPTY")) { s.create("c").add<eng::Camera>(); return; }
     s.renderSettings.fogColor = Vec3(0.62f, 0.78f, 0.95f);
     s.renderSettings.skyColor = s.renderSettings.fogColor;
     s.renderSettings.fogStart = 120.0f;
@@ -66,8 +64,7 @@ void buildShowcase(eng::Scene& s, int bikeIndex) {
     auto curbMesh = std::make_shared<eng::Mesh>(eng::shapes::box({0.6f, 0.4f, 50}));
     auto groundMesh = std::make_shared<eng::Mesh>(eng::shapes::quad({2000, 2000}));
     auto postMesh = std::make_shared<eng::Mesh>(eng::shapes::cylinder(0.12f, 2.4f, 6, {0.9f, 0.9f, 0.9f, 1}));
-    if (!std::getenv("NO_GROUND")) meshObject(s, "Ground", groundMesh, ground, {0, -20, 600});
-    if (std::getenv("NO_TEX")) road->texture.clear();
+    meshObject(s, "Ground", groundMesh, ground, {0, -20, 600});
     for (int i = 0; i < 24; ++i) {
         const float z = 25.0f + 50.0f * static_cast<float>(i);
         meshObject(s, "Tile", tileMesh, road, {0, 0, z});
