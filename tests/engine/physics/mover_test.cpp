@@ -1,5 +1,6 @@
 // The character mover: ground, walls, seams between floor boxes, obstacles, steps,
 // triggers on the way and its own parts.
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -101,20 +102,26 @@ TEST_F(MoverTest, GlidesOverSeamsBetweenFloorBoxes) {
 }
 
 TEST_F(MoverTest, ObstacleAheadStopsTheRiderWithOneCollision) {
-    floor(10);
-    box("obstacle", Vec3(0, 1.5f, 50.5f), Vec3(4, 3, 1)); // front face at z = 50
-    GameObject& r = rider(Vec3(0, 0, 1));
-    Driver& d = r.add<Driver>();
-    d.velocity = Vec3(0, 0, 200);
-    frames(60);
-    EXPECT_NEAR(r.transform().position().z, 50.0f - 0.5f - 0.08f, 0.02f);
-    EXPECT_TRUE(d.everSides);
-    int obstacleHits = 0;
-    for (const auto& name : rec->collisions) obstacleHits += name == "obstacle";
-    EXPECT_EQ(obstacleHits, 1);
-    // The floor boxes it ran over were touched once each, in order.
-    EXPECT_EQ(rec->collisions.front(), "floor0");
-    EXPECT_TRUE(rec->triggers.empty());
+    // With a bike box longer than the mover, the obstacle is touched both by the move and
+    // by the box's contacts: still one collision.
+    for (const bool bikeBox : {false, true}) {
+        SCOPED_TRACE(bikeBox ? "with a bike box" : "mover only");
+        SetUp();
+        floor(10);
+        box("obstacle", Vec3(0, 1.5f, 50.5f), Vec3(4, 3, 1)); // front face at z = 50
+        GameObject& r = rider(Vec3(0, 0, 1));
+        if (bikeBox) r.add<BoxVolume>(Vec3(1, 1.2f, 2), Vec3(0, 0, 0));
+        Driver& d = r.add<Driver>();
+        d.velocity = Vec3(0, 0, 200);
+        frames(60);
+        EXPECT_NEAR(r.transform().position().z, 50.0f - 0.5f - 0.08f, 0.02f);
+        EXPECT_TRUE(d.everSides);
+        EXPECT_EQ(std::count(rec->collisions.begin(), rec->collisions.end(), "obstacle"), 1);
+        // The floor boxes it ran over were touched once each, in order.
+        EXPECT_EQ(rec->collisions.front(), "floor0");
+        EXPECT_EQ(std::count(rec->collisions.begin(), rec->collisions.end(), "floor3"), 1);
+        EXPECT_TRUE(rec->triggers.empty());
+    }
 }
 
 TEST_F(MoverTest, ClimbsLedgesUpToItsStepOffset) {
