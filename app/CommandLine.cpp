@@ -62,6 +62,7 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--scene") {
             if (!value(v) || !parseNumber(v, o.scene, 0, 99)) return fail("--scene needs a scene number 0..99");
+            o.sceneGiven = true;
         } else if (a == "--seed") {
             if (!value(v) || !parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) return fail("--seed needs a whole number");
             o.seedGiven = true;

@@ -15,6 +15,7 @@ struct Options {
     bool autopilot = false;
     bool fullscreen = false;
     int scene = 0;
+    bool sceneGiven = false;     // --scene was on the command line
     std::uint64_t seed = 0;      // 0: from the clock
     bool seedGiven = false;
     long long frames = -1;       // -1: until quit (headless: one run)

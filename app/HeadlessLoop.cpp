@@ -5,30 +5,49 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
+#include "game/endless/RunSummary.h"
+#include "game/scenes/EndlessScene.h"
 
 namespace app {
 
 namespace {
-constexpr long long kDefaultHeadlessFrames = 60 * 60; // one minute at 60 frames per second
-}
+/// Without --frames: one minute of a scene without a run, an hour at most of a run.
+constexpr long long kDefaultFrames = 60LL * 60;
+constexpr long long kMaxRunFrames = 60LL * 60 * 60;
+constexpr int kEndlessScene = game::kEndlessScene;
+} // namespace
 
-int runHeadless(eng::Engine& engine, const Options& options) {
+int headlessScene(const Options& options) { return options.sceneGiven ? options.scene : kEndlessScene; }
+
+int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed) {
     const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
-    const long long frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
     eng::RecordingGui gui;
     engine.setGui(&gui);
+    const bool endless = engine.scene() && game::summariseRun(*engine.scene()).hasRider;
+    const long long limit = options.frames > 0 ? options.frames : (endless ? kMaxRunFrames : kDefaultFrames);
+
     using Clock = std::chrono::steady_clock;
     double totalUs = 0, worstUs = 0;
     long long ran = 0;
-    for (; ran < frames && !engine.quitRequested(); ++ran) {
+    bool over = false;
+    while (ran < limit && !engine.quitRequested()) {
         const auto t0 = Clock::now();
         engine.frame(dt);
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         totalUs += us;
         if (us > worstUs) worstUs = us;
+        ++ran;
+        if (over) break; // one frame after the end stores the run's totals
+        over = endless && engine.scene() && game::summariseRun(*engine.scene()).over;
     }
-    std::printf("scene=%d frames=%lld frame_us_mean=%.1f frame_us_worst=%.1f\n",
-                engine.scene() ? engine.scene()->buildIndex() : -1, ran, ran ? totalUs / ran : 0.0, worstUs);
+
+    game::RunSummary run;
+    if (engine.scene()) run = game::summariseRun(*engine.scene());
+    std::printf("seed=%llu scene=%d frames=%lld distance_m=%d score=%.0f coins=%d end=%s frame_us_mean=%.1f "
+                "frame_us_worst=%.1f\n",
+                static_cast<unsigned long long>(seed), engine.scene() ? engine.scene()->buildIndex() : -1, ran,
+                run.distance, static_cast<double>(run.score), run.coins, run.over ? run.end.c_str() : "frames",
+                ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
     engine.setGui(nullptr);
     return 0;
 }

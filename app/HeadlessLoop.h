@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "app/CommandLine.h"
 
 namespace eng {
@@ -7,7 +9,13 @@ class Engine;
 
 namespace app {
 
-/// Runs frames with a fixed frame time and no window or sound; returns the exit status.
-int runHeadless(eng::Engine& engine, const Options& options);
+/// The scene a headless run starts in: --scene, else the endless run (scene 7).
+[[nodiscard]] int headlessScene(const Options& options);
+
+/// Runs frames with a fixed frame time and no window or sound. In an endless-run scene it
+/// runs until the run ends (or --frames) and prints one line of key=value pairs: seed,
+/// scene, frames, distance_m, score, coins, end (crash, fall, gameover or frames),
+/// frame_us_mean and frame_us_worst. Returns the exit status.
+int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed);
 
 } // namespace app

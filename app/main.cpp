@@ -17,6 +17,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
+#include "game/endless/Autopilot.h"
 #include "game/scenes/GameScenes.h"
 
 #ifndef NITRO_VERSION
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
         ? options.seed
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
+    game::Autopilot autopilot;
     eng::Engine engine(*store, seed);
+    if (options.autopilot) engine.addInputSource(autopilot);
     game::registerGameScenes(engine);
     if (!engine.isRegistered(options.scene)) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
@@ -102,8 +105,9 @@ int main(int argc, char** argv) {
     } else {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
-        engine.loadSceneNow(options.scene);
-        status = app::runHeadless(engine, options);
+        if (!options.autopilot) engine.addInputSource(autopilot); // nobody else rides a headless run
+        engine.loadSceneNow(app::headlessScene(options));
+        status = app::runHeadless(engine, options, seed);
     }
     store->flush();
     return status;

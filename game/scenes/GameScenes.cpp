@@ -1,12 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/EndlessScene.h"
 #include "game/scenes/MenuScene.h"
 
 namespace game {
 
 void registerGameScenes(eng::Engine& engine) {
     engine.registerScene(0, "menu", buildMenuScene);
+    registerEndlessScenes(engine);
 }
 
 } // namespace game

@@ -1,0 +1,91 @@
+#pragma once
+// The autopilot: an input source that rides the endless run through the same on-screen
+// buttons a player uses, found by object name ("LeftButton", "RightButton",
+// "WheelieButton", "TutorialButton", "ControlsButton", "RestartButton").
+//
+// Every frame it looks ahead along each lane with sphere sweeps of the scene's physics
+// (hazards: solid volumes tagged "obstacle", "gameover" or "Enemy", trains by their
+// closing speed; pickups: trigger volumes tagged "coin", "disc", "speed", "magnet",
+// "tele"), picks the lane that stays clear longest and holds the most pickups, steers
+// there with the held steering buttons, and pulls wheelie boosts in clear lanes whenever
+// the chaser (tagged "Enemy") comes close. It taps the tutorial away and switches tilt
+// steering back to buttons. With `restartDelayFrames` set it also restarts after a run.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/components/Button.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Engine;
+class Scene;
+class GameObject;
+} // namespace eng
+
+namespace game {
+
+class MoveMentEndless;
+
+/// Rides the endless run by pressing the scene's buttons.
+class Autopilot : public eng::InputSource {
+public:
+    struct Options {
+        /// Frames to wait on the game-over screen before pressing "RestartButton"; -1 never.
+        int restartDelayFrames = -1;
+    };
+
+    Autopilot() = default;
+    explicit Autopilot(Options options) : options_(options) {}
+
+    /// Reads the scene and presses or releases buttons for this frame.
+    void poll(eng::Engine& engine) override;
+
+    /// What one lane looks like ahead of the rider.
+    struct LaneView {
+        float blockTime = 1e9f;   ///< seconds until the first hazard in the lane is met
+        float blockDistance = 1e9f;
+        float value = 0.0f;       ///< pickups ahead, nearer ones weigh more
+        bool train = false;       ///< the first hazard is a train
+    };
+
+private:
+    /// One held on-screen button.
+    struct Hold {
+        std::string_view name;
+        eng::Ref<eng::Button> button;
+        bool held = false;
+    };
+
+    void resetFor(eng::Scene* scene);
+    void set(eng::Scene& scene, Hold& hold, bool on);
+    void releaseAll();
+    static bool tap(eng::Scene& scene, std::string_view name);
+    void handleScreens(eng::Scene& scene, MoveMentEndless& rider);
+    /// A place to ride at: a lane centre (lane 0..3) or where the rider is (lane -1).
+    struct Candidate {
+        float x;
+        int lane;
+        LaneView view;
+    };
+    LaneView look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed, bool wantPickups) const;
+    void ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider);
+    int choose(const std::vector<Candidate>& options, float x, float lateralSpeed) const;
+    void steerTo(eng::Scene& scene, float targetX, float x, float h, float lateralSpeed);
+    bool wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
+                     const LaneView& path, float x, float targetX) ;
+
+    Options options_;
+    eng::Scene* scene_ = nullptr;
+    Hold left_{"LeftButton"};
+    Hold right_{"RightButton"};
+    Hold wheelie_{"WheelieButton"};
+    int targetLane_ = -1;
+    bool boosting_ = false;
+    int overFrames_ = 0;
+};
+
+} // namespace game
