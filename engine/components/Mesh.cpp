@@ -29,7 +29,14 @@ void Mesh::append(const Mesh& other, const Mat4& placement, Vec4 tint) {
         colors.push_back(i < other.colors.size() ? other.colors[i] * tint : tint);
     }
     if (!otherNormals) normals.clear();
-    for (std::uint32_t idx : other.indices) indices.push_back(base + idx);
+    // A mirroring placement turns faces inside out: swap two corners to keep them facing out.
+    const bool mirrored = glm::determinant(glm::mat3(placement)) < 0.0f;
+    for (std::size_t i = 0; i < other.indices.size(); ++i) {
+        std::size_t j = i;
+        if (mirrored && i % 3 == 1 && i + 1 < other.indices.size()) j = i + 1;
+        else if (mirrored && i % 3 == 2) j = i - 1;
+        indices.push_back(base + other.indices[j]);
+    }
     ++version;
 }
 

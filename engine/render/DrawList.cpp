@@ -9,12 +9,13 @@ void DrawList::begin(std::uint64_t frame) {
     order_.clear();
 }
 
-DrawGroup& DrawList::group(GpuMesh* mesh, const Material* material, bool& fresh) {
-    DrawGroup& g = groups_[Key{mesh, material}];
+DrawGroup& DrawList::group(GpuMesh* mesh, const Material* material, bool mirrored, bool& fresh) {
+    DrawGroup& g = groups_[Key{mesh, material, mirrored}];
     fresh = g.frame != frame_ || g.mesh != mesh;
     if (fresh) {
         g.mesh = mesh;
         g.material = material;
+        g.mirrored = mirrored;
         g.instances.clear();
         g.depthSum = 0.0f;
         g.frame = frame_;

@@ -18,6 +18,9 @@ struct DrawGroup {
     /// The curved-world offset this group is bent by.
     Vec2 bend{0.0f};
     bool transparent = false;
+    /// Instances placed with a mirroring (negative determinant) matrix: their faces wind the
+    /// other way round on screen.
+    bool mirrored = false;
     std::vector<Mat4> instances;
     float depthSum = 0.0f;
     /// Offset of the first instance in the frame's instance buffer.
@@ -29,9 +32,9 @@ class DrawList {
 public:
     /// Starts a frame: every group empties.
     void begin(std::uint64_t frame);
-    /// The group of (mesh, material), made if new this frame; `fresh` tells whether it was
-    /// empty before this call (so its per-frame values need setting).
-    DrawGroup& group(GpuMesh* mesh, const Material* material, bool& fresh);
+    /// The group of (mesh, material, mirrored), made if new this frame; `fresh` tells whether
+    /// it was empty before this call (so its per-frame values need setting).
+    DrawGroup& group(GpuMesh* mesh, const Material* material, bool mirrored, bool& fresh);
     /// Non-empty groups in drawing order: opaque ones near to far (hidden pixels are then
     /// skipped by the depth test before shading), then transparent ones far to near. Their instances are laid out one after another from `firstInstance`.
     const std::vector<DrawGroup*>& finish();
@@ -43,11 +46,14 @@ private:
     struct Key {
         const void* mesh;
         const void* material;
-        bool operator==(const Key& o) const { return mesh == o.mesh && material == o.material; }
+        bool mirrored;
+        bool operator==(const Key& o) const {
+            return mesh == o.mesh && material == o.material && mirrored == o.mirrored;
+        }
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material);
+            return (std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material)) + k.mirrored;
         }
     };
     std::unordered_map<Key, DrawGroup, KeyHash> groups_;

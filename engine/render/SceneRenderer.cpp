@@ -199,7 +199,8 @@ Vec2 SceneRenderer::Impl::bendOf(const Material& m) {
 void SceneRenderer::Impl::addInstance(GpuMesh* mesh, const Material& material, const Mat4& model,
                                       const ViewSetup& view) {
     bool fresh = false;
-    DrawGroup& g = drawList.group(mesh, &material, fresh);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    DrawGroup& g = drawList.group(mesh, &material, mirrored, fresh);
     if (fresh) {
         g.bend = bendOf(material);
         g.transparent = material.color.a < 0.999f;
@@ -310,6 +311,7 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
             if (tex) glBindTexture(GL_TEXTURE_2D, tex);
         }
         glUniform2fv(p.uniform("uBend"), 1, glm::value_ptr(g->bend));
+        glFrontFace(g->mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(g->mesh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         for (GLuint c = 0; c < 4; ++c)
