@@ -185,9 +185,9 @@ void Scene::removeDestroyed() {
         if (!o->destroyPending_) continue;
         for (auto& c : o->components_) c->onDestroyed();
         o->life_.reset(); // every Ref to it now reads empty
-        auto& tagged = byTag_[o->tag()];
-        tagged.erase(std::remove(tagged.begin(), tagged.end(), o.get()), tagged.end());
     }
+    for (auto& [tag, tagged] : byTag_)
+        std::erase_if(tagged, [](const GameObject* o) { return o->destroyPending_; });
     for (auto& [type, list] : registry_) {
         std::erase_if(list, [](const Component* c) { return c->object().destroyPending(); });
         for (std::size_t i = 0; i < list.size(); ++i) list[i]->registryIndex_ = static_cast<int>(i);
