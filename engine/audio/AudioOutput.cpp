@@ -2,11 +2,9 @@
 
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
+
+#include "engine/platform/QuietStderr.h"
 
 namespace eng {
 
@@ -20,32 +18,6 @@ void AudioOutput::callback(void* self, std::uint8_t* stream, int bytes) {
     const int frames = bytes / static_cast<int>(sizeof(float)) / out->channels_;
     out->mixer_->render(reinterpret_cast<float*>(stream), frames, out->channels_);
 }
-
-namespace {
-/// Keeps stderr quiet while it lives: the sound libraries under SDL print several lines
-/// of their own when there is no sound card, and the game says it in one.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
-} // namespace
 
 bool AudioOutput::tryOpen(std::string& why) {
     QuietStderr quiet;

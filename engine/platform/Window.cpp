@@ -4,6 +4,9 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
+
+#include "engine/platform/QuietStderr.h"
 
 namespace eng {
 
@@ -17,8 +20,23 @@ bool envSet(const char* name) {
 bool displayAvailable() { return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER"); }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int up = 0;
+    {
+        QuietStderr quiet;
+        up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (up != 0) {
         error = std::string("cannot start video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to its offscreen driver when no display answers; a player would see
+    // nothing, so that counts as no display unless it was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::strcmp(driver, "offscreen") == 0 && !(asked && std::strcmp(asked, "offscreen") == 0)) {
+        const char* display = std::getenv("DISPLAY");
+        error = std::string("no display answered (DISPLAY=") + (display ? display : "") + ")";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -18,6 +18,9 @@ namespace eng {
 
 namespace {
 
+/// Alpha below which nothing is drawn.
+constexpr float kInvisible = 1.0f / 255.0f;
+
 ImU32 rgba(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 ImVec2 tl(const UiBox& b) { return {b.x, b.y}; }
 ImVec2 br(const UiBox& b) { return {b.x + b.w, b.y + b.h}; }
@@ -37,6 +40,7 @@ std::vector<std::string_view> lines(std::string_view text) {
 
 void drawImage(ImDrawList& l, const UiElement& e) {
     const Image& im = *e.image;
+    if (im.color.a < kInvisible) return; // see-through: costs fill and shows nothing
     if (!im.icon.empty() && drawUiIcon(l, im.icon, e.box, rgba(im.color))) return;
     l.AddRectFilled(tl(e.box), br(e.box), rgba(im.color), std::max(0.0f, im.rounding) * e.scale);
 }
@@ -78,7 +82,7 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
         l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
     }
     box.y += sink;
-    l.AddRectFilled(tl(box), br(box), rgba(plate), rounding);
+    if (plate.a >= kInvisible) l.AddRectFilled(tl(box), br(box), rgba(plate), rounding);
     l.AddRect(tl(box), br(box), IM_COL32(255, 255, 255, live ? 110 : 40), rounding, 0, std::max(1.5f, 1.5f * e.scale));
 
     Vec4 ink = luminance(plate) > 0.7f && plate.a > 0.5f ? Vec4(0.08f, 0.08f, 0.1f, 1.0f) : Vec4(1.0f);

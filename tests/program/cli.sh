@@ -30,6 +30,13 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
 "${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 0 --frames 5 >"$tmp/out" 2>"$tmp/err" || fail "headless fallback exited with $?"
 grep -q "no display found.*running headless" "$tmp/err" || fail "no one-line notice: $(cat "$tmp/err")"
 grep -q "frames=5" "$tmp/out" || fail "the headless run did not run: $(cat "$tmp/out")"
+# A display that does not answer counts as none (SDL would quietly draw offscreen).
+dead=1999
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$dead" "$game" --save "$tmp/s.db" --scene 0 --frames 5 \
+  >"$tmp/out" 2>"$tmp/err" || fail "dead-display fallback exited with $?"
+grep -q "running headless" "$tmp/err" || fail "dead display: no notice: $(cat "$tmp/err")"
+[ "$(grep -vc '^Screen resolution' "$tmp/err")" -eq 1 ] || fail "dead display: more than one line: $(cat "$tmp/err")"
 # A screenshot cannot be taken without one: failure, not a silent success.
 set +e
 "${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 0 --frames 5 --screenshot "$tmp/x.png" >/dev/null 2>"$tmp/err"
