@@ -107,6 +107,40 @@ TEST(DeviceInput, AKeyWhoseButtonIsHiddenOrGreyedDoesNothing) {
     EXPECT_FALSE(f.h.engine.input().key(eng::Key::Escape));
 }
 
+TEST(DeviceInput, FingersArePointersAndTheMouseSdlMakesFromThemIsNotASecondOne) {
+    Fixture f;
+    auto& left = f.button("LeftButton");
+    auto& wheelie = f.button("WheelieButton");
+    auto place = [](eng::Button& b, float x) {
+        auto* r = b.object().get<eng::UiRect>();
+        r->anchor = r->pivot = {0, 0};
+        r->offset = {x, 300};
+        r->size = {100, 100};
+    };
+    place(left, 10);
+    place(wheelie, 600);
+    f.h.engine.screen() = {800, 450}; // one pixel per reference pixel
+    f.input.fingerEvent(7, eng::DeviceInput::Finger::Down, {50, 350});
+    f.input.mouseButtonEvent(0, true, {50, 350}, true); // SDL's copy of the first finger
+    f.input.fingerEvent(8, eng::DeviceInput::Finger::Down, {650, 350});
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press", "WheelieButton press"}));
+    EXPECT_TRUE(f.h.engine.input().mouseButtonDown(0)); // a touch still reads as "Fire1"
+    f.input.fingerEvent(8, eng::DeviceInput::Finger::Up, {650, 350});
+    f.frame();
+    EXPECT_TRUE(left.held());
+    EXPECT_FALSE(wheelie.held());
+    f.input.fingerEvent(7, eng::DeviceInput::Finger::Up, {50, 350});
+    f.input.mouseButtonEvent(0, false, {50, 350}, true);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"LeftButton press", "WheelieButton press", "WheelieButton release",
+                                "WheelieButton click", "LeftButton release", "LeftButton click"}));
+    // A real mouse is a pointer of its own.
+    f.input.mouseButtonEvent(0, true, {650, 350}, false);
+    f.frame();
+    EXPECT_EQ(f.events.back(), "WheelieButton press");
+}
+
 TEST(DeviceInput, LosingFocusLetsGoOfEverythingAndTapsPause) {
     Fixture f;
     f.button("LeftButton");
