@@ -62,9 +62,10 @@ if [ "$scene" -ne 7 ] || [ -z "$(field x)" ]; then
   exit 0
 fi
 
-hold() { # holds key $1 for $2 seconds, then lets a few frames pass
+hold() { # holds key $1 for $2 seconds and at least two frames, then lets a few frames pass
   xdotool keydown --window "$wid" "$1"
   sleep "$2"
+  wait_frames 2
   xdotool keyup --window "$wid" "$1"
   wait_frames 3
 }
