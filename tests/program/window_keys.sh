@@ -70,10 +70,10 @@ hold() { # holds key $1 for $2 seconds and at least two frames, then lets a few 
   wait_frames 3
 }
 x0=$(field x)
-hold Right 0.3
+hold Right 0.15
 x1=$(field x)
 awk -v a="$x0" -v b="$x1" 'BEGIN { exit !(b > a + 0.3) }' || fail "Right did not steer right: x $x0 -> $x1"
-hold Left 0.3
+hold Left 0.15
 x2=$(field x)
 awk -v a="$x1" -v b="$x2" 'BEGIN { exit !(b < a - 0.3) }' || fail "Left did not steer left: x $x1 -> $x2"
 echo "steering: x $x0 -> $x1 (Right) -> $x2 (Left)"
