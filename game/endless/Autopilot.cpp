@@ -15,16 +15,27 @@ namespace game {
 
 namespace {
 
-constexpr float kLaneX[4] = {-9.0f, -3.0f, 3.0f, 9.0f};
+/// Places the autopilot rides at: the lane centres (even indices) and the lines between.
+constexpr int kPlaces = 7;
+constexpr float kPlaceX[kPlaces] = {-9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f};
 constexpr float kCruiseSpeed = 40.0f;
 /// Wheelie-boost speed value by bike; outside 0..7 a boost keeps cruising speed.
 constexpr float kBoostSpeed[8] = {130.0f, 70.0f, 80.0f, 90.0f, 95.0f, 100.0f, 105.0f, 110.0f};
-/// Sweep sphere: radius (the rider's half width plus a margin) and centre height.
-constexpr float kProbeRadius = 0.7f;
-constexpr float kProbeHeight = 1.25f;
+/// Look-ahead rays: two for hazards along the rider's sides, one for pickups on the centre
+/// line, starting just ahead of the rider (its near-miss volume reaches 3 ahead).
+constexpr float kRiderHalfWidth = 0.7f; // half the bike plus a steering tolerance
+constexpr float kHazardRayHeight = 0.8f;
+constexpr float kPickupRayHeight = 1.0f;
+constexpr float kRayStart = 1.2f;
+constexpr float kOwnVolumesAhead = 2.2f;
+/// The beside check: a short sweep over the rider's length (from this far behind it).
+constexpr float kBesideHeight = 1.2f;
+constexpr float kBesideRadius = 0.75f;
+constexpr float kBesideBehind = 3.0f;
 /// The chaser distance under which a boost is wanted, and the one at which it may stop.
 constexpr float kChaserNear = 75.0f;
 constexpr float kChaserFar = 220.0f;
+constexpr float kChaserClose = 25.0f;
 /// Lanes clear for longer than this many seconds count as clear.
 constexpr float kHorizon = 3.0f;
 /// A boost goes on while the lane is clear for this many boost frames plus a cruising dodge.
@@ -60,7 +71,7 @@ void Autopilot::resetFor(eng::Scene* scene) {
     scene_ = scene;
     left_.held = right_.held = wheelie_.held = false;
     left_.button = right_.button = wheelie_.button = nullptr;
-    targetLane_ = -1;
+    targetPlace_ = -1;
     boosting_ = false;
     overFrames_ = 0;
 }
@@ -124,26 +135,41 @@ void Autopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {
 Autopilot::LaneView Autopilot::look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed,
                                     bool wantPickups) const {
     LaneView v;
-    const bool boosted = scene.engine().store().getInt(keys::kBoost) == 1;
-    const eng::Vec3 origin{x, kProbeHeight, z + 1.2f};
-    for (const eng::RaycastHit& hit :
-         scene.physics().sphereCastAll(origin, kProbeRadius, eng::Vec3(0, 0, 1), distance, wantPickups)) {
+    eng::PhysicsWorld& physics = scene.physics();
+    // Hazards: the nearest solid volume along both sides of the rider's width.
+    for (float side : {-kRiderHalfWidth, kRiderHalfWidth}) {
+        eng::RaycastHit hit;
+        if (!physics.raycast({x + side, kHazardRayHeight, z + kRayStart}, {0, 0, 1}, distance, hit, false)) continue;
         const eng::GameObject& o = *hit.object;
-        if (o.getInParents<MoveMentEndless>()) continue; // the rider itself and what it carries
-        if (isHazardTag(o)) {
-            const auto* volume = dynamic_cast<const eng::Volume*>(hit.volume);
-            if (volume && volume->isTrigger()) continue; // passes through (a boost is on)
-            const auto* t = o.get<train>();
-            const float closing = forwardSpeed + (t ? t->speed : 0.0f);
-            const float when = hit.distance / std::max(closing, 1.0f);
-            if (when < v.blockTime) {
-                v.blockTime = when;
-                v.blockDistance = hit.distance;
-                v.train = t != nullptr;
-            }
-        } else if (wantPickups && hit.distance < v.blockDistance) {
-            v.value += pickupWeight(o, boosted) / (1.0f + hit.distance / 25.0f);
+        if (!isHazardTag(o) || o.getInParents<MoveMentEndless>()) continue;
+        const auto* t = o.get<train>();
+        const float closing = forwardSpeed + (t ? t->speed : 0.0f);
+        const float when = hit.distance / std::max(closing, 1.0f);
+        if (when < v.blockTime) {
+            v.blockTime = when;
+            v.blockDistance = hit.distance;
+            v.train = t != nullptr;
         }
+    }
+    // Beside the rider: anything solid overlapping its length in this lane (a passing
+    // train, the row being passed) blocks the lane now.
+    for (const eng::RaycastHit& hit : physics.sphereCastAll({x, kBesideHeight, z - kBesideBehind}, kBesideRadius,
+                                                            {0, 0, 1}, kBesideBehind + kRayStart, false)) {
+        const eng::GameObject& o = *hit.object;
+        if (!isHazardTag(o) || o.getInParents<MoveMentEndless>()) continue;
+        v.blockTime = 0.0f;
+        v.blockDistance = 0.0f;
+        v.train = o.get<train>() != nullptr;
+        return v;
+    }
+    if (!wantPickups) return v;
+    // Pickups: the nearest trigger on the lane's centre line, beyond the rider's own
+    // near-miss volume.
+    eng::RaycastHit hit;
+    const float start = kRayStart + kOwnVolumesAhead;
+    if (physics.raycast({x, kPickupRayHeight, z + start}, {0, 0, 1}, std::min(distance, v.blockDistance), hit, true)) {
+        const bool boosted = scene.engine().store().getInt(keys::kBoost) == 1;
+        v.value = pickupWeight(*hit.object, boosted) / (1.0f + (hit.distance + start) / 25.0f);
     }
     return v;
 }
@@ -159,13 +185,13 @@ int Autopilot::choose(const std::vector<Candidate>& options, float x, float late
         // each lane crossed on the way, after the rider is past it.
         float spare = clear(c) - reach - 0.3f;
         for (const Candidate& m : options) {
-            const bool between = m.lane >= 0 && (m.x - x) * (c.x - m.x) > 0.0f;
+            const bool between = (m.x - x) * (c.x - m.x) > 0.0f;
             if (between) spare = std::min(spare, clear(m) - lateralTime(m.x - x, lateralSpeed) - 0.25f);
         }
         float score = clear(c) * 6.0f + std::clamp(c.view.value, -8.0f, 8.0f) * 1.5f - reach * 4.0f;
         if (c.view.train) score -= 2.0f;
-        if (c.lane >= 0 && c.lane == targetLane_) score += 2.0f;
-        if (c.lane < 0) score -= 1.0f; // between lanes: only while it is the way through
+        if (static_cast<int>(i) == targetPlace_) score += 2.0f;
+        if (c.lane < 0) score -= 3.0f; // between lanes: only while it is the way through
         if (spare < 0.0f) score = -100.0f + (clear(c) - reach) * 20.0f; // none is safe: the least bad
         if (score > bestScore) {
             bestScore = score;
@@ -175,27 +201,73 @@ int Autopilot::choose(const std::vector<Candidate>& options, float x, float late
     return best;
 }
 
-void Autopilot::steerTo(eng::Scene& scene, float targetX, float x, float h, float lateralSpeed) {
-    const float err = targetX - x;
-    const float stopping = lateralSpeed * h * h / 4.0f; // distance still covered after letting go
-    bool goRight = false, goLeft = false;
-    if (err > 0.15f) {
-        if (h < 0.0f) goRight = true;                      // moving the wrong way: reverse
-        else goRight = stopping < err;
-        if (!goRight && h > 0.25f && stopping > err + 0.6f) goLeft = true; // overshooting: brake
-    } else if (err < -0.15f) {
-        if (h > 0.0f) goLeft = true;
-        else goLeft = stopping < -err;
-        if (!goLeft && h < -0.25f && stopping > -err + 0.6f) goRight = true;
-    } else if (std::fabs(h) > 0.3f) {
-        (h > 0.0f ? goLeft : goRight) = true; // settle on the target
+namespace {
+
+/// The rider's button steering, frame by frame: what `h` and the ramp do with one input.
+struct SteerState {
+    float h;
+    float ramp;
+    void step(int input, float dt) { // -1 left, +1 right, 0 none
+        if (input > 0) {
+            if (ramp < 0.0f) ramp = 0.1f;
+            ramp += 2.0f * dt;
+            h = std::min(ramp, 1.0f);
+        } else if (input < 0) {
+            if (ramp > 0.0f) ramp = -0.1f;
+            ramp -= 2.0f * dt;
+            h = std::max(ramp, -1.0f);
+        } else if (h <= -0.1f) {
+            h += 2.0f * dt;
+            ramp = h;
+        } else if (h >= 0.1f) {
+            ramp = h;
+            h -= 2.0f * dt;
+        } else {
+            h = ramp = 0.0f;
+        }
     }
-    set(scene, right_, goRight);
-    set(scene, left_, goLeft && !goRight);
+};
+
+/// Where the rider comes to rest sideways if it takes `input` now and then stops as fast as
+/// it can (one frame of the opposite button, which drops h to about -0.13 of its sign, then
+/// letting go). The move of this frame
+/// already uses the present `h`; the input acts from the next frame.
+float restingOffset(SteerState s, int input, float lateralSpeed, float dt) {
+    float dx = lateralSpeed * s.h * dt;
+    s.step(input, dt);
+    bool braked = false;
+    for (int i = 0; i < 120 && s.h != 0.0f; ++i) {
+        dx += lateralSpeed * s.h * dt;
+        int next = 0;
+        if (!braked && std::fabs(s.h) > 0.2f) { // pressing against a small h would only flip it
+            next = s.h > 0.0f ? -1 : 1;
+            braked = true;
+        }
+        s.step(next, dt);
+    }
+    return dx;
+}
+
+} // namespace
+
+void Autopilot::steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed) {
+    const float dt = scene.engine().time().deltaTime > 0.0f ? scene.engine().time().deltaTime : 1.0f / 60.0f;
+    const SteerState now{rider.h, rider.SteerValue};
+    int best = 0;
+    float bestError = 1e9f;
+    for (int input : {0, -1, 1}) {
+        const float error = std::fabs(x + restingOffset(now, input, lateralSpeed, dt) - targetX);
+        if (error < bestError - 0.02f) {
+            bestError = error;
+            best = input;
+        }
+    }
+    set(scene, right_, best > 0);
+    set(scene, left_, best < 0);
 }
 
 bool Autopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
-                            const LaneView& path, float x, float targetX) {
+                            const LaneView& path, float x, float targetX, bool onLaneCentre) {
     if (rider.boostValue <= 0.0f || rider.isboost) return false;
     const eng::GameObject* chaser = scene.findWithTag("Enemy");
     const float gap = chaser ? riderObject.transform().position().z - chaser->transform().position().z : 1e9f;
@@ -207,8 +279,11 @@ bool Autopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObjec
     const int select = scene.engine().store().getInt(keys::kSelect);
     const float boostSpeed = select >= 0 && select < 8 ? kBoostSpeed[select] : kCruiseSpeed;
     const float clearNeeded = forwardSpeedOf(boostSpeed) * kBoostLookFrames / 60.0f + kCruiseDodge;
-    const bool aligned = std::fabs(targetX - x) < 1.2f;
-    return aligned && path.blockDistance > clearNeeded && !path.train;
+    // Only straight down the middle of a lane: sideways the bike moves h x speed, over three
+    // times faster in a boost, so steering is left to cruising.
+    const bool aligned = onLaneCentre && std::fabs(targetX - x) < 0.6f && std::fabs(rider.h) < 0.3f;
+    const bool cornered = gap < kChaserClose; // about to be caught: any clear stretch will do
+    return (aligned || cornered) && path.blockDistance > clearNeeded && !path.train;
 }
 
 void Autopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider) {
@@ -219,27 +294,27 @@ void Autopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEn
     const float vf = forwardSpeedOf(speedValue);
     const float reach = std::clamp(vf * 2.5f + 20.0f, 90.0f, 260.0f);
 
+    // Lane centres, and the lines between lanes, where rows of obstacles leave gaps.
     std::vector<Candidate> options;
-    for (int l = 0; l < 4; ++l) options.push_back({kLaneX[l], l, look(scene, kLaneX[l], p.z, reach, vf, true)});
+    for (int i = 0; i < kPlaces; ++i) {
+        const float x = kPlaceX[i];
+        const int lane = i % 2 == 0 ? i / 2 : -1;
+        options.push_back({x, lane, look(scene, x, p.z, reach, vf, lane >= 0)});
+    }
     // Trains come fast: watch the stretch beyond the look-ahead for them too.
     for (Candidate& c : options) {
-        if (c.view.blockDistance < reach) continue;
+        if (c.lane < 0 || c.view.blockDistance < reach) continue;
         const LaneView far = look(scene, c.x, p.z + reach, kTrainWatch, vf, false);
         if (!far.train) continue;
         c.view.train = true;
         c.view.blockDistance = reach + far.blockDistance;
         c.view.blockTime = reach * far.blockTime / std::max(far.blockDistance, 1.0f) + far.blockTime;
     }
-    // Staying where it is (between lanes, a gap may be the way through).
-    const Candidate here{p.x, -1, look(scene, p.x, p.z, reach, vf, true)};
-    const bool onLane = std::any_of(options.begin(), options.end(), [&](const Candidate& c) { return std::fabs(c.x - p.x) < 0.5f; });
-    if (!onLane) options.push_back(here);
-
     const int pick = choose(options, p.x, std::max(rider.speed, kCruiseSpeed));
     const Candidate& chosen = options[static_cast<std::size_t>(pick)];
-    targetLane_ = chosen.lane;
+    targetPlace_ = pick;
     const float targetX = chosen.x;
-    steerTo(scene, targetX, p.x, rider.h, std::max(rider.speed, kCruiseSpeed));
+    steerTo(scene, targetX, p.x, rider, std::max(rider.speed, kCruiseSpeed));
 
     if (wheelie_.held && !rider.iswheelie) { // a speed pickup ended the wheelie: press again later
         set(scene, wheelie_, false);
@@ -248,7 +323,7 @@ void Autopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEn
     bool wheel = false;
     if (rider.boostValue > 0.0f && !rider.isboost) {
         const LaneView path = look(scene, p.x, p.z, kBoostLook, vf, false);
-        wheel = wantWheelie(scene, riderObject, rider, path, p.x, targetX);
+        wheel = wantWheelie(scene, riderObject, rider, path, p.x, targetX, chosen.lane >= 0);
     }
     set(scene, wheelie_, wheel);
 }

@@ -74,16 +74,16 @@ private:
     LaneView look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed, bool wantPickups) const;
     void ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider);
     int choose(const std::vector<Candidate>& options, float x, float lateralSpeed) const;
-    void steerTo(eng::Scene& scene, float targetX, float x, float h, float lateralSpeed);
+    void steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed);
     bool wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
-                     const LaneView& path, float x, float targetX) ;
+                     const LaneView& path, float x, float targetX, bool onLaneCentre);
 
     Options options_;
     eng::Scene* scene_ = nullptr;
     Hold left_{"LeftButton"};
     Hold right_{"RightButton"};
     Hold wheelie_{"WheelieButton"};
-    int targetLane_ = -1;
+    int targetPlace_ = -1;
     bool boosting_ = false;
     int overFrames_ = 0;
 };

@@ -129,10 +129,10 @@ void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& 
     case Piece::Gate: tollArm(s, parent, {x, 0, it.z}, kit); break;
     case Piece::Spinner: spinner(s, parent, {x, 0, it.z}, kit); break;
     case Piece::Disc: {
+        // The spin goes on the model: turning the pickup's own object would move its volume.
         eng::GameObject& d = tagged(s, "Disc", parent, "disc", {x, 1.0f, it.z});
         triggerSphere(d, 1.0f);
-        d.add<LightDisc>().speed = 4.0f;
-        meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow);
+        meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow).add<LightDisc>().speed = 4.0f;
         break;
     }
     case Piece::Speed: pickup(s, parent, "SpeedPickup", "speed", models::speedPickup(), {x, 1.0f, it.z}, kit); break;
@@ -144,10 +144,12 @@ void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& 
 }
 
 eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
-    eng::GameObject& c = tagged(s, "Coin", parent, "coin", pos);
-    triggerSphere(c, kCoinRadius);
-    c.add<eng::MeshHolder>().mesh = models::coin();
-    c.add<eng::Renderer>().material = kit.mats.glow;
+    // The coin's origin stands on the road under it and the coin floats at kCoinHeight: the
+    // magnet draws the origin to the rider's (on the road), and the sphere stays clear of
+    // the floor on the way.
+    eng::GameObject& c = tagged(s, "Coin", parent, "coin", {pos.x, 0.0f, pos.z});
+    c.add<eng::SphereVolume>(kCoinRadius, Vec3(0.0f, pos.y, 0.0f)).setTrigger(true);
+    meshObject(s, "CoinModel", &c, models::coin(), kit.mats.glow, {0.0f, pos.y, 0.0f});
     c.add<CoinScript>().MoveSpeed = kCoinMagnetSpeed;
     return c;
 }
@@ -170,7 +172,7 @@ eng::Prefab trainTemplate(const KitPtr& kit) {
     return eng::makePrefab("Train", [kit](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& o = s.create("Train");
         o.setTag("obstacle");
-        o.add<eng::BoxVolume>(Vec3(3.2f, 3.8f, 37.0f), Vec3(0.0f, 1.9f, 0.0f));
+        o.add<eng::BoxVolume>(Vec3(3.2f, 3.8f, 37.0f), Vec3(0.0f, 1.9f + kClearOfFloor, 0.0f));
         o.add<train>();
         // The cars face the way the train runs: its own -z.
         for (float z : {-9.25f, 9.25f}) meshObject(s, "Car", &o, models::trainCar(), kit->mats.solid, {0, 0, z}, {0, 180, 0});
@@ -183,7 +185,7 @@ eng::Prefab movingBoxTemplate(const KitPtr& kit) {
         eng::GameObject& o = s.create("MovingBox");
         o.setTag("obstacle");
         const float size = 2.5f * kCrateScale;
-        o.add<eng::BoxVolume>(Vec3(size), Vec3(0.0f, size * 0.5f, 0.0f));
+        o.add<eng::BoxVolume>(Vec3(size), Vec3(0.0f, size * 0.5f + kClearOfFloor, 0.0f));
         auto& box = o.add<MovingBox>();
         box.speed = kSpinnerSpeed;
         box.TheDirection = Vec3(0.0f, 0.0f, 1.0f);
@@ -197,9 +199,10 @@ eng::GameObject& addChaser(eng::Scene& s, Vec3 pos, const Kit& kit) {
     eng::GameObject& o = s.create("Chaser");
     o.setTag("Enemy");
     o.transform().setPosition(pos);
-    o.add<eng::SphereVolume>(1.2f);
+    // The drone flies at the rider's own height: its volume and model sit above that point.
+    o.add<eng::SphereVolume>(1.2f, Vec3(0.0f, 1.2f + kClearOfFloor, 0.0f));
     o.add<EnemyMove>();
-    meshObject(s, "ChaserModel", &o, models::chaser(), kit.mats.solid, Vec3(0.0f), Vec3(0.0f), Vec3(1.4f));
+    meshObject(s, "ChaserModel", &o, models::chaser(), kit.mats.solid, Vec3(0.0f, 1.3f, 0.0f), Vec3(0.0f), Vec3(1.4f));
     auto& glow = o.add<eng::ParticleEffect>();
     glow.kind = eng::ParticleEffect::Kind::Smoke;
     glow.continuous = true;

@@ -25,6 +25,9 @@ struct Kit {
 };
 using KitPtr = std::shared_ptr<Kit>;
 
+/// Moving hazards float this far above the road, so that their volumes never touch the
+/// floor (contacts with it would be computed every physics step for nothing).
+inline constexpr float kClearOfFloor = 0.15f;
 /// Coin sphere: trigger radius and attraction speed.
 inline constexpr float kCoinRadius = 0.7f;
 inline constexpr float kCoinMagnetSpeed = 60.0f;

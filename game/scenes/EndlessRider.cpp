@@ -183,7 +183,7 @@ Rider buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, eng:
     effects(s, rider, m, kit);
 
     eng::GameObject& zone = s.create("NearMissZone", &rider);
-    zone.add<eng::BoxVolume>(Vec3(7.0f, 3.0f, 6.0f), Vec3(0.0f, 1.2f, 0.0f)).setTrigger(true);
+    zone.add<eng::BoxVolume>(Vec3(7.0f, 3.0f, 6.0f), Vec3(0.0f, 1.65f, 0.0f)).setTrigger(true); // clear of the floor
     zone.add<NearMiss>().TheNearText = hud.nearMiss;
 
     m.GameOverObjects = &crashObjects(s, rider, kit);

@@ -80,7 +80,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     lookOf(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
     const eng::Vec3 start{kLaneX[kit->layout.startLane], 0.0f, 0.0f};
-    eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 1.4f, -kChaserStartBehind), *kit);
+    eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);
     const Rider rider = buildRider(scene, *kit, start, hud, &chaser);
     spawners(scene, kit, *rider.object);
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);

@@ -27,7 +27,8 @@ enum class Piece {
     Crates,        ///< two crates side by side, pass-through during a boost ("obstacle")
     Fire,          ///< burning barricade: goes out and lets the rider through during a boost
     Gate,          ///< closed toll arm: riding into it ends the run quietly ("gameover")
-    Spinner,       ///< a box spawner whose moving box circles over the lane
+    Spinner,       ///< a box spawner whose moving box circles over the lane (nothing removes
+                   ///< moving boxes, so tiles use few of them)
     Disc,          ///< disc pickup
     Speed,         ///< speed-boost pickup
     Magnet,        ///< magnet pickup

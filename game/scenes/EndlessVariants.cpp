@@ -71,7 +71,7 @@ Variant desertSunset() {
          {{P::Gate, 1, 45}, {P::Gate, 3, 45}, {P::Magnet, 2, 70}, {P::Gate, 2, 95}, {P::Gate, 1, 145},
           {P::Gate, 2, 145}, {P::Gate, 2, 195}, {P::Gate, 3, 195}, {P::Gate, 2, 245}}},
         {"Spinners",
-         {{P::Spinner, 2, 45}, {P::Barrier, 3, 95}, {P::Spinner, 1, 145}, {P::Spinner, 3, 195},
+         {{P::Spinner, 2, 45}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Spinner, 3, 195},
           {P::Crates, 2, 245}}},
         {"Chicane",
          {{P::Wall, 2, 45, 2}, {P::Barrier, 1, 95}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Barrier, 2, 145},
@@ -79,7 +79,7 @@ Variant desertSunset() {
         {"OpenRoad", {{P::Disc, 1, 70}, {P::Crates, 2, 145}, {P::Disc, 3, 170}, {P::Speed, 3, 220}}},
         {"Mixed",
          {{P::Barrier, 3, 45}, {P::Fire, 1, 95}, {P::Gate, 2, 145}, {P::Crates, 1, 195}, {P::Crates, 3, 195},
-          {P::Spinner, 1, 245}}},
+          {P::Fire, 1, 245}}},
     };
     l.pickupGroups = pickupGroups(1, 2, 3, 3, {});
     return v;
@@ -123,7 +123,7 @@ Variant neonNight() {
          {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 2, 145}, {P::Disc, 1, 170}, {P::Fire, 1, 245}}},
         {"LaserGates",
          {{P::Gate, 1, 45}, {P::Gate, 2, 95}, {P::Magnet, 1, 120}, {P::Gate, 1, 195}, {P::Gate, 2, 245}}},
-        {"Spinners", {{P::Spinner, 1, 45}, {P::Barrier, 2, 95}, {P::Spinner, 2, 145}, {P::Spinner, 1, 245}}},
+        {"Spinners", {{P::Spinner, 1, 45}, {P::Barrier, 2, 95}, {P::Crates, 1, 145}, {P::Spinner, 2, 245}}},
         {"Pinch",
          {{P::Barrier, 2, 45}, {P::Crates, 1, 95}, {P::Barrier, 2, 145}, {P::Fire, 1, 195}, {P::Gate, 2, 245}}},
         {"Boulevard", {{P::Disc, 1, 70}, {P::Disc, 2, 120}, {P::Speed, 3, 170}, {P::Crates, 2, 245}}},
