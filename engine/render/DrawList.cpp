@@ -17,7 +17,7 @@ DrawGroup& DrawList::group(GpuMesh* mesh, const Material* material, bool mirrore
         g.material = material;
         g.mirrored = mirrored;
         g.instances.clear();
-        g.depthSum = 0.0f;
+        g.depths.clear();
         g.frame = frame_;
         order_.push_back(&g);
     }
@@ -25,11 +25,24 @@ DrawGroup& DrawList::group(GpuMesh* mesh, const Material* material, bool mirrore
 }
 
 const std::vector<DrawGroup*>& DrawList::finish() {
+    std::erase_if(order_, [](const DrawGroup* g) { return g->instances.empty(); });
+    for (DrawGroup* g : order_) {
+        if (g->instances.size() < 2) continue;
+        sortScratch_.clear();
+        for (std::size_t i = 0; i < g->depths.size(); ++i)
+            sortScratch_.emplace_back(g->transparent ? -g->depths[i] : g->depths[i], static_cast<std::uint32_t>(i));
+        std::sort(sortScratch_.begin(), sortScratch_.end());
+        matrixScratch_.clear();
+        for (std::size_t i = 0; i < sortScratch_.size(); ++i) {
+            matrixScratch_.push_back(g->instances[sortScratch_[i].second]);
+            g->depths[i] = g->transparent ? -sortScratch_[i].first : sortScratch_[i].first;
+        }
+        g->instances.swap(matrixScratch_);
+    }
+    // After the sort the first depth is the group's nearest (opaque) or farthest (transparent).
     std::stable_sort(order_.begin(), order_.end(), [](const DrawGroup* a, const DrawGroup* b) {
         if (a->transparent != b->transparent) return !a->transparent;
-        const float da = a->depthSum / static_cast<float>(std::max<std::size_t>(a->instances.size(), 1));
-        const float db = b->depthSum / static_cast<float>(std::max<std::size_t>(b->instances.size(), 1));
-        return a->transparent ? da > db : da < db;
+        return a->transparent ? a->depths.front() > b->depths.front() : a->depths.front() < b->depths.front();
     });
     std::size_t next = 0;
     for (DrawGroup* g : order_) {

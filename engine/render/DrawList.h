@@ -13,6 +13,11 @@ namespace eng {
 struct GpuMesh;
 
 struct DrawGroup {
+    void add(const Mat4& model, float depth) {
+        instances.push_back(model);
+        depths.push_back(depth);
+    }
+
     GpuMesh* mesh = nullptr;
     const Material* material = nullptr;
     /// The curved-world offset this group is bent by.
@@ -22,7 +27,8 @@ struct DrawGroup {
     /// other way round on screen.
     bool mirrored = false;
     std::vector<Mat4> instances;
-    float depthSum = 0.0f;
+    /// View depth of each instance's centre (same order as `instances`).
+    std::vector<float> depths;
     /// Offset of the first instance in the frame's instance buffer.
     std::size_t firstInstance = 0;
     std::uint64_t frame = 0;
@@ -59,6 +65,8 @@ private:
     std::unordered_map<Key, DrawGroup, KeyHash> groups_;
     std::vector<DrawGroup*> order_;
     std::uint64_t frame_ = 0;
+    std::vector<std::pair<float, std::uint32_t>> sortScratch_;
+    std::vector<Mat4> matrixScratch_;
 };
 
 } // namespace eng

@@ -47,6 +47,8 @@ MeshVertexData prepareMesh(const Mesh& mesh) {
             }
         }
     }
+    if (hasColors)
+        for (const Vec4& c : mesh.colors) d.translucent = d.translucent || c.a < 0.999f;
     if (n > 0) {
         Vec3 lo, hi;
         mesh.bounds(lo, hi);
@@ -72,6 +74,7 @@ void GpuMeshCache::upload(GpuMesh& g, const Mesh& mesh) {
     ++uploads_;
     g.centre = d.centre;
     g.radius = d.radius;
+    g.translucent = d.translucent;
     g.indexCount = static_cast<GLsizei>(d.indices.size());
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);

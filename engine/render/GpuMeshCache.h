@@ -19,6 +19,8 @@ struct GpuMesh {
     /// Bounding sphere in mesh space.
     Vec3 centre{0.0f};
     float radius = 0.0f;
+    /// Some vertex colour has alpha below 1: drawn blended, like a see-through material.
+    bool translucent = false;
     std::uint64_t lastUsed = 0;
 };
 
@@ -32,6 +34,7 @@ struct MeshVertexData {
     std::vector<std::uint32_t> indices;
     Vec3 centre{0.0f};
     float radius = 0.0f;
+    bool translucent = false;
 };
 MeshVertexData prepareMesh(const Mesh& mesh);
 

@@ -34,7 +34,8 @@ constexpr std::uint64_t kKeepFrames = 120;
 const Vec3 kDefaultSunDirection = glm::normalize(Vec3(-0.35f, -0.85f, 0.4f));
 const Vec3 kDefaultSunColor{1.0f, 0.97f, 0.9f};
 
-/// A soft dark disc of radius 1 on the x-z plane, opaque in the middle, clear at the rim.
+/// A soft dark disc of radius 1 on the x-z plane, dark in the middle, clear at the rim (its
+/// vertex alpha makes it drawn blended).
 MeshPtr makeBlobMesh() {
     auto m = std::make_shared<Mesh>();
     constexpr int kSides = 20;
@@ -68,7 +69,8 @@ struct SceneRenderer::Impl {
     GlProgram texturedProgram;
     GlProgram particleProgram;
     /// A software rasterizer (llvmpipe and kin): multisampling and anisotropic filtering
-    /// cost it several times the frame, so they stay off there.
+    /// cost it several times the frame, so they stay off there, and textures take the
+    /// nearest mipmap level instead of blending two.
     bool softwareRaster = false;
     GpuMeshCache meshes;
     TextureCache textures;
@@ -93,7 +95,7 @@ struct SceneRenderer::Impl {
     RenderStats stats;
 
     Impl() {
-        blobMaterial.color = Vec4(0, 0, 0, 0.99f);
+        blobMaterial.color = Vec4(0, 0, 0, 1);
         blobMaterial.lit = false;
     }
 
@@ -203,7 +205,7 @@ void SceneRenderer::Impl::addInstance(GpuMesh* mesh, const Material& material, c
     DrawGroup& g = drawList.group(mesh, &material, mirrored, fresh);
     if (fresh) {
         g.bend = bendOf(material);
-        g.transparent = material.color.a < 0.999f;
+        g.transparent = material.color.a < 0.999f || mesh->translucent;
     }
     Vec3 centre = Vec3(view.view * (model * Vec4(mesh->centre, 1.0f)));
     float radius = mesh->radius * maxScale(model);
@@ -215,8 +217,7 @@ void SceneRenderer::Impl::addInstance(GpuMesh* mesh, const Material& material, c
         ++stats.culled;
         return;
     }
-    g.instances.push_back(model);
-    g.depthSum += centre.z;
+    g.add(model, centre.z);
 }
 
 void SceneRenderer::Impl::collect(Scene& scene, const ViewSetup& view, const RenderQuality& q) {
@@ -419,7 +420,7 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         const float farLimit = rs.fog ? rs.fogEnd * q.fogDistanceScale * 1.02f : cam->farClip;
         const ViewSetup view =
             makeView(*cam, static_cast<float>(stats.width) / static_cast<float>(stats.height), farLimit);
-        textures.setAnisotropy(q.anisotropy);
+        textures.setFiltering(!softwareRaster, q.anisotropy);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);

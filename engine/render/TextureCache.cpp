@@ -21,7 +21,6 @@ GLuint uploadRgba(int w, int h, const std::uint8_t* pixels) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return tex;
 }
@@ -36,20 +35,22 @@ void TextureCache::releaseAll() {
 }
 
 void TextureCache::filter(GLuint tex) const {
-    if (maxAnisotropy_ <= 1.0f) return;
     glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropyExt, std::clamp(anisotropy_, 1.0f, maxAnisotropy_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (maxAnisotropy_ > 1.0f)
+        glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropyExt, std::clamp(anisotropy_, 1.0f, maxAnisotropy_));
 }
 
-void TextureCache::setAnisotropy(float level) {
+void TextureCache::setFiltering(bool trilinear, float anisotropy) {
     if (maxAnisotropy_ < 0.0f) {
         maxAnisotropy_ = 0.0f;
         if (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
             epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
             glGetFloatv(kMaxAnisotropyExt, &maxAnisotropy_);
     }
-    if (level == anisotropy_) return;
-    anisotropy_ = level;
+    if (anisotropy == anisotropy_ && trilinear == trilinear_) return;
+    anisotropy_ = anisotropy;
+    trilinear_ = trilinear;
     for (auto& [name, tex] : textures_) filter(tex);
 }
 

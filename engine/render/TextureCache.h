@@ -21,8 +21,9 @@ public:
 
     /// The texture for `name`, or 0 for none; an unknown name is logged once to `log`.
     GLuint get(std::string_view name, Log* log);
-    /// Applies anisotropic filtering (1 = off) to every texture, when the driver has it.
-    void setAnisotropy(float level);
+    /// Filtering of every texture: blending between mipmap levels (trilinear) or taking the
+    /// nearest level, and anisotropic filtering (1 = off) when the driver has it.
+    void setFiltering(bool trilinear, float anisotropy);
     void releaseAll();
 
 private:
@@ -31,6 +32,7 @@ private:
     std::unordered_map<std::string, GLuint> textures_;
     std::unordered_set<std::string> unknown_;
     float anisotropy_ = 1.0f;
+    bool trilinear_ = true;
     float maxAnisotropy_ = -1.0f; // not yet asked
 };
 

@@ -129,7 +129,7 @@ Mesh frontProfile(const std::vector<Vec2>& profile, float depth, Vec4 color) {
     return extrude(profile, depth, Vec3(0, 0, 1), [](Vec2 p, float z) { return Vec3(p.x, p.y, z); }, color);
 }
 
-Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec4 color) {
+Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec4 color, bool innerWall) {
     Mesh m;
     const float h = depth * 0.5f;
     auto at2 = [](float r, float a, float z) { return Vec3(r * std::cos(a), r * std::sin(a), z); };
@@ -143,7 +143,7 @@ Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec
                  at2(innerRadius, a1, h), {0, 0, 1}, color);
         flatQuad(m, at2(outerRadius, a0, -h), at2(outerRadius, a1, -h), at2(outerRadius, a1, h),
                  at2(outerRadius, a0, h), mid, color);
-        if (innerRadius > 0.0f)
+        if (innerRadius > 0.0f && innerWall)
             flatQuad(m, at2(innerRadius, a0, -h), at2(innerRadius, a1, -h), at2(innerRadius, a1, h),
                      at2(innerRadius, a0, h), -mid, color);
     }

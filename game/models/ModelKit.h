@@ -23,8 +23,9 @@ Mat4 at(Vec3 pos, Vec3 eulerDeg = Vec3(0.0f), Vec3 scale = Vec3(1.0f));
 Mesh sideProfile(const std::vector<Vec2>& profile, float width, Vec4 color);
 /// A front-profile prism: `profile` of (x, y) points extruded along z from -depth/2 to +depth/2.
 Mesh frontProfile(const std::vector<Vec2>& profile, float depth, Vec4 color);
-/// A thick ring in the x-y plane (axis along z), `depth` thick.
-Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec4 color);
+/// A thick ring in the x-y plane (axis along z), `depth` thick; `innerWall` false leaves out
+/// the inside face (when something fills the hole).
+Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec4 color, bool innerWall = true);
 /// A thick ring with its axis along x (a tyre seen from the side of a bike).
 Mesh tyre(float innerRadius, float outerRadius, float width, int sides, Vec4 color);
 /// A box stretched between two points (struts, forks, limbs), `thickness` square.

@@ -30,8 +30,9 @@ eng::MeshPtr coin() {
     static const eng::MeshPtr mesh = once([] {
         Mesh m;
         const Vec4 face{1.0f, 0.72f, 0.12f, 1};
-        add(m, kit::thickRing(0.38f, 0.5f, 0.14f, 16, c::gold));
-        add(m, kit::thickRing(0.0f, 0.38f, 0.09f, 16, face));
+        // Coins come by the hundred: twelve sides and no hidden faces.
+        add(m, kit::thickRing(0.38f, 0.5f, 0.14f, 12, c::gold, false));
+        add(m, shapes::wheel(0.38f, 0.09f, 12, face), at({}, {0, 90, 0}));
         add(m, kit::frontProfile(kit::star(5, 0.27f, 0.12f), 0.16f, c::gold));
         return m;
     });
