@@ -15,6 +15,8 @@ bool writeScreenshot(const std::string& path, int width, int height, std::string
     }
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<unsigned char> pixels(row * static_cast<std::size_t>(height));
+    while (glGetError() != GL_NO_ERROR) {
+    } // only the read's own errors count here
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

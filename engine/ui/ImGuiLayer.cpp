@@ -1,13 +1,14 @@
 #include "engine/ui/ImGuiLayer.h"
 
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 
 #include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiGlRenderer.h"
 #include "engine/ui/UiLayout.h"
 
 namespace eng {
 
+ImGuiLayer::ImGuiLayer() = default;
 ImGuiLayer::~ImGuiLayer() { shutdown(); }
 
 bool ImGuiLayer::init(std::string& error, std::string& note) {
@@ -25,20 +26,18 @@ bool ImGuiLayer::init(std::string& error, std::string& note) {
     style.AntiAliasedFill = true;
     style.AntiAliasedLines = true;
     fonts_.load(*io.Fonts, note);
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        error = "the interface renderer could not start on this OpenGL context";
+    gl_ = std::make_unique<UiGlRenderer>();
+    if (!gl_->init(error)) {
         shutdown();
         return false;
     }
-    glReady_ = true;
     return true;
 }
 
 void ImGuiLayer::shutdown() {
     if (!ctx_) return;
     ImGui::SetCurrentContext(ctx_);
-    if (glReady_) ImGui_ImplOpenGL3_Shutdown();
-    glReady_ = false;
+    gl_.reset();
     ImGui::DestroyContext(ctx_);
     ctx_ = nullptr;
 }
@@ -61,7 +60,6 @@ void ImGuiLayer::beginFrame(int width, int height, float dt, Vec2 pointer, bool 
         releasePending_ = true;
     }
     io.MouseDown[0] = down;
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 }
 
@@ -72,10 +70,9 @@ void ImGuiLayer::drawInterface(const UiLayout& layout) {
 void ImGuiLayer::render() {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
-    drawCalls_ = 0;
-    for (int i = 0; i < data->CmdListsCount; ++i) drawCalls_ += data->CmdLists[i]->CmdBuffer.Size;
     vertices_ = data->TotalVtxCount;
-    ImGui_ImplOpenGL3_RenderDrawData(data);
+    gl_->render(*data);
+    drawCalls_ = gl_->drawCalls();
 }
 
 } // namespace eng

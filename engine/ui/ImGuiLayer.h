@@ -1,7 +1,8 @@
 #pragma once
 // Dear ImGui on the window's OpenGL context: the interface's fonts, one ImGui frame per
 // game frame, the retained interface drawn behind the immediate-mode pass, and the draw
-// calls it took. Needs a current GL 3.3 context for init and every frame.
+// calls it took (drawn by UiGlRenderer). Needs a current GL 3.3 context for init and every frame.
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -12,10 +13,11 @@ struct ImGuiContext;
 namespace eng {
 
 class UiLayout;
+class UiGlRenderer;
 
 class ImGuiLayer {
 public:
-    ImGuiLayer() = default;
+    ImGuiLayer();
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
@@ -42,8 +44,8 @@ public:
 
 private:
     ImGuiContext* ctx_ = nullptr;
+    std::unique_ptr<UiGlRenderer> gl_;
     UiFonts fonts_;
-    bool glReady_ = false;
     bool releasePending_ = false;
     int drawCalls_ = 0;
     int vertices_ = 0;

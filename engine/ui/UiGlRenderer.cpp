@@ -1,0 +1,260 @@
+#include "engine/ui/UiGlRenderer.h"
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace eng {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScale; // 2 / display size
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
+}
+)";
+
+const char* kPlain = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+const char* kTextured = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uFont;
+out vec4 outColor;
+void main() { outColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); }
+)";
+
+unsigned compile(GLenum kind, const char* source, std::string& error) {
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("interface shader: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+struct SavedState {
+    GLboolean blend, scissor, depth, cull;
+    GLint program, vao, arrayBuffer, texture, activeTexture;
+    GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha;
+    SavedState() {
+        blend = glIsEnabled(GL_BLEND);
+        scissor = glIsEnabled(GL_SCISSOR_TEST);
+        depth = glIsEnabled(GL_DEPTH_TEST);
+        cull = glIsEnabled(GL_CULL_FACE);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+        glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
+    }
+    ~SavedState() {
+        auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
+        set(GL_BLEND, blend);
+        set(GL_SCISSOR_TEST, scissor);
+        set(GL_DEPTH_TEST, depth);
+        set(GL_CULL_FACE, cull);
+        glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glActiveTexture(activeTexture);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+        glUseProgram(program);
+    }
+};
+
+} // namespace
+
+UiGlRenderer::~UiGlRenderer() { shutdown(); }
+
+bool UiGlRenderer::build(Program& p, const char* fragment, std::string& error) {
+    const unsigned vs = compile(GL_VERTEX_SHADER, kVertex, error);
+    const unsigned fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!fs) {
+        if (vs) glDeleteShader(vs);
+        return false;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error = "interface shaders do not link";
+        return false;
+    }
+    p.scale = glGetUniformLocation(p.id, "uScale");
+    return true;
+}
+
+bool UiGlRenderer::init(std::string& error) {
+    if (vao_) return true;
+    if (!build(plain_, kPlain, error) || !build(textured_, kTextured, error)) {
+        shutdown();
+        return false;
+    }
+    glUseProgram(textured_.id);
+    glUniform1i(glGetUniformLocation(textured_.id, "uFont"), 0);
+    glUseProgram(0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glGenTextures(1, &font_);
+    glBindTexture(GL_TEXTURE_2D, font_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(font_)));
+    io.BackendRendererName = "nitrorider_gl33";
+    if (glGetError() != GL_NO_ERROR) {
+        error = "the interface's GL objects could not be made";
+        shutdown();
+        return false;
+    }
+    return true;
+}
+
+void UiGlRenderer::shutdown() {
+    if (font_) glDeleteTextures(1, &font_);
+    if (ebo_) glDeleteBuffers(1, &ebo_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (plain_.id) glDeleteProgram(plain_.id);
+    if (textured_.id) glDeleteProgram(textured_.id);
+    font_ = ebo_ = vbo_ = vao_ = 0;
+    plain_ = textured_ = Program{};
+}
+
+void UiGlRenderer::render(const ImDrawData& data) {
+    drawCalls_ = 0;
+    const float w = data.DisplaySize.x * data.FramebufferScale.x;
+    const float h = data.DisplaySize.y * data.FramebufferScale.y;
+    if (!vao_ || w <= 0 || h <= 0 || data.TotalVtxCount == 0) return;
+    const SavedState saved;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_); // not part of the vertex array's state
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, font_);
+    const float sx = 2.0f / data.DisplaySize.x, sy = 2.0f / data.DisplaySize.y;
+    for (const Program* p : {&plain_, &textured_}) {
+        glUseProgram(p->id);
+        glUniform2f(p->scale, sx, sy);
+    }
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const ImVec2 origin = data.DisplayPos;
+    const ImVec2 fb = data.FramebufferScale;
+    unsigned current = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        const ImDrawVert* vtx = list.VtxBuffer.Data;
+        const ImDrawIdx* idx = list.IdxBuffer.Data;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)), vtx, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)), idx,
+                     GL_STREAM_DRAW);
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+            const ImVec4 c = cmd.ClipRect;
+            const float x0 = (c.x - origin.x) * fb.x, y0 = (c.y - origin.y) * fb.y;
+            const float x1 = (c.z - origin.x) * fb.x, y1 = (c.w - origin.y) * fb.y;
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(static_cast<GLint>(x0), static_cast<GLint>(h - y1), static_cast<GLsizei>(x1 - x0),
+                      static_cast<GLsizei>(y1 - y0));
+            // Runs of triangles that are all plain colour (every corner on the atlas's white
+            // pixel) or not, in order.
+            const unsigned first = cmd.IdxOffset, end = cmd.IdxOffset + cmd.ElemCount;
+            unsigned runStart = first;
+            bool runPlain = false;
+            auto plainAt = [&](unsigned t) {
+                for (unsigned k = 0; k < 3; ++k) {
+                    const ImVec2 uv = vtx[idx[t + k] + cmd.VtxOffset].uv;
+                    if (uv.x != white.x || uv.y != white.y) return false;
+                }
+                return true;
+            };
+            auto flush = [&](unsigned upTo) {
+                if (upTo <= runStart) return;
+                const Program& p = runPlain ? plain_ : textured_;
+                if (current != p.id) {
+                    glUseProgram(p.id);
+                    current = p.id;
+                }
+                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(upTo - runStart),
+                                         sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(runStart) * sizeof(ImDrawIdx)),
+                                         static_cast<GLint>(cmd.VtxOffset));
+                ++drawCalls_;
+            };
+            for (unsigned t = first; t + 2 < end; t += 3) {
+                const bool plain = plainAt(t);
+                if (t == first) runPlain = plain;
+                else if (plain != runPlain) {
+                    flush(t);
+                    runStart = t;
+                    runPlain = plain;
+                }
+            }
+            flush(end);
+        }
+    }
+}
+
+} // namespace eng
