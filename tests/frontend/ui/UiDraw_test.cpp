@@ -106,6 +106,36 @@ TEST(UiDraw, LabelsAndButtonStatesShowOnScreen) {
     EXPECT_GT(heldC.b, greyC.b * 0.8f);
 }
 
+TEST(UiDraw, LeavesTheSceneRenderersGlStateAndBuffersAlone) {
+    Fixture f;
+    if (!f.ready) GTEST_SKIP() << "no GL context: " << f.gl.error();
+    f.element("Panel", {10, 10, 200, 100}).add<eng::Label>().text = "HUD";
+    // Someone else's buffer, bound when the interface is drawn, keeps its contents.
+    GLuint theirs = 0;
+    glGenBuffers(1, &theirs);
+    glBindBuffer(GL_ARRAY_BUFFER, theirs);
+    const float data[4] = {1, 2, 3, 4};
+    glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STATIC_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    f.layer.beginFrame(kW, kH, 1.0f / 60, {0, 0}, false, false);
+    f.layer.drawInterface(eng::UiLayout::build(f.h.scene(), {kW, kH}));
+    f.layer.render();
+    GLint bound = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+    EXPECT_EQ(static_cast<GLuint>(bound), theirs);
+    float back[4] = {};
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, sizeof back, back);
+    EXPECT_EQ(back[0], 1.0f);
+    EXPECT_EQ(back[3], 4.0f);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_GT(f.layer.drawCalls(), 0);
+    glDeleteBuffers(1, &theirs);
+}
+
 struct GuiUser : eng::Behaviour {
     int clicks = 0;
     void onGui(eng::ImmediateGui& gui) override {
