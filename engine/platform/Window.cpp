@@ -95,6 +95,8 @@ Vec2 Window::pixelsPerPoint() const {
     return {static_cast<float>(pw) / static_cast<float>(ww), static_cast<float>(ph) / static_cast<float>(wh)};
 }
 
+bool Window::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::setVsync(bool on) {

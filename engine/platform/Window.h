@@ -44,6 +44,8 @@ public:
     void toggleFullscreen();
     [[nodiscard]] bool fullscreen() const { return fullscreen_; }
     [[nodiscard]] bool focused() const { return focused_; }
+    /// Iconified (nothing of it is on screen).
+    [[nodiscard]] bool minimized() const;
     /// SDL's name of the video driver in use ("x11", "wayland", "offscreen"...).
     [[nodiscard]] std::string driver() const;
     /// GL_VERSION and GL_RENDERER, for the log.
