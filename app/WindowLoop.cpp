@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,22 +27,6 @@
 namespace app {
 
 namespace {
-
-/// True when the environment variable is set to "1".
-bool envFlag(const char* name) {
-    const char* v = std::getenv(name);
-    return v && std::strcmp(v, "1") == 0;
-}
-
-/// The cold-start benchmark reads when the first frame was presented (wall clock, ns).
-void printFirstFrameStamp() {
-    glFinish();
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    std::printf("first_frame_ns=%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-    std::fflush(stdout);
-}
-
 
 using Clock = std::chrono::steady_clock;
 
@@ -121,32 +104,31 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     wo.height = o.windowHeight;
     wo.fullscreen = o.fullscreen;
     wo.vsync = !bench; // the benchmark measures the work, not the display's pace
-    std::unique_ptr<eng::Window> window = eng::Window::open(wo, error); {timespec q{}; clock_gettime(CLOCK_REALTIME,&q); fprintf(stderr,"T0 %lld\n",(long long)q.tv_sec*1000000000LL+q.tv_nsec);}
+    std::unique_ptr<eng::Window> window = eng::Window::open(wo, error);
     if (!window) return std::nullopt;
 
     auto front = std::make_unique<Front>();
     std::string note;
-    if (!front->ui.init(error, note)) return std::nullopt; {timespec q{}; clock_gettime(CLOCK_REALTIME,&q); fprintf(stderr,"T1 %lld\n",(long long)q.tv_sec*1000000000LL+q.tv_nsec);}
+    if (!front->ui.init(error, note)) return std::nullopt;
     if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
     front->immediate = std::make_unique<eng::ImGuiImmediate>(front->ui);
     std::string renderError;
-    front->have3d = front->renderer.init(renderError); {timespec q{}; clock_gettime(CLOCK_REALTIME,&q); fprintf(stderr,"T2 %lld\n",(long long)q.tv_sec*1000000000LL+q.tv_nsec);}
+    front->have3d = front->renderer.init(renderError);
     if (!front->have3d) std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
     if (!bench) {
         std::string soundNote;
-        if (!front->audio.open(soundNote)) {timespec q{}; clock_gettime(CLOCK_REALTIME,&q); fprintf(stderr,"T3 %lld\n",(long long)q.tv_sec*1000000000LL+q.tv_nsec);} std::fprintf(stderr, "nitrorider: %s\n", soundNote.c_str());
+        if (!front->audio.open(soundNote)) std::fprintf(stderr, "nitrorider: %s\n", soundNote.c_str());
     }
     eng::EventPump pump(*window, front->input, &front->devices);
     window->onFocusLost([&front] { front->input.focusLost(); });
     engine.addInputSource(front->input);
     engine.setGui(front->immediate.get());
     engine.screen() = {window->drawableWidth(), window->drawableHeight()};
-    engine.loadSceneNow(o.scene); {timespec q{}; clock_gettime(CLOCK_REALTIME,&q); fprintf(stderr,"T4 %lld\n",(long long)q.tv_sec*1000000000LL+q.tv_nsec);}
+    engine.loadSceneNow(o.scene);
 
     eng::FrameClock clock(bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
     const long long lastFrame = bench ? o.benchRender : o.frames;
     const bool stateLines = stateLinesWanted();
-    const bool firstFrameStamp = envFlag("NITRO_FIRST_FRAME");
     BenchSamples samples;
     const char* phaseEnv = std::getenv("NITRO_BENCH_PHASES");
     samples.phases = bench && phaseEnv && std::strcmp(phaseEnv, "1") == 0;
@@ -198,7 +180,6 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             }
         }
         window->swap();
-        if (frame == 1 && firstFrameStamp) printFirstFrameStamp();
         if (bench) {
             glFinish();
             if (samples.phases) samples.presentMs.push_back(msSince(tp));
