@@ -4,10 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -27,6 +27,22 @@
 namespace app {
 
 namespace {
+
+/// True when the environment variable is set to "1".
+bool envFlag(const char* name) {
+    const char* v = std::getenv(name);
+    return v && std::strcmp(v, "1") == 0;
+}
+
+/// The cold-start benchmark reads when the first frame was presented (wall clock, ns).
+void printFirstFrameStamp() {
+    glFinish();
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::printf("first_frame_ns=%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+    std::fflush(stdout);
+}
+
 
 using Clock = std::chrono::steady_clock;
 
@@ -129,6 +145,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     eng::FrameClock clock(bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
     const long long lastFrame = bench ? o.benchRender : o.frames;
     const bool stateLines = stateLinesWanted();
+    const bool firstFrameStamp = envFlag("NITRO_FIRST_FRAME");
     BenchSamples samples;
     const char* phaseEnv = std::getenv("NITRO_BENCH_PHASES");
     samples.phases = bench && phaseEnv && std::strcmp(phaseEnv, "1") == 0;
@@ -180,6 +197,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             }
         }
         window->swap();
+        if (frame == 1 && firstFrameStamp) printFirstFrameStamp();
         if (bench) {
             glFinish();
             if (samples.phases) samples.presentMs.push_back(msSince(tp));
@@ -191,7 +209,6 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             samples.maxCalls = std::max(samples.maxCalls, sceneCalls + front->ui.drawCalls());
         }
         if (last) break;
-        if (!bench && window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
     }
     if (bench) printBench(engine, samples, window->drawableWidth(), window->drawableHeight(), o);
 
