@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -209,6 +210,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             samples.maxCalls = std::max(samples.maxCalls, sceneCalls + front->ui.drawCalls());
         }
         if (last) break;
+        if (!bench && window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
     }
     if (bench) printBench(engine, samples, window->drawableWidth(), window->drawableHeight(), o);
 
