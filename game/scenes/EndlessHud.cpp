@@ -139,7 +139,9 @@ void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
 Hud buildHud(eng::Scene& scene, const Palette& palette) {
     Hud h;
     h.canvas = &ui::canvas(scene);
+    // The scaler GAds sets to screen height / 450 at start-up.
     h.scaler = h.canvas->get<eng::UiScaler>();
+    if (!h.scaler) h.scaler = &h.canvas->add<eng::UiScaler>();
     runHud(scene, h, palette);
     const PauseUi pause = addPauseUi(scene, *h.canvas, *h.controls);
     h.pause = pause.controller;
