@@ -111,7 +111,7 @@ struct SceneRenderer::Impl {
     void drawGroups(Engine& engine, const ViewSetup& view, const RenderSettings& rs, const RenderQuality& q);
     void setSceneUniforms(const ViewSetup& view, Scene& scene, const RenderQuality& q);
     void drawParticles(const ViewSetup& view, const RenderSettings& rs, const RenderQuality& q);
-    void drawParticleBatch(const std::vector<ParticleInstance>& batch, bool additive);
+    void drawParticleBatch(std::size_t first, std::size_t count, bool additive);
 };
 
 bool SceneRenderer::Impl::init(std::string& error) {
@@ -329,16 +329,17 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::Impl::drawParticleBatch(const std::vector<ParticleInstance>& batch, bool additive) {
-    if (batch.empty()) return;
-    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+void SceneRenderer::Impl::drawParticleBatch(std::size_t first, std::size_t count, bool additive) {
+    if (count == 0) return;
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // premultiplied colours
     glUniform1f(particleProgram.uniform("uAdditive"), additive ? 1.0f : 0.0f);
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(ParticleInstance)), batch.data(),
-                 GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.size()));
+    for (GLuint a = 1; a <= 3; ++a)
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                              reinterpret_cast<const void*>(first * sizeof(ParticleInstance) +
+                                                            static_cast<std::size_t>(a - 1) * 4 * sizeof(float)));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
     ++stats.drawCalls;
-    stats.triangles += static_cast<std::int64_t>(batch.size()) * 2;
+    stats.triangles += static_cast<std::int64_t>(count) * 2;
 }
 
 void SceneRenderer::Impl::drawParticles(const ViewSetup& view, const RenderSettings& rs, const RenderQuality& q) {
@@ -352,17 +353,23 @@ void SceneRenderer::Impl::drawParticles(const ViewSetup& view, const RenderSetti
     glUniform3fv(p.uniform("uFogColor"), 1, glm::value_ptr(rs.fogColor));
     const Vec2 fog = rs.fog ? Vec2(rs.fogStart, rs.fogEnd) * q.fogDistanceScale : Vec2(0.0f);
     glUniform2fv(p.uniform("uFogRange"), 1, glm::value_ptr(fog));
-    glBindVertexArray(particleVao);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    // Dusty particles far to near, then the glowing ones (order does not matter when adding).
+    // Dusty particles far to near, then the glowing ones (order does not matter when adding),
+    // in one upload.
     particleScratch = particles.blended();
     std::sort(particleScratch.begin(), particleScratch.end(), [&](const ParticleInstance& a, const ParticleInstance& b) {
         return (view.view * Vec4(a.position, 1.0f)).z > (view.view * Vec4(b.position, 1.0f)).z;
     });
-    drawParticleBatch(particleScratch, false);
-    drawParticleBatch(particles.additive(), true);
+    const std::size_t blended = particleScratch.size();
+    particleScratch.insert(particleScratch.end(), particles.additive().begin(), particles.additive().end());
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch.size() * sizeof(ParticleInstance)),
+                 particleScratch.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    drawParticleBatch(0, blended, false);
+    drawParticleBatch(blended, particleScratch.size() - blended, true);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -418,8 +425,7 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
     }
     if (Camera* cam = activeCamera(scene)) {
         const float farLimit = rs.fog ? rs.fogEnd * q.fogDistanceScale * 1.02f : cam->farClip;
-        const ViewSetup view =
-            makeView(*cam, static_cast<float>(stats.width) / static_cast<float>(stats.height), farLimit);
+        const ViewSetup view = makeView(*cam, stats.width, stats.height, farLimit);
         textures.setFiltering(!softwareRaster, q.anisotropy);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);

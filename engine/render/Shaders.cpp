@@ -126,9 +126,12 @@ void main() {
     float a = 1.0 - smoothstep(0.0, 1.0, r);
     if (vStreak > 0.5) a *= 1.0 - smoothstep(0.5, 1.0, abs(vCorner.y));
     float fog = uFogRange.y > uFogRange.x ? clamp((uFogRange.y - vDist) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 1.0;
+    // Premultiplied: glowing particles cover only part of what is behind them, so they add
+    // light at night and keep their colour against a bright sky.
     vec3 color = min(vColor.rgb, vec3(1.0));
-    if (uAdditive > 0.5) fragColor = vec4(color, vColor.a * a * fog);
-    else fragColor = vec4(mix(uFogColor, color, fog), vColor.a * a);
+    float alpha = vColor.a * a;
+    if (uAdditive > 0.5) fragColor = vec4(color * alpha * fog, alpha * fog * 0.8);
+    else fragColor = vec4(mix(uFogColor, color, fog) * alpha, alpha);
 }
 )";
 

@@ -20,7 +20,8 @@ Camera* activeCamera(const Scene& scene) {
     return best;
 }
 
-ViewSetup makeView(const Camera& camera, float aspect, float farLimit) {
+ViewSetup makeView(const Camera& camera, int widthPx, int heightPx, float farLimit) {
+    float aspect = heightPx > 0 ? static_cast<float>(widthPx) / static_cast<float>(heightPx) : 1.0f;
     ViewSetup v;
     const Transform& t = camera.transform();
     v.eye = t.position();
@@ -32,12 +33,14 @@ ViewSetup makeView(const Camera& camera, float aspect, float farLimit) {
     if (!(aspect > 0.0f)) aspect = 1.0f;
     v.tanHalfY = std::tan(fov * 0.5f);
     v.tanHalfX = v.tanHalfY * aspect;
+    v.pixelsPerUnit = static_cast<float>(std::max(heightPx, 1)) / (2.0f * v.tanHalfY);
     v.proj = glm::perspectiveLH_NO(fov, aspect, v.nearClip, v.farClip);
     return v;
 }
 
 bool sphereVisible(const ViewSetup& v, Vec3 c, float r) {
     if (c.z + r < v.nearClip || c.z - r > v.farClip) return false;
+    if (c.z > r && 2.0f * r * v.pixelsPerUnit < kSmallestPixels * c.z) return false;
     // Side planes through the eye; inward normals (not normalised: scale r to match).
     const float lenX = std::sqrt(1.0f + v.tanHalfX * v.tanHalfX);
     const float lenY = std::sqrt(1.0f + v.tanHalfY * v.tanHalfY);

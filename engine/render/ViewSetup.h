@@ -29,17 +29,23 @@ struct ViewSetup {
     float farClip = 1000.0f;
     float tanHalfX = 1.0f;
     float tanHalfY = 1.0f;
+    /// Picture pixels covered by one unit at depth 1 (for leaving out sub-pixel objects).
+    float pixelsPerUnit = 1.0f;
 };
 
 /// The enabled camera on an active object with the highest depth (ties: the first made), or
 /// nullptr.
 Camera* activeCamera(const Scene& scene);
 
-/// View and projection of `camera` for a picture of `aspect` (width / height); the far plane
-/// is the camera's, cut to `farLimit` when that is nearer.
-ViewSetup makeView(const Camera& camera, float aspect, float farLimit);
+/// View and projection of `camera` for a picture of `widthPx` x `heightPx`; the far plane is
+/// the camera's, cut to `farLimit` when that is nearer.
+ViewSetup makeView(const Camera& camera, int widthPx, int heightPx, float farLimit);
 
-/// Whether a sphere (centre in view space, already bent) can be seen.
+/// Whether a sphere (centre in view space, already bent) can be seen: inside the view and
+/// at least a pixel across.
 bool sphereVisible(const ViewSetup& view, Vec3 viewCentre, float radius);
+
+/// Spheres smaller than this many pixels across are left out.
+inline constexpr float kSmallestPixels = 1.0f;
 
 } // namespace eng

@@ -56,6 +56,7 @@ protected:
     void draw() {
         h.engine.frame(1.0f / 60.0f);
         renderer.render(h.scene(), h.engine, kWidth, kHeight);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         pixels = gl.read();
     }
     /// Pixel at x, y counted from the top-left.
@@ -188,6 +189,37 @@ TEST_F(SceneRendererTest, ABurstEffectDrawsParticlesWhenPlayed) {
     gl.maybeSave(pixels, "burst");
     EXPECT_GT(renderer.stats().particles, 20);
     EXPECT_LE(renderer.stats().drawCalls, 2);
+}
+
+TEST_F(SceneRendererTest, EveryParticleKindDrawsAndFollowsTheQualityCount) {
+    using Kind = eng::ParticleEffect::Kind;
+    const struct {
+        Kind kind;
+        bool continuous;
+        const char* name;
+    } kinds[] = {{Kind::Burst, false, "burst"},      {Kind::SpeedLines, true, "speedlines"}, {Kind::Sparkle, true, "sparkle"},
+                 {Kind::Flame, true, "flame"},       {Kind::Smoke, true, "smoke"},            {Kind::Explosion, false, "explosion"}};
+    for (const auto& k : kinds) {
+        int drawn[2] = {0, 0};
+        for (int pass = 0; pass < 2; ++pass) {
+            h.engine.quality().setLevel(pass == 0 ? 5 : 0);
+            eng::Scene& s = scene({0, 2, -8});
+            auto& o = s.create("fx");
+            o.transform().setPosition({0, 1, 0});
+            auto& fx = o.add<eng::ParticleEffect>();
+            fx.kind = k.kind;
+            fx.continuous = k.continuous;
+            fx.count = 200;
+            fx.lifetime = 1.0f;
+            fx.color = {1.0f, 0.5f, 0.2f, 1.0f};
+            fx.play();
+            for (int f = 0; f < 20; ++f) draw();
+            drawn[pass] = renderer.stats().particles;
+            if (pass == 0) gl.maybeSave(pixels, std::string("particles_") + k.name);
+        }
+        EXPECT_GT(drawn[0], 10) << k.name;
+        EXPECT_LT(drawn[1], drawn[0]) << k.name << ": the lowest preset draws fewer";
+    }
 }
 
 TEST_F(SceneRendererTest, QualityPresetsChangeTheRenderTarget) {
