@@ -1,0 +1,85 @@
+// The endless run as the autopilot plays it, headless at a fixed 60 frames per second, for
+// 30 simulated minutes of scene 7 (a crashed run is reloaded after a second on its
+// game-over screen, and the frames go on counting). Reports the median and 99th-percentile
+// frame cost over the first and over the thirtieth minute, their ratio, the runs ridden and
+// the peak resident memory of the process.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ImmediateGui.h"
+#include "engine/store/MemoryStore.h"
+#include "game/endless/Autopilot.h"
+#include "game/endless/RunSummary.h"
+#include "game/scenes/EndlessScene.h"
+#include "game/scenes/GameScenes.h"
+#include "game/state/StoredKeys.h"
+
+namespace {
+
+constexpr int kFps = 60;
+constexpr int kMinute = 60 * kFps;
+constexpr int kMinutes = 30;
+constexpr int kGameOverFrames = kFps; // a second on the game-over screen before the reload
+
+double percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[i];
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
+    for (auto _ : state) {
+        eng::MemoryStore store;
+        store.setInt(game::keys::kBegin1, 1); // past the first-run tutorial
+        eng::Engine engine(store, 20251223);
+        engine.log().setSink({});
+        eng::RecordingGui gui;
+        engine.setGui(&gui);
+        game::registerGameScenes(engine);
+        game::Autopilot autopilot;
+        engine.addInputSource(autopilot);
+        engine.loadSceneNow(game::kEndlessScene);
+
+        std::vector<double> first, last;
+        first.reserve(kMinute);
+        last.reserve(kMinute);
+        int runs = 1, overFrames = 0;
+        using Clock = std::chrono::steady_clock;
+        for (int frame = 0; frame < kMinutes * kMinute; ++frame) {
+            const auto t0 = Clock::now();
+            engine.frame(1.0f / kFps);
+            const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+            if (frame < kMinute) first.push_back(us);
+            if (frame >= (kMinutes - 1) * kMinute) last.push_back(us);
+            if (game::summariseRun(*engine.scene()).over && ++overFrames == kGameOverFrames) {
+                engine.loadScene(game::kEndlessScene); // takes effect at the end of the next frame
+                overFrames = -1;
+                ++runs;
+            }
+            if (overFrames < 0 && !game::summariseRun(*engine.scene()).over) overFrames = 0;
+        }
+        const double median1 = percentile(first, 0.5), median30 = percentile(last, 0.5);
+        state.counters["median_us_1min"] = median1;
+        state.counters["p99_us_1min"] = percentile(first, 0.99);
+        state.counters["median_us_30min"] = median30;
+        state.counters["p99_us_30min"] = percentile(last, 0.99);
+        state.counters["ratio_30_to_1"] = median30 / median1;
+        state.counters["runs"] = runs;
+        state.counters["peak_rss_mb"] = peakMegabytes();
+    }
+}
+BENCHMARK(BM_EndlessAutopilot30Minutes)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
