@@ -237,11 +237,11 @@ void SceneRenderer::Impl::collect(Scene& scene, const ViewSetup& view, const Ren
 }
 
 void SceneRenderer::Impl::addBlobs(Scene& scene, const ViewSetup& view) {
-    GpuMesh* mesh = meshes.get(blobMesh, frame);
-    if (!mesh) return;
+    GpuMesh* mesh = nullptr;
     // Riders stand on the track (top at y = 0); the blob shrinks as they rise off it.
     for (const char* tag : {"Player", "Enemy"})
         for (GameObject* o : scene.findAllWithTag(tag)) {
+            if (!mesh && !(mesh = meshes.get(blobMesh, frame))) return;
             const Vec3 p = o->transform().position();
             if (p.y < -0.5f || p.y > 8.0f) continue;
             const float size = 1.1f * (1.0f - std::max(p.y, 0.0f) / 10.0f);
@@ -451,6 +451,7 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         drawList.prune(frame > kKeepFrames ? frame - kKeepFrames : 0);
         meshes.collect(frame > kKeepFrames ? frame - kKeepFrames : 0);
     }
+    stats.meshesOnGpu = static_cast<int>(meshes.size());
 }
 
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}

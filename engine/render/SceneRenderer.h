@@ -23,6 +23,8 @@ struct RenderStats {
     /// Renderers left out by frustum culling.
     int culled = 0;
     int particles = 0;
+    /// Meshes holding GPU memory (freed a few seconds after they were last drawn).
+    int meshesOnGpu = 0;
     /// Render-target pixels (after the quality preset's resolution scale).
     int width = 0;
     int height = 0;

@@ -154,6 +154,17 @@ TEST_F(SceneRendererTest, AMeshChangedInPlaceIsUploadedAgainWhenItsVersionChange
     EXPECT_TRUE(bluish(at(kWidth / 2, kHeight / 2)));
 }
 
+TEST_F(SceneRendererTest, MeshesOfDestroyedObjectsLeaveTheGpu) {
+    eng::Scene& s = scene();
+    std::vector<eng::GameObject*> boxes;
+    for (int i = 0; i < 5; ++i) boxes.push_back(&box(s, {static_cast<float>(i) - 2.0f, 2, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0, 1}));
+    draw();
+    EXPECT_EQ(renderer.stats().meshesOnGpu, 5);
+    for (auto* b : boxes) s.destroy(*b);
+    for (int i = 0; i < 61; ++i) draw();
+    EXPECT_EQ(renderer.stats().meshesOnGpu, 0);
+}
+
 TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDown) {
     eng::Scene& s = scene({0, 2, -10});
     s.renderSettings.fog = false;
@@ -225,14 +236,18 @@ TEST_F(SceneRendererTest, EveryParticleKindDrawsAndFollowsTheQualityCount) {
 TEST_F(SceneRendererTest, QualityPresetsChangeTheRenderTarget) {
     eng::Scene& s = scene();
     box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    auto& rider = s.create("rider");
+    rider.setTag("Player"); // gets a blob shadow from preset 2 up
     h.engine.quality().setLevel(0);
     draw();
     EXPECT_EQ(renderer.stats().width, kWidth / 2);
     EXPECT_EQ(renderer.stats().msaaSamples, 0);
+    EXPECT_EQ(renderer.stats().instances, 1);
     EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2))); // scaled up to the whole window
     h.engine.quality().setLevel(5);
     draw();
     EXPECT_EQ(renderer.stats().width, kWidth);
+    EXPECT_EQ(renderer.stats().instances, 2);
     // Software rasterizers leave multisampling off (it costs them several frames' time).
     EXPECT_EQ(renderer.stats().msaaSamples > 0, !renderer.stats().softwareRasterizer);
     EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
