@@ -150,9 +150,8 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Ki
     fly.setActive(false);
     m.FlyEffect = &fly;
 
-    static const eng::MeshPtr lamp =
-        std::make_shared<eng::Mesh>(eng::shapes::cone(0.9f, 6.0f, 10, Vec4(2.0f, 2.0f, 1.6f, 0.35f)));
-    eng::GameObject& light = meshObject(s, "HeadLight", &rider, lamp, kit.mats.glow, {0.0f, 0.9f, 1.2f}, {90.0f, 0, 0});
+    static const eng::MeshPtr lamp = std::make_shared<eng::Mesh>(eng::shapes::sphere(0.16f, 5, 8, Vec4(2.2f, 2.2f, 1.8f, 1.0f)));
+    eng::GameObject& light = meshObject(s, "HeadLight", &rider, lamp, kit.mats.glow, {0.0f, 0.95f, 1.15f});
     light.setActive(false);
     m.TheLight = &light;
 }
