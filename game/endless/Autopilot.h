@@ -3,14 +3,16 @@
 // buttons a player uses, found by object name ("LeftButton", "RightButton",
 // "WheelieButton", "TutorialButton", "ControlsButton", "RestartButton").
 //
-// Every frame it looks ahead along each lane with sphere sweeps of the scene's physics
-// (hazards: solid volumes tagged "obstacle", "gameover" or "Enemy", trains by their
-// closing speed; pickups: trigger volumes tagged "coin", "disc", "speed", "magnet",
-// "tele"), picks the lane that stays clear longest and holds the most pickups, steers
-// there with the held steering buttons, and pulls wheelie boosts in clear lanes whenever
-// the chaser (tagged "Enemy") comes close. It taps the tutorial away and switches tilt
-// steering back to buttons. With `restartDelayFrames` set it also restarts after a run.
-#include <array>
+// Every frame it looks ahead with the scene's physics queries, along each lane centre and
+// each line between lanes: rays along the bike's sides for hazards (solid volumes tagged
+// "obstacle", "gameover" or "Enemy"; trains weighed by their closing speed), a short sphere
+// sweep for what is beside the bike right now, and a ray for the nearest pickup (trigger
+// volumes tagged "coin", "disc", "magnet", "tele"; "speed" is avoided, its boost cannot be
+// cut short). It picks the place that stays clear longest and reachable in time, steers
+// there with the held steering buttons (predicting the button ramp so that it stops on the
+// spot), and pulls wheelie boosts in clear lanes whenever the chaser (tagged "Enemy") comes
+// close. It taps the tutorial away and switches tilt steering back to buttons. With
+// `restartDelayFrames` set it also restarts after a run.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -65,7 +67,8 @@ private:
     void releaseAll();
     static bool tap(eng::Scene& scene, std::string_view name);
     void handleScreens(eng::Scene& scene, MoveMentEndless& rider);
-    /// A place to ride at: a lane centre (lane 0..3) or where the rider is (lane -1).
+    /// A place to ride at: a lane centre (lane 0..3) or a line between two lanes (lane -1),
+    /// where rows of obstacles leave gaps.
     struct Candidate {
         float x;
         int lane;
