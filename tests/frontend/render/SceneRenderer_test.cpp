@@ -165,7 +165,7 @@ TEST_F(SceneRendererTest, MeshesOfDestroyedObjectsLeaveTheGpu) {
     EXPECT_EQ(renderer.stats().meshesOnGpu, 0);
 }
 
-TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDown) {
+TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDownAndSideways) {
     eng::Scene& s = scene({0, 2, -10});
     s.renderSettings.fog = false;
     auto& far = box(s, {0, 2, 300}, {20, 20, 2}, {1, 0, 0, 1});
@@ -184,6 +184,20 @@ TEST_F(SceneRendererTest, TheCurvedWorldOffsetBendsFarGeometryDown) {
     // 310 m ahead, -100 bends it down by 100 * (310/450)^2, about 47 m: some 23 pixels here.
     EXPECT_GT(bent, straight + 15);
     EXPECT_LT(bent, straight + 35);
+
+    // Sideways: +100 moves it right.
+    auto leftColumn = [&] {
+        for (int x = 0; x < kWidth; ++x)
+            if (reddish(at(x, kHeight / 2))) return x;
+        return -1;
+    };
+    far.get<eng::Renderer>()->material->setVector("_QOffset", {0, 0, 0, 0});
+    draw();
+    const int centred = leftColumn();
+    far.get<eng::Renderer>()->material->setVector("_QOffset", {100, 0, 0, 0});
+    draw();
+    ASSERT_GT(centred, 0);
+    EXPECT_GT(leftColumn(), centred + 15);
 }
 
 TEST_F(SceneRendererTest, ABurstEffectDrawsParticlesWhenPlayed) {
