@@ -109,6 +109,22 @@ TEST_F(SceneRendererTest, FarSideOfTheCameraIsCulledAndNothingDrawsWithoutACamer
     EXPECT_NEAR(at(kWidth / 2, kHeight / 2).b, 230, 2); // sky only
 }
 
+TEST_F(SceneRendererTest, TheEnabledCameraWithTheHighestDepthShowsTheScene) {
+    eng::Scene& s = scene();
+    box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    box(s, {0, 2, -20}, {2, 2, 2}, {0, 0, 1, 1}).get<eng::Renderer>()->material->lit = false; // sun behind it
+    auto& back = s.create("back");
+    back.transform().setPosition({0, 2, -10});
+    back.transform().setEulerAngles({0, 180, 0}); // looking at the blue box
+    auto& backCam = back.add<eng::Camera>();
+    backCam.depth = 1;
+    draw();
+    EXPECT_TRUE(bluish(at(kWidth / 2, kHeight / 2)));
+    backCam.setEnabled(false);
+    draw();
+    EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
+}
+
 TEST_F(SceneRendererTest, TwoThousandIdenticalBoxesCostOneDrawCall) {
     eng::Scene& s = scene({0, 30, -40});
     s.find("cam")->transform().setEulerAngles({35, 0, 0});
