@@ -2,10 +2,13 @@
 // 30 simulated minutes of scene 7 (a crashed run is reloaded after a second on its
 // game-over screen, and the frames go on counting). Reports the median and 99th-percentile
 // frame cost over the first and over the thirtieth minute, their ratio, the runs ridden and
-// the peak resident memory of the process.
+// the peak resident memory of the process. A frame's cost is the processor time the thread
+// spent on it, so other work on a shared machine does not count; the wall-clock medians are
+// reported beside.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +36,13 @@ double percentile(std::vector<double> v, double q) {
     return v[i];
 }
 
+/// Processor time of the calling thread, in microseconds.
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -52,17 +62,24 @@ void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
         engine.addInputSource(autopilot);
         engine.loadSceneNow(game::kEndlessScene);
 
-        std::vector<double> first, last;
-        first.reserve(kMinute);
-        last.reserve(kMinute);
+        std::vector<double> first, last, firstWall, lastWall;
+        for (auto* v : {&first, &last, &firstWall, &lastWall}) v->reserve(kMinute);
         int runs = 1, overFrames = 0;
         using Clock = std::chrono::steady_clock;
         for (int frame = 0; frame < kMinutes * kMinute; ++frame) {
             const auto t0 = Clock::now();
+            const double c0 = threadMicros();
             engine.frame(1.0f / kFps);
-            const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-            if (frame < kMinute) first.push_back(us);
-            if (frame >= (kMinutes - 1) * kMinute) last.push_back(us);
+            const double us = threadMicros() - c0;
+            const double wall = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+            if (frame < kMinute) {
+                first.push_back(us);
+                firstWall.push_back(wall);
+            }
+            if (frame >= (kMinutes - 1) * kMinute) {
+                last.push_back(us);
+                lastWall.push_back(wall);
+            }
             if (game::summariseRun(*engine.scene()).over && ++overFrames == kGameOverFrames) {
                 engine.loadScene(game::kEndlessScene); // takes effect at the end of the next frame
                 overFrames = -1;
@@ -76,6 +93,8 @@ void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
         state.counters["median_us_30min"] = median30;
         state.counters["p99_us_30min"] = percentile(last, 0.99);
         state.counters["ratio_30_to_1"] = median30 / median1;
+        state.counters["wall_median_us_1min"] = percentile(firstWall, 0.5);
+        state.counters["wall_median_us_30min"] = percentile(lastWall, 0.5);
         state.counters["runs"] = runs;
         state.counters["peak_rss_mb"] = peakMegabytes();
     }
