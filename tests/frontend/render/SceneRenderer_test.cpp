@@ -232,6 +232,23 @@ TEST_F(SceneRendererTest, ABurstEffectDrawsParticlesWhenPlayed) {
     EXPECT_LE(renderer.stats().drawCalls, 2);
 }
 
+TEST_F(SceneRendererTest, ABurstOutlivesItsObjectThenFades) {
+    eng::Scene& s = scene();
+    auto& o = s.create("coin");
+    auto& fx = o.add<eng::ParticleEffect>();
+    fx.kind = eng::ParticleEffect::Kind::Burst;
+    fx.lifetime = 0.5f;
+    fx.play();
+    draw();
+    const int first = renderer.stats().particles;
+    EXPECT_GT(first, 0);
+    s.destroy(o); // a collected coin goes at once; its sparks fly on
+    draw();
+    EXPECT_GT(renderer.stats().particles, 0);
+    for (int i = 0; i < 60; ++i) draw();
+    EXPECT_EQ(renderer.stats().particles, 0);
+}
+
 TEST_F(SceneRendererTest, EveryParticleKindDrawsAndFollowsTheQualityCount) {
     using Kind = eng::ParticleEffect::Kind;
     const struct {
