@@ -7,6 +7,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlDevices.h"
+#include "engine/platform/StartupTrace.h"
 #include "engine/platform/Window.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/ImGuiImmediate.h"
@@ -74,7 +76,7 @@ struct Front {
     bool have3d = false;
     eng::SdlDevices devices;
     eng::DeviceInput input{&devices};
-    eng::AudioOutput audio;
+    eng::AudioOutput audio{eng::AudioOutput::Synthesis::Background};
 };
 
 struct BenchSamples {
@@ -103,6 +105,11 @@ void printBench(eng::Engine& engine, const BenchSamples& b, int w, int h, const 
     std::fflush(stdout);
 }
 
+void openSound(eng::AudioOutput& audio) {
+    std::string note;
+    if (!audio.open(note)) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
+}
+
 double msSince(Clock::time_point& t) {
     const auto now = Clock::now();
     const double ms = std::chrono::duration<double, std::milli>(now - t).count();
@@ -116,6 +123,10 @@ bool needsWindow(const Options& o) { return !o.screenshot.empty() || o.benchRend
 
 std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
     const bool bench = o.benchRender > 0;
+    // Start-up work that needs no GL (the sound bank, the font atlas) runs on worker
+    // threads while this one opens the window.
+    auto front = std::make_unique<Front>();
+    front->ui.prepareFonts();
     eng::WindowOptions wo;
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
@@ -123,25 +134,27 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     wo.vsync = !bench; // the benchmark measures the work, not the display's pace
     std::unique_ptr<eng::Window> window = eng::Window::open(wo, error);
     if (!window) return std::nullopt;
+    eng::startupMark("window-open");
 
-    auto front = std::make_unique<Front>();
+    // The start scene is built on a worker while this thread makes the GL objects; nothing
+    // else touches the engine until it is joined.
+    engine.screen() = {window->drawableWidth(), window->drawableHeight()};
+    std::future<bool> built = std::async(std::launch::async, [&engine, &o] { return engine.loadSceneNow(o.scene); });
     std::string note;
-    if (!front->ui.init(error, note)) return std::nullopt;
+    if (!front->ui.init(error, note)) return std::nullopt; // the future joins the build
     if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
+    eng::startupMark("ui-init");
     front->immediate = std::make_unique<eng::ImGuiImmediate>(front->ui);
     std::string renderError;
     front->have3d = front->renderer.init(renderError);
+    eng::startupMark("renderer-init");
     if (!front->have3d) std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
-    if (!bench) {
-        std::string soundNote;
-        if (!front->audio.open(soundNote)) std::fprintf(stderr, "nitrorider: %s\n", soundNote.c_str());
-    }
+    built.get();
+    eng::startupMark("scene-loaded");
     eng::EventPump pump(*window, front->input, &front->devices);
     window->onFocusLost([&front] { front->input.focusLost(); });
     engine.addInputSource(front->input);
     engine.setGui(front->immediate.get());
-    engine.screen() = {window->drawableWidth(), window->drawableHeight()};
-    engine.loadSceneNow(o.scene);
 
     eng::FrameClock clock(bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
     const long long lastFrame = bench ? o.benchRender : o.frames;
@@ -157,6 +170,9 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     };
     int status = 0;
     for (long long frame = 1;; ++frame) {
+        // The sound device opens once the first frame is on screen (sounds started in
+        // the first frame begin with the second).
+        if (frame == 2 && !bench) openSound(front->audio);
         const auto t0 = Clock::now();
         auto tp = t0;
         const bool closed = !pump.pump();
@@ -168,8 +184,9 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         front->ui.beginFrame(w, h, dt, pointer.position, pointer.held, pointer.wentDown);
         engine.frame(dt);
         front->immediate->endFrame();
-        front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
+        if (frame > 1 || bench) front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
         phase(samples.logicMs, tp);
+        if (frame == 1) eng::startupMark("first-logic");
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
@@ -182,11 +199,13 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         phase(samples.sceneMs, tp);
+        if (frame == 1) eng::startupMark("first-3d");
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
         if (scene) front->ui.drawInterface(eng::UiLayout::build(*scene, engine.screen()));
         front->ui.render();
         phase(samples.uiMs, tp);
+        if (frame == 1) eng::startupMark("first-ui");
 
         if (stateLines) printStateLine(engine, frame);
         const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);

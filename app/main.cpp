@@ -13,6 +13,7 @@
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/platform/StartupTrace.h"
 #include "engine/platform/Window.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
@@ -62,6 +63,7 @@ std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::startupMark("main");
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
     }
 
     auto store = openSave(options);
+    eng::startupMark("save-open");
     const std::uint64_t seed = options.seedGiven
         ? options.seed
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
     eng::Engine engine(*store, seed);
     if (options.autopilot) engine.addInputSource(autopilot);
     game::registerGameScenes(engine);
+    eng::startupMark("scenes-registered");
     if (!engine.isRegistered(options.scene)) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
         return 2;

@@ -2,16 +2,43 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/platform/QuietStderr.h"
 
 namespace eng {
 
-AudioOutput::AudioOutput()
-    : bank_(SoundBank::synthesize()), mixer_(std::make_unique<Mixer>(bank_, bank_.sampleRate())) {}
+AudioOutput::AudioOutput(Synthesis synthesis) {
+    if (synthesis == Synthesis::Background) {
+        pending_ = std::async(std::launch::async, [] { return SoundBank::synthesize(); });
+        return;
+    }
+    bank_ = SoundBank::synthesize();
+    mixer_ = std::make_unique<Mixer>(bank_, bank_.sampleRate());
+}
 
-AudioOutput::~AudioOutput() { close(); }
+AudioOutput::~AudioOutput() {
+    close();
+    if (pending_.valid()) pending_.wait();
+}
+
+void AudioOutput::adoptBank(bool wait) {
+    if (mixer_ || !pending_.valid()) return;
+    if (!wait && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    bank_ = pending_.get();
+    mixer_ = std::make_unique<Mixer>(bank_, bank_.sampleRate());
+}
+
+bool AudioOutput::ready() {
+    adoptBank(false);
+    return mixer_ != nullptr;
+}
+
+Mixer& AudioOutput::mixer() {
+    adoptBank(true);
+    return *mixer_;
+}
 
 void AudioOutput::callback(void* self, std::uint8_t* stream, int bytes) {
     auto* out = static_cast<AudioOutput*>(self);
@@ -51,6 +78,7 @@ bool AudioOutput::tryOpen(std::string& why) {
 
 bool AudioOutput::open(std::string& note) {
     if (device_) return true;
+    adoptBank(true); // the device's callback mixes from the first moment
     std::string why;
     if (tryOpen(why)) return true;
     const char* chosen = std::getenv("SDL_AUDIODRIVER");
@@ -79,6 +107,7 @@ void AudioOutput::close() {
 }
 
 void AudioOutput::frame(Scene* scene, float masterVolume, float realSeconds) {
+    if (!ready()) return;
     mixer_->sync(scene, masterVolume);
     if (device_) return;
     // No device: advance the voices by the frame's real time so one-shots end on time.

@@ -2,7 +2,12 @@
 // The sound device: synthesises the bank, opens SDL audio and runs the mixer on it.
 // Without a device it tries SDL's dummy driver, and failing that runs the mixer's state
 // on the game thread, so the game behaves the same with or without sound.
+//
+// The bank can be synthesised on a worker thread (the window's start-up does that, so
+// that the first frame waits for no sound): until it is ready, frames leave the scene's
+// sources untouched, and sounds started meanwhile begin once it is.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -15,30 +20,42 @@ class Scene;
 
 class AudioOutput {
 public:
-    AudioOutput();
+    enum class Synthesis {
+        Now,        ///< in the constructor
+        Background, ///< on a worker thread started by the constructor
+    };
+
+    explicit AudioOutput(Synthesis synthesis = Synthesis::Now);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    /// Opens the default device, else the dummy driver. False (with one line in `note`)
-    /// when sound is off; the output then runs silent and is still usable.
+    /// Opens the default device, else the dummy driver, waiting for the bank first. False
+    /// (with one line in `note`) when sound is off; the output then runs silent and is
+    /// still usable.
     bool open(std::string& note);
     void close();
     /// Once per frame on the game thread: `realSeconds` is the real frame time (for the
-    /// silent run's clock).
+    /// silent run's clock). Does nothing while the bank is still being synthesised.
     void frame(Scene* scene, float masterVolume, float realSeconds);
 
+    /// The bank is synthesised and the mixer exists.
+    [[nodiscard]] bool ready();
     /// A real or dummy device is running the mixer.
     [[nodiscard]] bool hasDevice() const { return device_ != 0; }
     /// Name of the SDL audio driver in use, or "none".
     [[nodiscard]] const std::string& driver() const { return driver_; }
-    [[nodiscard]] Mixer& mixer() { return *mixer_; }
+    /// The mixer (waits for the bank).
+    [[nodiscard]] Mixer& mixer();
 
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
     bool tryOpen(std::string& why);
+    /// Takes the synthesised bank once it is there; `wait` blocks until it is.
+    void adoptBank(bool wait);
 
     SoundBank bank_;
+    std::future<SoundBank> pending_;
     std::unique_ptr<Mixer> mixer_;
     std::uint32_t device_ = 0;
     int channels_ = 2;

@@ -11,10 +11,26 @@ namespace eng {
 ImGuiLayer::ImGuiLayer() = default;
 ImGuiLayer::~ImGuiLayer() { shutdown(); }
 
+void ImGuiLayer::prepareFonts() {
+    if (atlas_) return;
+    atlas_ = std::make_unique<ImFontAtlas>();
+    // Only the atlas and `fonts_` are touched until `init` waits for the bake.
+    baking_ = std::async(std::launch::async, [this] {
+        fontNote_.clear();
+        fonts_.load(*atlas_, fontNote_);
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        atlas_->GetTexDataAsAlpha8(&pixels, &w, &h); // rasterises every glyph
+    });
+}
+
 bool ImGuiLayer::init(std::string& error, std::string& note) {
     if (ctx_) return true;
     IMGUI_CHECKVERSION();
-    ctx_ = ImGui::CreateContext();
+    prepareFonts();
+    baking_.get();
+    note = fontNote_;
+    ctx_ = ImGui::CreateContext(atlas_.get());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // nothing written next to the game
     io.LogFilename = nullptr;
@@ -25,7 +41,6 @@ bool ImGuiLayer::init(std::string& error, std::string& note) {
     style.WindowRounding = 8.0f;
     style.AntiAliasedFill = true;
     style.AntiAliasedLines = true;
-    fonts_.load(*io.Fonts, note);
     gl_ = std::make_unique<UiGlRenderer>();
     if (!gl_->init(error)) {
         shutdown();
@@ -35,11 +50,14 @@ bool ImGuiLayer::init(std::string& error, std::string& note) {
 }
 
 void ImGuiLayer::shutdown() {
-    if (!ctx_) return;
-    ImGui::SetCurrentContext(ctx_);
-    gl_.reset();
-    ImGui::DestroyContext(ctx_);
-    ctx_ = nullptr;
+    if (baking_.valid()) baking_.wait();
+    if (ctx_) {
+        ImGui::SetCurrentContext(ctx_);
+        gl_.reset();
+        ImGui::DestroyContext(ctx_);
+        ctx_ = nullptr;
+    }
+    atlas_.reset(); // after the context that used it
 }
 
 void ImGuiLayer::beginFrame(int width, int height, float dt, Vec2 pointer, bool pointerDown, bool wentDown) {

@@ -2,6 +2,10 @@
 // Dear ImGui on the window's OpenGL context: the interface's fonts, one ImGui frame per
 // game frame, the retained interface drawn behind the immediate-mode pass, and the draw
 // calls it took (drawn by UiGlRenderer). Needs a current GL 3.3 context for init and every frame.
+//
+// The font atlas is the slow part of start-up and needs no GL: `prepareFonts` bakes it on
+// a worker thread (while the window opens, say) and `init` takes it from there.
+#include <future>
 #include <memory>
 #include <string>
 
@@ -9,6 +13,7 @@
 #include "engine/ui/UiFonts.h"
 
 struct ImGuiContext;
+struct ImFontAtlas;
 
 namespace eng {
 
@@ -22,7 +27,12 @@ public:
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-    /// Creates the context, fonts and GL objects. `note` gets one line about a missing font.
+    /// Starts baking the fonts on a worker thread; needs no GL context. Optional: `init`
+    /// bakes them itself when this was not called. No ImGui context may be in use until
+    /// `init` (ImGui counts the bake's allocations in the current one).
+    void prepareFonts();
+    /// Creates the context, fonts (waiting for `prepareFonts`) and GL objects. `note` gets
+    /// one line about a missing font.
     bool init(std::string& error, std::string& note);
     void shutdown();
 
@@ -46,6 +56,10 @@ private:
     ImGuiContext* ctx_ = nullptr;
     std::unique_ptr<UiGlRenderer> gl_;
     UiFonts fonts_;
+    /// The context's font atlas, owned here so that it can be baked before the context exists.
+    std::unique_ptr<ImFontAtlas> atlas_;
+    std::future<void> baking_;
+    std::string fontNote_;
     bool releasePending_ = false;
     int drawCalls_ = 0;
     int vertices_ = 0;
