@@ -8,6 +8,7 @@
 
 #include "bench/RenderShowcase.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ImmediateGui.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/store/MemoryStore.h"
 #include "game/scenes/GameScenes.h"
@@ -28,6 +29,8 @@ void BM_RenderShowcase(benchmark::State& state) {
     const int bike = bikeEnv ? std::atoi(bikeEnv) : 0;
     eng::MemoryStore store;
     eng::Engine engine(store, 1);
+    eng::RecordingGui gui; // the curved-world driver feeds its materials in the interface pass
+    engine.setGui(&gui);
     engine.log().setSink({});
     engine.registerScene(0, "showcase", [bike](eng::Scene& s) { bench::buildShowcase(s, bike); });
     engine.loadSceneNow(0);
@@ -67,6 +70,8 @@ void BM_RenderGameScene(benchmark::State& state) {
     eng::MemoryStore store;
     store.setInt("begin1", 1); // past the first-run tutorial
     eng::Engine engine(store, 3);
+    eng::RecordingGui gui;
+    engine.setGui(&gui);
     engine.log().setSink({});
     game::registerGameScenes(engine);
     if (!engine.loadSceneNow(index)) {
