@@ -65,6 +65,7 @@ float maxScale(const Mat4& m) {
 
 struct SceneRenderer::Impl {
     bool ready = false;
+    bool madeGlObjects = false; ///< init got far enough to create GL objects (shutdown frees them)
     GlProgram meshProgram;
     GlProgram texturedProgram;
     GlProgram particleProgram;
@@ -121,6 +122,7 @@ bool SceneRenderer::Impl::init(std::string& error) {
                 std::to_string(epoxy_gl_version() % 10);
         return false;
     }
+    madeGlObjects = true;
     if (!meshProgram.build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
     if (!texturedProgram.build(shaders::kMeshVertex, shaders::kMeshFragmentTextured, error)) return false;
     const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -155,7 +157,8 @@ bool SceneRenderer::Impl::init(std::string& error) {
 }
 
 void SceneRenderer::Impl::shutdown() {
-    if (!ready) return;
+    if (!madeGlObjects) return; // never touched GL: there may be no context at all
+    madeGlObjects = false;
     meshes.releaseAll();
     textures.releaseAll();
     target.release();
