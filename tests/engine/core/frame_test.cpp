@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScriptedInput.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -299,6 +300,30 @@ TEST(Numbers, HalvesRoundToEven) {
     EXPECT_EQ(eng::roundHalfEven(3.5), 4);
     EXPECT_EQ(eng::roundHalfEven(-0.5), 0);
     EXPECT_EQ(eng::roundHalfEven(7.49), 7);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InputState, AScriptedSourceChangesInputOnItsFrames) {
+    struct Reader : eng::Behaviour {
+        std::vector<std::uint64_t> downFrames, upFrames;
+        void update() override {
+            if (input().keyDown(eng::Key::T)) downFrames.push_back(time().frameCount);
+            if (input().keyUp(eng::Key::T)) upFrames.push_back(time().frameCount);
+        }
+    };
+    testing_support::Headless h;
+    eng::ScriptedInput script;
+    h.engine.addInputSource(script);
+    Reader* r = nullptr;
+    h.load([&](eng::Scene& s) { r = &s.create("r").add<Reader>(); });
+    script.holdKey(eng::Key::T, 3, 6);
+    h.run(10);
+    EXPECT_EQ(r->downFrames, std::vector<std::uint64_t>{3});
+    EXPECT_EQ(r->upFrames, std::vector<std::uint64_t>{6});
+    EXPECT_TRUE(script.empty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/ads/SimulatedInterstitials.h"
 #include "engine/components/Slider.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
@@ -21,17 +22,9 @@ namespace testing_support {
 
 /// Input changes applied at the start of the next frame (after the engine clears the
 /// went-down / went-up marks).
-struct ScriptedInput : eng::InputSource {
-    std::vector<std::function<void(eng::Input&)>> pending;
-    void poll(eng::Engine& e) override {
-        for (auto& f : pending) f(e.input());
-        pending.clear();
-    }
-};
-
 struct RiderWorld {
     Headless h;
-    ScriptedInput script;
+    eng::ScriptedInput script;
     eng::SimulatedInterstitials ads{h.engine, {0.0f, true}};
     game::MoveMentEndless* rider = nullptr;
     eng::GameObject* riderObject = nullptr;
@@ -57,7 +50,7 @@ struct RiderWorld {
     }
 
     /// Changes input at the start of the next frame.
-    void beforeNextFrame(std::function<void(eng::Input&)> f) { script.pending.push_back(std::move(f)); }
+    void beforeNextFrame(std::function<void(eng::Input&)> f) { script.next(std::move(f)); }
     void run(int frames, float dt = 1.0f / 60.0f) { h.run(frames, dt); }
     /// Runs frames of 1/60 s until `seconds` of game time have passed.
     void runFor(double seconds) {
