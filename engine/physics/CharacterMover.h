@@ -2,7 +2,9 @@
 // Moves its object by collide-and-slide against solid volumes (triggers and the object's
 // own volumes and children are passed through). The shape stays upright whatever the
 // object's rotation. Solid volumes hit during a move are reported as collisions at the
-// next physics step; the mover's own shape also enters triggers like any moving volume.
+// next physics step, and only those: the shape overlapping a solid volume after the object
+// was placed directly (setPosition) is no collision. The mover's own shape also enters
+// triggers like any moving volume; other volumes on its object report as volumes do.
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -53,7 +53,11 @@ void PhysicsWorld::Impl::collectTouching() {
         const PhysicsBody* b = bodyOf(m->getBody1());
         if (!a || !b || !a->inWorld || !b->inWorld || (!a->moving && !b->moving)) continue;
         if (related(a->object, b->object)) continue; // re-parented since the pair was made
-        current.push_back(makeKey(*a, *b, a->trigger || b->trigger));
+        const bool trigger = a->trigger || b->trigger;
+        // A mover's solid contacts are its move() hits; overlaps while placed directly
+        // (a teleport) are not collisions. Its triggers count either way.
+        if (!trigger && (a->kind == PhysicsBody::Kind::Mover || b->kind == PhysicsBody::Kind::Mover)) continue;
+        current.push_back(makeKey(*a, *b, trigger));
     }
 }
 

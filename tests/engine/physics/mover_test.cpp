@@ -223,6 +223,32 @@ TEST_F(MoverTest, StandsOnAMeshFloor) {
     EXPECT_EQ(rec->collisions, std::vector<std::string>{"ground"});
 }
 
+TEST_F(MoverTest, SolidContactsComeFromMovesOnlyNotFromPlacement) {
+    // Placed straight through a solid box (a teleport flight), the mover's shape reports
+    // nothing; its own trigger box reports a trigger entry. Moving into the box collides.
+    for (const bool placed : {true, false}) {
+        SCOPED_TRACE(placed ? "placed" : "moved");
+        SetUp();
+        box("wall", Vec3(0, 1, 10), Vec3(4, 4, 1)); // from z = 9.5 to 10.5
+        GameObject& r = rider(Vec3(0, 0, 0));
+        r.add<BoxVolume>(Vec3(1, 1.2f, 2)).setTrigger(placed);
+        frames(1);
+        for (int i = 1; i <= 12; ++i) {
+            if (placed) r.transform().setPosition(Vec3(0, 1, static_cast<float>(i)));
+            else moverOf(r).move(Vec3(0, 0, 1));
+            frames(1);
+        }
+        if (placed) {
+            EXPECT_TRUE(rec->collisions.empty());
+            EXPECT_EQ(rec->triggers, std::vector<std::string>{"wall"});
+        } else {
+            EXPECT_NEAR(r.transform().position().z, 9.5f - 0.5f - moverOf(r).skinWidth, 0.02f);
+            EXPECT_EQ(rec->collisions, std::vector<std::string>{"wall"});
+            EXPECT_TRUE(rec->triggers.empty());
+        }
+    }
+}
+
 TEST_F(MoverTest, DisabledMoverDoesNotMove) {
     GameObject& r = rider(Vec3(0, 0, 0));
     moverOf(r).setEnabled(false);
