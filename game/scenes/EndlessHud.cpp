@@ -59,6 +59,8 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
 
     h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
+    // The icon alone reads as "turn back" to some players: name the move under it.
+    ui::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
     h.rewind = &iconButton(s, hud, "RewindButton", at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
                            ui::colors::kViolet);
     h.rewindCount = &ui::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1),
