@@ -73,7 +73,10 @@ void Autopilot::resetFor(eng::Scene* scene) {
     left_.button = right_.button = wheelie_.button = nullptr;
     targetPlace_ = -1;
     boosting_ = false;
-    overFrames_ = 0;
+    overSeconds_ = 0.0f;
+    restarted_ = false;
+    ad_ = {};
+    adSeconds_ = 0.0f;
 }
 
 void Autopilot::set(eng::Scene& scene, Hold& hold, bool on) {
@@ -113,9 +116,17 @@ void Autopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
     if (scene != scene_) resetFor(scene);
     if (!scene) return;
+    const float realSeconds = engine.time().unscaledDeltaTime;
+    const bool covered = handleAd(*scene, realSeconds);
     eng::GameObject* riderObject = scene->findWithTag("Player");
     auto* rider = riderObject ? riderObject->get<MoveMentEndless>() : nullptr;
-    if (!rider || !rider->started()) return;
+    const bool riding = rider && rider->started();
+    if (riding && rider->isdead) overSeconds_ += realSeconds; // the ad's time counts too
+    if (covered) {
+        releaseAll();
+        return;
+    }
+    if (!riding) return;
     handleScreens(*scene, *rider);
     if (rider->isdead || rider->isTele || engine.store().getInt(keys::kPause) != 0) {
         releaseAll();
@@ -124,12 +135,36 @@ void Autopilot::poll(eng::Engine& engine) {
     ride(*scene, *riderObject, *rider);
 }
 
+bool Autopilot::handleAd(eng::Scene& scene, float realSeconds) {
+    // The overlays and their buttons as engine/ads makes them.
+    const char* close = "AdOverlay/AdCloseButton";
+    eng::GameObject* overlay = scene.find("AdOverlay");
+    if (!overlay) {
+        close = "VideoOverlay/VideoSkipButton";
+        overlay = scene.find("VideoOverlay");
+    }
+    if (!overlay) {
+        ad_ = {};
+        adSeconds_ = 0.0f;
+        return false;
+    }
+    if (ad_.get() != overlay) { // a new ad: the pause starts now
+        ad_ = eng::ObjectRef(overlay);
+        adSeconds_ = 0.0f;
+        return true;
+    }
+    adSeconds_ += realSeconds;
+    if (adSeconds_ >= options_.adDelaySeconds) tap(scene, close);
+    return true;
+}
+
 void Autopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {
     if (rider.istutorial) tap(scene, "TutorialButton");
     if (rider.isandroid) tap(scene, "ControlsButton");
     if (!rider.isdead) return;
-    ++overFrames_;
-    if (options_.restartDelayFrames >= 0 && overFrames_ > options_.restartDelayFrames) tap(scene, "RestartButton");
+    // The button answers once the game-over panel shows (after a new-best banner).
+    if (options_.restartAfterCrash && !restarted_ && overSeconds_ >= options_.restartDelaySeconds)
+        restarted_ = tap(scene, "RestartButton");
 }
 
 Autopilot::LaneView Autopilot::look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed,

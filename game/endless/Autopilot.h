@@ -11,13 +11,19 @@
 // cut short). It picks the place that stays clear longest and reachable in time, steers
 // there with the held steering buttons (predicting the button ramp so that it stops on the
 // spot), and pulls wheelie boosts in clear lanes whenever the chaser (tagged "Enemy") comes
-// close. It taps the tutorial away and switches tilt steering back to buttons. With
-// `restartDelayFrames` set it also restarts after a run.
+// close. It taps the tutorial away and switches tilt steering back to buttons.
+//
+// Like a player it closes an interstitial ad ("AdOverlay/AdCloseButton") and skips a
+// rewarded video ("VideoOverlay/VideoSkipButton") after a short pause of real time, and
+// touches nothing else while one covers the screen. With `restartAfterCrash` (a window run)
+// it presses "RestartButton" on the game-over screen; without it a run ends at its crash,
+// which is what a headless run's summary reports.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/components/Button.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -36,12 +42,18 @@ class MoveMentEndless;
 class Autopilot : public eng::InputSource {
 public:
     struct Options {
-        /// Frames to wait on the game-over screen before pressing "RestartButton"; -1 never.
-        int restartDelayFrames = -1;
+        /// Press "RestartButton" once a run is over, so the riding goes on.
+        bool restartAfterCrash = false;
+        /// Real seconds from the crash before restarting.
+        float restartDelaySeconds = 2.0f;
+        /// Real seconds an ad stays on screen before it is closed or skipped.
+        float adDelaySeconds = 1.0f;
     };
 
     Autopilot() = default;
     explicit Autopilot(Options options) : options_(options) {}
+    /// Takes effect from the next frame.
+    void setOptions(const Options& options) { options_ = options; }
 
     /// Reads the scene and presses or releases buttons for this frame.
     void poll(eng::Engine& engine) override;
@@ -66,6 +78,8 @@ private:
     void set(eng::Scene& scene, Hold& hold, bool on);
     void releaseAll();
     static bool tap(eng::Scene& scene, std::string_view name);
+    /// Closes or skips an ad overlay after the pause; true while one covers the screen.
+    bool handleAd(eng::Scene& scene, float realSeconds);
     void handleScreens(eng::Scene& scene, MoveMentEndless& rider);
     /// A place to ride at: a lane centre (lane 0..3) or a line between two lanes (lane -1),
     /// where rows of obstacles leave gaps.
@@ -88,7 +102,10 @@ private:
     Hold wheelie_{"WheelieButton"};
     int targetPlace_ = -1;
     bool boosting_ = false;
-    int overFrames_ = 0;
+    float overSeconds_ = 0.0f;  ///< real seconds since the run ended
+    bool restarted_ = false;
+    eng::ObjectRef ad_;         ///< the ad overlay being waited out
+    float adSeconds_ = 0.0f;    ///< real seconds it has been on screen
 };
 
 } // namespace game

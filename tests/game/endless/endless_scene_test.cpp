@@ -8,7 +8,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/ads/SimulatedInterstitials.h"
+#include "engine/ads/SimulatedRewardedVideo.h"
 #include "engine/components/Button.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
@@ -185,6 +188,52 @@ TEST(EndlessScene, TheAutopilotRidesBothVariantsThroughTheButtons) {
         EXPECT_GT(run.distance, 1200) << index;
         EXPECT_FALSE(g.rider().istutorial);
     }
+}
+
+TEST(EndlessScene, InAWindowTheAutopilotClosesTheAdAfterAPauseAndRestartsWhenAsked) {
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restarting" : "ending at the crash");
+        Game g(game::kEndlessScene);
+        g.store.setFloat(keys::kBestScore, 1e9f); // no new-best banner: the panel shows at once
+        eng::SimulatedInterstitials ads(g.engine, {0.0f, false}); // loaded at once, with an overlay
+        g.engine.setAdServices(&ads, nullptr);
+        g.autopilot = std::make_unique<game::Autopilot>(game::Autopilot::Options{.restartAfterCrash = restart});
+        g.engine.addInputSource(*g.autopilot);
+        g.run(30);
+        ASSERT_FALSE(g.rider().isdead);
+        g.rider().DeadActions();
+        g.run(1);
+        ASSERT_TRUE(ads.overlay()) << "the crash shows the ad";
+        g.run(50); // under a second of real time (the crash slows game time, not this)
+        EXPECT_TRUE(ads.overlay());
+        g.run(15);
+        EXPECT_FALSE(ads.overlay());
+        g.run(50); // 1.9 s after the crash
+        EXPECT_TRUE(g.rider().isdead);
+        g.run(15);
+        if (restart) {
+            EXPECT_FALSE(g.rider().isdead) << "a new run";
+            EXPECT_LT(g.engine.time().sceneTime, 0.5);
+        } else {
+            EXPECT_TRUE(g.rider().isdead);
+        }
+    }
+}
+
+TEST(EndlessScene, TheAutopilotSkipsARewardedVideoAfterAPause) {
+    Game g(game::kEndlessScene);
+    eng::SimulatedRewardedVideo videos(g.engine, {0.0f, 30.0f, false});
+    g.ridden();
+    g.run(2);
+    std::vector<eng::VideoResult> results;
+    videos.show("rewardedVideo", [&results](eng::VideoResult r) { results.push_back(r); });
+    ASSERT_TRUE(videos.overlay());
+    g.run(50);
+    EXPECT_TRUE(results.empty());
+    EXPECT_FALSE(g.button("LeftButton").held() || g.button("RightButton").held()) << "nothing pressed under it";
+    g.run(15);
+    EXPECT_EQ(results, std::vector<eng::VideoResult>{eng::VideoResult::Skipped});
+    EXPECT_FALSE(videos.overlay());
 }
 
 TEST(EndlessScene, TheRunSummaryTellsHowTheRunEnded) {
