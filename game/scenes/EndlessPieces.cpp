@@ -180,8 +180,9 @@ eng::Prefab trainTemplate(const KitPtr& kit) {
     });
 }
 
-eng::Prefab movingBoxTemplate(const KitPtr& kit) {
-    return eng::makePrefab("MovingBox", [kit](eng::Scene& s) -> eng::GameObject& {
+eng::Prefab movingBoxTemplate(const Kit& kit) {
+    // The kit holds this template: capturing the kit itself would keep both alive for good.
+    return eng::makePrefab("MovingBox", [solid = kit.mats.solid](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& o = s.create("MovingBox");
         o.setTag("obstacle");
         const float size = 2.5f * kCrateScale;
@@ -190,7 +191,7 @@ eng::Prefab movingBoxTemplate(const KitPtr& kit) {
         box.speed = kSpinnerSpeed;
         box.TheDirection = Vec3(0.0f, 0.0f, 1.0f);
         addConstantTurn(o, Vec3(0.0f, kSpinnerSpeed / kSpinnerRadius * 180.0f / std::numbers::pi_v<float>, 0.0f));
-        meshObject(s, "Crate", &o, models::crate(), kit->mats.solid, Vec3(0.0f), Vec3(0.0f), Vec3(kCrateScale));
+        meshObject(s, "Crate", &o, models::crate(), solid, Vec3(0.0f), Vec3(0.0f), Vec3(kCrateScale));
         return o;
     });
 }

@@ -58,7 +58,7 @@ eng::GameObject& addTeleTarget(eng::Scene& scene, eng::GameObject& parent, eng::
 /// A two-car train heading along its own -z, tagged "obstacle".
 [[nodiscard]] eng::Prefab trainTemplate(const KitPtr& kit);
 /// A crate that drives in a circle (MovingBox turned by a constant rotator).
-[[nodiscard]] eng::Prefab movingBoxTemplate(const KitPtr& kit);
+[[nodiscard]] eng::Prefab movingBoxTemplate(const Kit& kit);
 /// The chaser drone behind the rider, tagged "Enemy".
 eng::GameObject& addChaser(eng::Scene& scene, eng::Vec3 pos, const Kit& kit);
 

@@ -75,7 +75,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     kit->palette = variant.palette;
     kit->layout = variant.layout;
     kit->mats = makeMaterials(variant.palette);
-    kit->movingBox = movingBoxTemplate(kit);
+    kit->movingBox = movingBoxTemplate(*kit);
 
     lookOf(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);

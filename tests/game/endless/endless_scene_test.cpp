@@ -13,6 +13,7 @@
 #include "engine/ads/SimulatedInterstitials.h"
 #include "engine/ads/SimulatedRewardedVideo.h"
 #include "engine/components/Button.h"
+#include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/physics/BoxVolume.h"
@@ -163,7 +164,7 @@ TEST(EndlessScene, TheLineBetweenTheInnerLanesIsFreeForTeleportFlights) {
             kit->palette = v.palette;
             kit->layout = v.layout;
             kit->mats = es::makeMaterials(v.palette);
-            kit->movingBox = es::movingBoxTemplate(kit);
+            kit->movingBox = es::movingBoxTemplate(*kit);
             const auto tiles = es::trackTiles(kit);
             for (std::size_t i = 0; i < tiles.size(); ++i)
                 s.instantiate(tiles[i], {0, 0, 300.0f * static_cast<float>(i)});
@@ -234,6 +235,21 @@ TEST(EndlessScene, TheAutopilotSkipsARewardedVideoAfterAPause) {
     g.run(15);
     EXPECT_EQ(results, std::vector<eng::VideoResult>{eng::VideoResult::Skipped});
     EXPECT_FALSE(videos.overlay());
+}
+
+TEST(EndlessScene, LeavingTheSceneFreesItsKit) {
+    // The scene's templates and materials live in one kit shared by the templates; none of
+    // them may keep it alive once the scene is gone.
+    for (int index : {game::kEndlessScene, game::kEndlessNightScene}) {
+        Game g(index);
+        g.run(2);
+        eng::GameObject* road = g.scene().find("Road");
+        ASSERT_NE(road, nullptr);
+        const std::weak_ptr<eng::Material> material = road->get<eng::Renderer>()->material;
+        ASSERT_FALSE(material.expired());
+        g.engine.loadSceneNow(0);
+        EXPECT_TRUE(material.expired()) << index;
+    }
 }
 
 TEST(EndlessScene, TheRunSummaryTellsHowTheRunEnded) {
