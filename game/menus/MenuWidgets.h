@@ -46,7 +46,9 @@ struct Place {
 [[nodiscard]] Place fill(int layer = 0);
 
 /// The root of a scene's interface, named "Canvas", filling the screen. It carries no
-/// scaler, so the interface follows the window: screen height / 450.
+/// interface scaler (eng::UiScaler): without one the interface follows the window, at
+/// screen height / 450 on every frame, through resizes and fullscreen. A scene that wants
+/// a scaler adds its own (the endless HUD does, for GAds to set at start-up).
 eng::GameObject& canvas(eng::Scene& scene);
 /// An empty element (a holder of other elements).
 eng::GameObject& node(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place);
