@@ -1,5 +1,6 @@
 // Scene 0, the main menu. Left: the mode tabs with their start buttons. Top left: settings.
-// Top right: purse and lives. Bottom right: the shop, under the podium with the shown bike.
+// Top right: purse and lives, with the title badge in the gap between. Bottom right: the
+// shop, under the podium with the shown bike.
 // Laid out for landscape phones, 800 (16:9) to 1000 (20:9) reference pixels wide.
 #include "game/scenes/MenuScene.h"
 
@@ -175,6 +176,21 @@ void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
         .bindClick([&rater] { rater.btnRatingRemindMeLater(); });
 }
 
+/// The game's name on a gold-rimmed badge in the top bar, centred in the gap between the
+/// settings button with its hint (372 from the left) and the purse (226 from the right):
+/// 202 wide at 16:9, so the badge keeps 8 clear on each side there.
+void buildTitle(eng::Scene& scene, eng::GameObject& canvas)
+{
+    constexpr float kLeftGroupEnd = 372.0f;
+    constexpr float kRightGroupWidth = 226.0f;
+    eng::GameObject& rim = ui::panel(scene, canvas, "TitlePlate",
+                                     at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
+                                     colors::kGold, 25.0f);
+    eng::GameObject& plate = ui::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
+                                       Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
+    label(scene, plate, "Title", fill(22), "NITRO RIDER", 25.0f).color = colors::kYellowText;
+}
+
 } // namespace
 
 void buildMenuScene(eng::Scene& scene)
@@ -184,8 +200,7 @@ void buildMenuScene(eng::Scene& scene)
     const menu::Sounds sounds = menu::buildSounds(scene);
 
     eng::GameObject& canvas = ui::canvas(scene);
-    label(scene, canvas, "Title", at({0.5f, 0.0f}, {73.0f, 14.0f}, {182.0f, 48.0f}, 20), "NITRO RIDER", 32.0f).color =
-        colors::kYellowText;
+    buildTitle(scene, canvas);
     auto& menu = scene.create("MenuManager").add<mENUmANAGER>();
     menu.MenuEffect = sounds.click;
     buildStartPanel(scene, canvas, menu);

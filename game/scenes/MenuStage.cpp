@@ -94,9 +94,6 @@ void buildBackdrop(eng::Scene& scene)
     auto& wall = meshObject(scene, "BackWall", nullptr, eng::shapes::box({40.0f, 7.0f, 0.6f}),
                             Vec4(0.95f, 0.55f, 0.12f, 1.0f), "stripes");
     wall.transform().setPosition(Vec3(0.0f, 3.5f, 11.0f));
-    auto& banner = meshObject(scene, "WallBanner", nullptr, eng::shapes::box({16.0f, 1.6f, 0.2f}),
-                              Vec4(0.10f, 0.14f, 0.30f, 1.0f));
-    banner.transform().setPosition(Vec3(0.0f, 5.2f, 10.6f));
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 3; ++i) {
             auto& pylon = meshObject(scene, "Pylon", nullptr, eng::shapes::cone(0.35f, 0.9f, 10),

@@ -27,8 +27,9 @@ Box layout(const eng::GameObject& o, float width)
     const auto* r = o.get<eng::UiRect>();
     if (!r) return p;
     const float pw = p.x1 - p.x0, ph = p.y1 - p.y0;
-    const float w = r->size.x == 0 ? pw : r->size.x;
-    const float h = r->size.y == 0 ? ph : r->size.y;
+    auto side = [](float size, float parent) { return size == 0 ? parent : size < 0 ? parent + size : size; };
+    const float w = side(r->size.x, pw);
+    const float h = side(r->size.y, ph);
     const float x = p.x0 + r->anchor.x * pw + r->offset.x - r->pivot.x * w;
     const float y = p.y0 + r->anchor.y * ph + r->offset.y - r->pivot.y * h;
     return Box{x, y, x + w, y + h};
@@ -83,6 +84,26 @@ TEST(MenuScene, EveryScreenFitsLandscapePhonesWithThumbSizedButtons)
     checkLayout(m.scene(), "reward", &menu_test::object(m.scene(), "RewardBox"));
     menu_test::object(m.scene(), "TheAd").setActive(true);
     checkLayout(m.scene(), "rate prompt", &menu_test::object(m.scene(), "RateBox"));
+}
+
+TEST(MenuScene, TheTitleBadgeSitsClearOfTheTopBar)
+{
+    Menu m;
+    m.h.run(1);
+    ASSERT_TRUE(menu_test::object(m.scene(), "SettingsHint").activeInHierarchy()) << "checked beside the hint";
+    eng::GameObject& canvas = menu_test::object(m.scene(), "Canvas");
+    const eng::GameObject& title = menu_test::object(m.scene(), "TitlePlate");
+    for (float width : {800.0f, 1000.0f}) {
+        const Box t = layout(title, width);
+        for (const eng::Transform* child : canvas.transform().children()) {
+            const eng::GameObject& o = child->object();
+            const auto* r = o.get<eng::UiRect>();
+            if (&o == &title || !o.activeInHierarchy() || !r || r->size.x == 0 || r->size.y == 0) continue;
+            const Box b = layout(o, width);
+            EXPECT_FALSE(t.x0 < b.x1 && b.x0 < t.x1 && t.y0 < b.y1 && b.y0 < t.y1)
+                << "title overlaps " << o.name() << " at width " << width;
+        }
+    }
 }
 
 TEST(MenuScene, TheRatePromptAtCanvasTheAdShowsWhenDueAndItsButtonsWork)
