@@ -15,6 +15,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceInput.h"
+#include "engine/platform/DriverWarmup.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FrameStats.h"
@@ -123,25 +124,27 @@ bool needsWindow(const Options& o) { return !o.screenshot.empty() || o.benchRend
 
 std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
     const bool bench = o.benchRender > 0;
-    // Start-up work that needs no GL (the sound bank, the font atlas) runs on worker
-    // threads while this one opens the window.
+    // While this thread connects to the display and opens the window, worker threads
+    // warm the GL driver, synthesise the sound bank, bake the font atlas and build the
+    // start scene (nothing else touches the engine until that is joined; a scene built
+    // for a window that then fails to open is replaced by the caller's next load).
+    std::unique_ptr<eng::Window> window;
+    eng::DriverWarmup warmup; // finished before the window closes
     auto front = std::make_unique<Front>();
     front->ui.prepareFonts();
+    engine.screen() = {o.windowWidth, o.windowHeight}; // the window's drawable size from the first frame on
+    std::future<bool> built = std::async(std::launch::async, [&engine, &o] { return engine.loadSceneNow(o.scene); });
     eng::WindowOptions wo;
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
     wo.fullscreen = o.fullscreen;
     wo.vsync = !bench; // the benchmark measures the work, not the display's pace
-    std::unique_ptr<eng::Window> window = eng::Window::open(wo, error);
-    if (!window) return std::nullopt;
+    window = eng::Window::open(wo, error);
+    if (!window) return std::nullopt; // the future joins the build
     eng::startupMark("window-open");
 
-    // The start scene is built on a worker while this thread makes the GL objects; nothing
-    // else touches the engine until it is joined.
-    engine.screen() = {window->drawableWidth(), window->drawableHeight()};
-    std::future<bool> built = std::async(std::launch::async, [&engine, &o] { return engine.loadSceneNow(o.scene); });
     std::string note;
-    if (!front->ui.init(error, note)) return std::nullopt; // the future joins the build
+    if (!front->ui.init(error, note)) return std::nullopt;
     if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
     eng::startupMark("ui-init");
     front->immediate = std::make_unique<eng::ImGuiImmediate>(front->ui);
@@ -199,6 +202,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         phase(samples.sceneMs, tp);
+        glFlush(); // a GL that rasterises on worker threads draws the 3D view while the interface is built
         if (frame == 1) eng::startupMark("first-3d");
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
@@ -218,6 +222,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         }
         window->swap();
         if (frame == 1 && firstFrameStamp) printFirstFrameStamp();
+        if (frame == 1) warmup.finish();
         if (bench) {
             glFinish();
             if (samples.phases) samples.presentMs.push_back(msSince(tp));

@@ -24,11 +24,17 @@ void main() {
 }
 )";
 
+// The plain shader reads vUv (the test never passes) so that both programs take the same
+// fragment inputs: a software GL (llvmpipe) compiles a triangle-setup routine for each
+// layout of fragment inputs at its first draw, about 5 ms, and the two share one.
 const char* kPlain = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
-void main() { outColor = vColor; }
+void main() {
+    outColor = vColor;
+    if (vUv.x < -1e30 || vUv.y < -1e30) outColor = vec4(0.0);
+}
 )";
 
 const char* kTextured = R"(#version 330 core
