@@ -55,6 +55,9 @@ void main() {
 }
 )";
 
+// The plain fragment shader reads vUv (the test never passes) so that it takes the same
+// inputs as the textured one: a software GL (llvmpipe) compiles a triangle-setup routine
+// for each layout of fragment inputs at its first draw, about 5 ms of the first frame.
 const char* const kMeshFragment = R"(#version 330 core
 in vec4 vColor;
 in vec2 vUv;
@@ -63,6 +66,7 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
+    if (vUv.x < -1e30 || vUv.y < -1e30) fragColor = vec4(0.0);
 }
 )";
 
