@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 
@@ -149,7 +152,60 @@ const std::vector<std::string_view>& proceduralTextureNames() {
     return names;
 }
 
+namespace {
+
+/// Images made ahead by prepareProceduralTextures, each taken at most once.
+struct Prepared {
+    std::mutex mutex;
+    std::unordered_map<std::string_view, TextureImage> images;
+    std::future<void> worker;
+    ~Prepared() {
+        if (worker.valid()) worker.wait(); // at exit, before the images go
+    }
+};
+
+Prepared& prepared() {
+    static Prepared p;
+    return p;
+}
+
+bool makeNow(std::string_view name, TextureImage& out);
+
+bool takePrepared(std::string_view name, TextureImage& out) {
+    Prepared& p = prepared();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    auto it = p.images.find(name);
+    if (it == p.images.end()) return false;
+    out = std::move(it->second);
+    p.images.erase(it);
+    return true;
+}
+
+} // namespace
+
+void prepareProceduralTextures() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        prepared().worker = std::async(std::launch::async, [] {
+            for (std::string_view name : proceduralTextureNames()) {
+                TextureImage img;
+                makeNow(name, img);
+                Prepared& p = prepared();
+                std::lock_guard<std::mutex> lock(p.mutex);
+                p.images.emplace(name, std::move(img));
+            }
+        });
+    });
+}
+
 bool makeProceduralTexture(std::string_view name, TextureImage& out) {
+    if (takePrepared(name, out)) return true;
+    return makeNow(name, out);
+}
+
+namespace {
+
+bool makeNow(std::string_view name, TextureImage& out) {
     out = {};
     if (name == "road") out = road();
     else if (name == "asphalt") out = paint(256, 256, [](float, float, int x, int y) { return asphalt(x, y); });
@@ -162,5 +218,7 @@ bool makeProceduralTexture(std::string_view name, TextureImage& out) {
     else if (name == "grass") out = grass();
     return out.width > 0;
 }
+
+} // namespace
 
 } // namespace eng

@@ -31,4 +31,9 @@ bool makeProceduralTexture(std::string_view name, TextureImage& out);
 /// Every name makeProceduralTexture knows.
 const std::vector<std::string_view>& proceduralTextureNames();
 
+/// Starts making every texture on a worker thread (start-up calls it while the window
+/// opens); makeProceduralTexture then hands each one out once from there, and makes it
+/// itself when it is not ready yet or was handed out before. Any thread; later calls do nothing.
+void prepareProceduralTextures();
+
 } // namespace eng
