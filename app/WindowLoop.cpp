@@ -23,6 +23,7 @@
 #include "engine/platform/SdlDevices.h"
 #include "engine/platform/StartupTrace.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/ImGuiImmediate.h"
 #include "engine/ui/ImGuiLayer.h"
@@ -125,13 +126,14 @@ bool needsWindow(const Options& o) { return !o.screenshot.empty() || o.benchRend
 std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
     const bool bench = o.benchRender > 0;
     // While this thread connects to the display and opens the window, worker threads
-    // warm the GL driver, synthesise the sound bank, bake the font atlas and build the
-    // start scene (nothing else touches the engine until that is joined; a scene built
+    // warm the GL driver, synthesise the sound bank, bake the font atlas, paint the
+    // procedural textures and build the start scene (nothing else touches the engine until that is joined; a scene built
     // for a window that then fails to open is replaced by the caller's next load).
     std::unique_ptr<eng::Window> window;
     eng::DriverWarmup warmup; // finished before the window closes
     auto front = std::make_unique<Front>();
     front->ui.prepareFonts();
+    eng::prepareProceduralTextures();
     engine.screen() = {o.windowWidth, o.windowHeight}; // the window's drawable size from the first frame on
     std::future<bool> built = std::async(std::launch::async, [&engine, &o] { return engine.loadSceneNow(o.scene); });
     eng::WindowOptions wo;

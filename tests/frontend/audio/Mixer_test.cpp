@@ -196,6 +196,21 @@ TEST(AudioOutput, WithNoDeviceTheStateRunsOnTheGameThread) {
     EXPECT_FALSE(coin.isPlaying());
 }
 
+TEST(AudioOutput, ASoundStartedWhileTheBankIsMadeInTheBackgroundPlaysOnceItIsThere) {
+    Headless h;
+    h.load([](eng::Scene&) {});
+    auto& coin = h.scene().create("c").add<eng::AudioSource>();
+    coin.clip = "coin";
+    eng::AudioOutput out(eng::AudioOutput::Synthesis::Background);
+    coin.play();
+    out.frame(h.engine.scene(), 1.0f, 1.0f / 60); // the bank may not be there yet: nothing changes
+    EXPECT_TRUE(coin.isPlaying());
+    EXPECT_EQ(out.mixer().bank().clips().size(), bank().clips().size()); // waits for the bank
+    ASSERT_TRUE(out.ready());
+    for (int i = 0; i < 40 && coin.isPlaying(); ++i) out.frame(h.engine.scene(), 1.0f, 1.0f / 60);
+    EXPECT_FALSE(coin.isPlaying()) << "the one-shot never played";
+}
+
 TEST(AudioOutput, TheDummyDriverPlaysInRealTime) {
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = before ? before : "";

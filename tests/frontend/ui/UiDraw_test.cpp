@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/components/UiRect.h"
@@ -104,6 +106,20 @@ TEST(UiDraw, LabelsAndButtonStatesShowOnScreen) {
     EXPECT_LT(greyC.b - greyC.r, (liveC.b - liveC.r) * 0.5f) << "a greyed button must lose its colour";
     EXPECT_LT(heldC.b, liveC.b * 0.8f) << "a held button must look pressed";
     EXPECT_GT(heldC.b, greyC.b * 0.8f);
+}
+
+TEST(UiDraw, FontsCanBeBakedBeforeTheGlContextExists) {
+    eng::ImGuiLayer layer;
+    layer.prepareFonts(); // no GL context yet
+    render_test::GlContext gl{kW, kH};
+    if (!gl.ok()) GTEST_SKIP() << "no GL context: " << gl.error();
+    std::string error, note;
+    ASSERT_TRUE(layer.init(error, note)) << error;
+    ASSERT_NE(layer.fonts().pick(40.0f), nullptr);
+    if (layer.fonts().path().empty()) GTEST_SKIP() << note; // the built-in font stands in
+    EXPECT_TRUE(note.empty()) << note;
+    EXPECT_GE(layer.fonts().pick(40.0f)->FontSize, 40.0f * 0.95f);
+    layer.shutdown();
 }
 
 TEST(UiDraw, LeavesTheSceneRenderersGlStateAndBuffersAlone) {
