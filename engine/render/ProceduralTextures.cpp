@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <unordered_map>
 
@@ -154,14 +153,10 @@ const std::vector<std::string_view>& proceduralTextureNames() {
 
 namespace {
 
-/// Images made ahead by prepareProceduralTextures, each taken at most once.
+/// Images painted ahead by prepareProceduralTextures, each handed out at most once.
 struct Prepared {
     std::mutex mutex;
-    std::unordered_map<std::string_view, TextureImage> images;
-    std::future<void> worker;
-    ~Prepared() {
-        if (worker.valid()) worker.wait(); // at exit, before the images go
-    }
+    std::unordered_map<std::string, TextureImage> images;
 };
 
 Prepared& prepared() {
@@ -174,7 +169,7 @@ bool makeNow(std::string_view name, TextureImage& out);
 bool takePrepared(std::string_view name, TextureImage& out) {
     Prepared& p = prepared();
     std::lock_guard<std::mutex> lock(p.mutex);
-    auto it = p.images.find(name);
+    auto it = p.images.find(std::string(name));
     if (it == p.images.end()) return false;
     out = std::move(it->second);
     p.images.erase(it);
@@ -183,19 +178,14 @@ bool takePrepared(std::string_view name, TextureImage& out) {
 
 } // namespace
 
-void prepareProceduralTextures() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        prepared().worker = std::async(std::launch::async, [] {
-            for (std::string_view name : proceduralTextureNames()) {
-                TextureImage img;
-                makeNow(name, img);
-                Prepared& p = prepared();
-                std::lock_guard<std::mutex> lock(p.mutex);
-                p.images.emplace(name, std::move(img));
-            }
-        });
-    });
+void prepareProceduralTextures(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        TextureImage img;
+        if (!makeNow(name, img)) continue;
+        Prepared& p = prepared();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.images.emplace(name, std::move(img));
+    }
 }
 
 bool makeProceduralTexture(std::string_view name, TextureImage& out) {

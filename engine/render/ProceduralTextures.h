@@ -13,6 +13,7 @@
 //   "wood"     planks with grain
 //   "grass"    speckled green
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +32,9 @@ bool makeProceduralTexture(std::string_view name, TextureImage& out);
 /// Every name makeProceduralTexture knows.
 const std::vector<std::string_view>& proceduralTextureNames();
 
-/// Starts making every texture on a worker thread (start-up calls it while the window
-/// opens); makeProceduralTexture then hands each one out once from there, and makes it
-/// itself when it is not ready yet or was handed out before. Any thread; later calls do nothing.
-void prepareProceduralTextures();
+/// Paints the named textures now, on the calling thread (a worker, at start-up), and keeps
+/// them for makeProceduralTexture, which hands each one out once and otherwise paints it
+/// itself. Unknown names are skipped. Any thread.
+void prepareProceduralTextures(const std::vector<std::string>& names);
 
 } // namespace eng

@@ -1,18 +1,22 @@
-// Procedural textures made ahead on a worker thread are the same as those made on demand.
+// Procedural textures painted ahead (on a worker thread at start-up) are the same as those
+// painted on demand, and are handed out once.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/render/ProceduralTextures.h"
 
 namespace {
 
 TEST(ProceduralTextures, PreparedImagesMatchFreshOnesAndUnknownNamesStayUnknown) {
-    eng::prepareProceduralTextures();
+    std::vector<std::string> names(eng::proceduralTextureNames().begin(), eng::proceduralTextureNames().end());
+    names.push_back("no such texture");
+    eng::prepareProceduralTextures(names);
     for (std::string_view name : eng::proceduralTextureNames()) {
         eng::TextureImage first, second;
-        ASSERT_TRUE(eng::makeProceduralTexture(name, first)) << name; // prepared, or made now
-        ASSERT_TRUE(eng::makeProceduralTexture(name, second)) << name;
+        ASSERT_TRUE(eng::makeProceduralTexture(name, first)) << name; // the prepared one
+        ASSERT_TRUE(eng::makeProceduralTexture(name, second)) << name; // painted now
         EXPECT_GT(first.width, 0) << name;
         EXPECT_EQ(first.width, second.width) << name;
         EXPECT_EQ(first.height, second.height) << name;
