@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/components/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceInput.h"
 #include "engine/platform/DriverWarmup.h"
@@ -107,6 +109,16 @@ void printBench(eng::Engine& engine, const BenchSamples& b, int w, int h, const 
     std::fflush(stdout);
 }
 
+/// The procedural textures the scene's renderers name, each once.
+std::vector<std::string> textureNames(eng::Scene& scene) {
+    std::vector<std::string> names;
+    for (eng::Renderer* r : scene.all<eng::Renderer>())
+        if (r->material && !r->material->texture.empty() &&
+            std::find(names.begin(), names.end(), r->material->texture) == names.end())
+            names.push_back(r->material->texture);
+    return names;
+}
+
 void openSound(eng::AudioOutput& audio) {
     std::string note;
     if (!audio.open(note)) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
@@ -125,17 +137,20 @@ bool needsWindow(const Options& o) { return !o.screenshot.empty() || o.benchRend
 
 std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
     const bool bench = o.benchRender > 0;
-    // While this thread connects to the display and opens the window, worker threads
-    // warm the GL driver, synthesise the sound bank, bake the font atlas, paint the
-    // procedural textures and build the start scene (nothing else touches the engine until that is joined; a scene built
-    // for a window that then fails to open is replaced by the caller's next load).
+    // While this thread connects to the display and opens the window, worker threads warm
+    // the GL driver, bake the font atlas, and build the start scene and paint its textures
+    // (nothing else touches the engine until that is joined; a scene built for a window
+    // that then fails to open is replaced by the caller's next load).
     std::unique_ptr<eng::Window> window;
     eng::DriverWarmup warmup; // finished before the window closes
     auto front = std::make_unique<Front>();
     front->ui.prepareFonts();
-    eng::prepareProceduralTextures();
     engine.screen() = {o.windowWidth, o.windowHeight}; // the window's drawable size from the first frame on
-    std::future<bool> built = std::async(std::launch::async, [&engine, &o] { return engine.loadSceneNow(o.scene); });
+    std::future<bool> built = std::async(std::launch::async, [&engine, &o] {
+        const bool loaded = engine.loadSceneNow(o.scene);
+        if (loaded) eng::prepareProceduralTextures(textureNames(*engine.scene()));
+        return loaded;
+    });
     eng::WindowOptions wo;
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
@@ -174,10 +189,15 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         into.push_back(msSince(t));
     };
     int status = 0;
+    bool soundTried = false;
     for (long long frame = 1;; ++frame) {
-        // The sound device opens once the first frame is on screen (sounds started in
-        // the first frame begin with the second).
-        if (frame == 2 && !bench) openSound(front->audio);
+        // Sound is synthesised once the first frame is on screen, and the device opens
+        // when the bank is ready (sounds started meanwhile begin then).
+        if (frame == 2) front->audio.startSynthesis();
+        if (!soundTried && !bench && front->audio.ready()) {
+            openSound(front->audio);
+            soundTried = true;
+        }
         const auto t0 = Clock::now();
         auto tp = t0;
         const bool closed = !pump.pump();
@@ -189,7 +209,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         front->ui.beginFrame(w, h, dt, pointer.position, pointer.held, pointer.wentDown);
         engine.frame(dt);
         front->immediate->endFrame();
-        if (frame > 1 || bench) front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
+        front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
         phase(samples.logicMs, tp);
         if (frame == 1) eng::startupMark("first-logic");
 

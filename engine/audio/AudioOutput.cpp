@@ -11,11 +11,16 @@ namespace eng {
 
 AudioOutput::AudioOutput(Synthesis synthesis) {
     if (synthesis == Synthesis::Background) {
-        pending_ = std::async(std::launch::async, [] { return SoundBank::synthesize(); });
+        background_ = true;
         return;
     }
     bank_ = SoundBank::synthesize();
     mixer_ = std::make_unique<Mixer>(bank_, bank_.sampleRate());
+}
+
+void AudioOutput::startSynthesis() {
+    if (!background_ || mixer_ || pending_.valid()) return;
+    pending_ = std::async(std::launch::async, [] { return SoundBank::synthesize(); });
 }
 
 AudioOutput::~AudioOutput() {
@@ -24,7 +29,9 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::adoptBank(bool wait) {
-    if (mixer_ || !pending_.valid()) return;
+    if (mixer_) return;
+    if (wait) startSynthesis();
+    if (!pending_.valid()) return;
     if (!wait && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     bank_ = pending_.get();
     mixer_ = std::make_unique<Mixer>(bank_, bank_.sampleRate());

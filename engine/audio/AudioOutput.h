@@ -3,9 +3,9 @@
 // Without a device it tries SDL's dummy driver, and failing that runs the mixer's state
 // on the game thread, so the game behaves the same with or without sound.
 //
-// The bank can be synthesised on a worker thread (the window's start-up does that, so
-// that the first frame waits for no sound): until it is ready, frames leave the scene's
-// sources untouched, and sounds started meanwhile begin once it is.
+// The bank can be synthesised on a worker thread (the window starts that once its first
+// frame is on screen, which waits for no sound): until it is ready, frames leave the
+// scene's sources untouched, and sounds started meanwhile begin once it is.
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -22,7 +22,7 @@ class AudioOutput {
 public:
     enum class Synthesis {
         Now,        ///< in the constructor
-        Background, ///< on a worker thread started by the constructor
+        Background, ///< on a worker thread, started by startSynthesis (or open, or mixer)
     };
 
     explicit AudioOutput(Synthesis synthesis = Synthesis::Now);
@@ -30,6 +30,8 @@ public:
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
+    /// Starts the background synthesis; does nothing when it has started or was not asked for.
+    void startSynthesis();
     /// Opens the default device, else the dummy driver, waiting for the bank first. False
     /// (with one line in `note`) when sound is off; the output then runs silent and is
     /// still usable.
@@ -55,6 +57,7 @@ private:
     void adoptBank(bool wait);
 
     SoundBank bank_;
+    bool background_ = false;
     std::future<SoundBank> pending_;
     std::unique_ptr<Mixer> mixer_;
     std::uint32_t device_ = 0;

@@ -203,7 +203,10 @@ TEST(AudioOutput, ASoundStartedWhileTheBankIsMadeInTheBackgroundPlaysOnceItIsThe
     coin.clip = "coin";
     eng::AudioOutput out(eng::AudioOutput::Synthesis::Background);
     coin.play();
-    out.frame(h.engine.scene(), 1.0f, 1.0f / 60); // the bank may not be there yet: nothing changes
+    out.frame(h.engine.scene(), 1.0f, 1.0f / 60); // not started: nothing changes
+    EXPECT_FALSE(out.ready());
+    out.startSynthesis();
+    out.frame(h.engine.scene(), 1.0f, 1.0f / 60); // the bank may not be there yet
     EXPECT_TRUE(coin.isPlaying());
     EXPECT_EQ(out.mixer().bank().clips().size(), bank().clips().size()); // waits for the bank
     ASSERT_TRUE(out.ready());
