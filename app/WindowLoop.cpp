@@ -142,7 +142,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     // (nothing else touches the engine until that is joined; a scene built for a window
     // that then fails to open is replaced by the caller's next load).
     std::unique_ptr<eng::Window> window;
-    eng::DriverWarmup warmup; // finished before the window closes
+    eng::DriverWarmup warmup; // declared after the window: finished before it closes
     auto front = std::make_unique<Front>();
     front->ui.prepareFonts();
     engine.screen() = {o.windowWidth, o.windowHeight}; // the window's drawable size from the first frame on
@@ -244,7 +244,7 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
         }
         window->swap();
         if (frame == 1 && firstFrameStamp) printFirstFrameStamp();
-        if (frame == 1) warmup.finish();
+        if (frame == 1) warmup.release();
         if (bench) {
             glFinish();
             if (samples.phases) samples.presentMs.push_back(msSince(tp));

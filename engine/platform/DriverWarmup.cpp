@@ -35,17 +35,24 @@ DriverWarmup::DriverWarmup() : worker_([this] { run(); }) {}
 
 DriverWarmup::~DriverWarmup() { finish(); }
 
-void DriverWarmup::finish() {
+void DriverWarmup::release() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         released_ = true;
     }
     wake_.notify_all();
+}
+
+void DriverWarmup::finish() {
+    release();
     if (worker_.joinable()) worker_.join();
 }
 
 void DriverWarmup::run() {
     if (!epoxy_has_egl()) return; // no libEGL: calling into it would end the program
+    struct ThreadState {
+        ~ThreadState() { eglReleaseThread(); }
+    } releaseAtExit;
     if (!hasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless")) return;
     EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     // The display is never terminated: SDL may share it (its offscreen driver does).
@@ -54,6 +61,10 @@ void DriverWarmup::run() {
     if (!hasExtension(ext, "EGL_KHR_no_config_context") || !hasExtension(ext, "EGL_KHR_surfaceless_context") ||
         !eglBindAPI(EGL_OPENGL_API))
         return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (released_) return; // the window's context is up and compiling: too late to help
+    }
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
                                  EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
     EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
@@ -65,7 +76,6 @@ void DriverWarmup::run() {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     }
     eglDestroyContext(display, context);
-    eglReleaseThread();
 }
 
 } // namespace eng

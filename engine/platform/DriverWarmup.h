@@ -20,9 +20,11 @@ public:
     DriverWarmup(const DriverWarmup&) = delete;
     DriverWarmup& operator=(const DriverWarmup&) = delete;
 
-    /// Lets the worker free its context and waits for it. Call once the window's context
-    /// has compiled its shaders (the compiler's shared state lives while some context
-    /// holds it) and before the window closes.
+    /// Lets the worker free its context (without waiting for it). Call once the window's
+    /// context has compiled its shaders: the compiler's shared state lives while some
+    /// context holds it.
+    void release();
+    /// Releases and waits for the worker; call before the window closes.
     void finish();
 
 private:
