@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         ? options.seed
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
-    game::Autopilot autopilot;
+    game::Autopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
     eng::Engine engine(*store, seed);
     if (options.autopilot) engine.addInputSource(autopilot);
     game::registerGameScenes(engine);
@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     } else {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
+        autopilot.setOptions({}); // headless: the run, and its summary, end at the first crash
         if (!options.autopilot) engine.addInputSource(autopilot); // nobody else rides a headless run
         engine.loadSceneNow(app::headlessScene(options));
         status = app::runHeadless(engine, options, seed);
