@@ -42,6 +42,7 @@ const std::vector<DrawGroup*>& DrawList::finish() {
     // After the sort the first depth is the group's nearest (opaque) or farthest (transparent).
     std::stable_sort(order_.begin(), order_.end(), [](const DrawGroup* a, const DrawGroup* b) {
         if (a->transparent != b->transparent) return !a->transparent;
+        if (!a->transparent && a->order != b->order) return a->order < b->order;
         return a->transparent ? a->depths.front() > b->depths.front() : a->depths.front() < b->depths.front();
     });
     std::size_t next = 0;

@@ -23,6 +23,8 @@ struct DrawGroup {
     /// The curved-world offset this group is bent by.
     Vec2 bend{0.0f};
     bool transparent = false;
+    /// Opaque groups draw in rising order, near to far within one order (see SceneRenderer.h).
+    int order = 0;
     /// Instances placed with a mirroring (negative determinant) matrix: their faces wind the
     /// other way round on screen.
     bool mirrored = false;
@@ -41,8 +43,10 @@ public:
     /// The group of (mesh, material, mirrored), made if new this frame; `fresh` tells whether
     /// it was empty before this call (so its per-frame values need setting).
     DrawGroup& group(GpuMesh* mesh, const Material* material, bool mirrored, bool& fresh);
-    /// Non-empty groups in drawing order: opaque ones near to far (hidden pixels are then
-    /// skipped by the depth test before shading), then transparent ones far to near. Their instances are laid out one after another from `firstInstance`.
+    /// Non-empty groups in drawing order: opaque ones by rising `order`, near to far within
+    /// one order (hidden pixels are then skipped by the depth test before shading), then
+    /// transparent ones far to near. Their instances are laid out one after another from
+    /// `firstInstance`.
     const std::vector<DrawGroup*>& finish();
     /// Forgets groups that have been empty since before `oldestKept`.
     void prune(std::uint64_t oldestKept);

@@ -209,6 +209,7 @@ void SceneRenderer::Impl::addInstance(GpuMesh* mesh, const Material& material, c
     if (fresh) {
         g.bend = bendOf(material);
         g.transparent = material.color.a < 0.999f || mesh->translucent;
+        g.order = material.hasVector(kDrawOrderProperty) ? static_cast<int>(material.getVector(kDrawOrderProperty).x) : 0;
     }
     Vec3 centre = Vec3(view.view * (model * Vec4(mesh->centre, 1.0f)));
     float radius = mesh->radius * maxScale(model);

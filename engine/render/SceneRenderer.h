@@ -14,6 +14,13 @@ namespace eng {
 class Engine;
 class Scene;
 
+/// Material vector property whose x sets when its opaque meshes are drawn: 0 (the default)
+/// with the rest, near to far; higher later. Big backdrops that everything else stands in
+/// front of (the ground far below a track) take 1, so the pixels that other meshes cover
+/// are rejected by the depth test before they are shaded instead of being shaded and then
+/// painted over.
+inline constexpr const char* kDrawOrderProperty = "_DrawOrder";
+
 /// What the last `render` drew.
 struct RenderStats {
     int drawCalls = 0;

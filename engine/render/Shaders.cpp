@@ -4,7 +4,9 @@ namespace eng::shaders {
 
 // Lighting and fog are worked out per vertex: the meshes are flat-shaded (one normal per
 // face), so this is exact for them and keeps the per-pixel work to a texture fetch and a
-// blend, which matters on software rasterizers.
+// blend, which matters on software rasterizers. For untextured meshes the fog is mixed in
+// per vertex too (vFogged), so their fragments only pass one interpolated colour on: on
+// llvmpipe every fragment input costs per pixel, and this is most of the screen.
 //
 // Vertex colours: a colour whose largest component is above 1 glows (lit less, fully
 // unlit from 2 up) and is clamped to 1. Normals go through the cofactor of the model
@@ -30,7 +32,9 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec2 uFogRange;
+uniform vec3 uFogColor;
 out vec4 vColor;
+out vec4 vFogged;
 out vec2 vUv;
 out float vFog;
 void main() {
@@ -50,23 +54,18 @@ void main() {
     float k = v.z * uCurveInv;
     v.xy += uBend * (k * k);
     vFog = uFogRange.y > uFogRange.x ? clamp((uFogRange.y - length(v.xyz)) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 1.0;
+    vFogged = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uProj * v;
 }
 )";
 
-// The plain fragment shader reads vUv (the test never passes) so that it takes the same
-// inputs as the textured one: a software GL (llvmpipe) compiles a triangle-setup routine
-// for each layout of fragment inputs at its first draw, about 5 ms of the first frame.
+// The textured program's outputs that this one leaves unread are dropped when it links.
 const char* const kMeshFragment = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUv;
-in float vFog;
-uniform vec3 uFogColor;
+in vec4 vFogged;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor, vColor.rgb, vFog), vColor.a);
-    if (vUv.x < -1e30 || vUv.y < -1e30) fragColor = vec4(0.0);
+    fragColor = vFogged;
 }
 )";
 

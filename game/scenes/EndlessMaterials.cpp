@@ -19,8 +19,12 @@ Materials makeMaterials(const Palette& p) {
     m.glow = material(eng::Vec4(1.0f));
     m.glow->lit = false;
     m.glow->emission = 0.8f;
-    m.road = material(p.road, "road");
-    m.ground = material(p.ground, p.groundTexture, eng::Vec2(8.0f, 1.0f));
+    // The road's markings and the ground's pattern are in their meshes' vertex colours.
+    m.road = material(p.road);
+    m.ground = material(p.ground, p.groundTexture);
+    // Everything else stands in front of the ground: drawn after the rest (the renderer's
+    // "_DrawOrder"), it is shaded only where it shows.
+    m.ground->setVector("_DrawOrder", eng::Vec4(1.0f, 0.0f, 0.0f, 0.0f));
     m.stripes = material(eng::Vec4(1.0f), "stripes", eng::Vec2(2.0f, 1.0f));
     if (p.scenery == Scenery::NeonCity) {
         m.ground->lit = false;

@@ -12,8 +12,8 @@ namespace game::endless_scene {
 struct Materials {
     eng::MaterialPtr solid;    ///< lit, white: vertex-coloured models
     eng::MaterialPtr glow;     ///< unlit, glowing: pickups, lamps, portal
-    eng::MaterialPtr road;     ///< the "road" texture, four lanes across
-    eng::MaterialPtr ground;   ///< the ground far below the deck
+    eng::MaterialPtr road;     ///< tint of the road (its markings are vertex colours)
+    eng::MaterialPtr ground;   ///< the ground far below the deck, drawn after everything else
     eng::MaterialPtr stripes;  ///< black and yellow hazard stripes
 
     /// Every material above.

@@ -7,6 +7,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/components/Shapes.h"
 #include "engine/physics/BoxVolume.h"
+#include "game/models/TrackSurfaces.h"
 
 namespace game::endless_scene {
 
@@ -81,11 +82,24 @@ eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& spec, eng::MeshPtr 
     });
 }
 
-/// The deck's sides, kerbs, support pillar and the rails of the train lanes.
+/// `m` without its faces that look straight up.
+Mesh withoutTop(Mesh m) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        if (glm::normalize(glm::cross(b - a, c - a)).y > 0.99f) continue;
+        kept.insert(kept.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
+    }
+    m.indices = std::move(kept);
+    return m;
+}
+
+/// The deck's sides (its top is under the road, which covers it whole), kerbs, support
+/// pillar and the rails of the train lanes.
 eng::MeshPtr deckMesh(const Kit& kit) {
     const Palette& p = kit.palette;
     Mesh m;
-    m.append(eng::shapes::box({24.0f, 1.9f, kFloorLength}, p.deck), at({0, -1.0f, kFloorLength * 0.5f}));
+    m.append(withoutTop(eng::shapes::box({24.0f, 1.9f, kFloorLength}, p.deck)), at({0, -1.0f, kFloorLength * 0.5f}));
     for (float side : {-1.0f, 1.0f})
         m.append(eng::shapes::box({0.3f, 0.12f, kFloorLength}, Vec4(0.9f, 0.9f, 0.9f, 1)),
                  at({side * 11.85f, 0.06f, kFloorLength * 0.5f}));
@@ -153,9 +167,11 @@ std::vector<eng::Prefab> coinLines(const KitPtr& kit) {
 
 eng::Prefab floorTile(const KitPtr& kit) {
     const eng::MeshPtr deck = deckMesh(*kit);
-    const eng::MeshPtr road = std::make_shared<Mesh>(eng::shapes::quad({24.0f, kFloorLength}, Vec4(1.0f), {1.0f, 1.0f}));
-    const eng::MeshPtr ground =
-        std::make_shared<Mesh>(eng::shapes::quad({700.0f, kFloorLength}, Vec4(1.0f), {14.0f, 1.0f}));
+    const eng::MeshPtr road = models::roadSurface();
+    // The ground lies only beside the deck: under it, it could never be seen.
+    const models::GroundLook look =
+        kit->palette.scenery == Scenery::NeonCity ? models::GroundLook::NeonGrid : models::GroundLook::Dunes;
+    const eng::MeshPtr ground = models::groundBeside(look, 12.0f, 350.0f, kFloorLength);
     return eng::makePrefab("Floor", [kit, deck, road, ground](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create("Floor");
         root.add<eng::BoxVolume>(Vec3(24.0f, 2.0f, kFloorLength), Vec3(0.0f, -1.0f, kFloorLength * 0.5f));

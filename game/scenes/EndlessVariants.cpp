@@ -44,7 +44,6 @@ Variant desertSunset() {
     p.deck = {0.72f, 0.5f, 0.36f, 1.0f};
     p.rail = {0.55f, 0.55f, 0.6f, 1.0f};
     p.ground = {1.0f, 0.78f, 0.55f, 1.0f};
-    p.groundTexture = "sand";
     p.sceneryA = {0.78f, 0.36f, 0.22f, 1.0f};
     p.sceneryB = {0.9f, 0.55f, 0.3f, 1.0f};
     p.sceneryC = {0.3f, 0.55f, 0.25f, 1.0f};
@@ -101,7 +100,6 @@ Variant neonNight() {
     p.deck = {0.15f, 0.12f, 0.25f, 1.0f};
     p.rail = {0.2f, 0.95f, 1.0f, 1.0f};
     p.ground = {0.9f, 0.2f, 0.85f, 1.0f};
-    p.groundTexture = "grid";
     p.sceneryA = {0.12f, 0.1f, 0.22f, 1.0f};
     p.sceneryB = {1.6f, 0.25f, 1.3f, 1.0f};  // glowing window bands
     p.sceneryC = {0.2f, 1.4f, 1.6f, 1.0f};

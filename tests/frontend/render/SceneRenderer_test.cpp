@@ -143,6 +143,19 @@ TEST_F(SceneRendererTest, TwoThousandIdenticalBoxesCostOneDrawCall) {
     EXPECT_EQ(renderer.stats().triangles, 2000 * 12);
 }
 
+TEST_F(SceneRendererTest, ADrawOrderPropertyDrawsABackdropAfterNearerThings) {
+    // Two boxes share their front face; the thin one's centre is nearer, so it is drawn
+    // first and the later one wins the tie in depth, unless its material asks to go later.
+    eng::Scene& s = scene();
+    auto& thin = box(s, {0, 2, -0.9f}, {2, 2, 0.2f}, {1, 0, 0, 1});
+    box(s, {0, 2, 1.0f}, {2, 2, 4.0f}, {0, 0, 1, 1});
+    draw();
+    EXPECT_TRUE(bluish(at(kWidth / 2, kHeight / 2)));
+    thin.get<eng::Renderer>()->material->setVector(eng::kDrawOrderProperty, {1, 0, 0, 0});
+    draw();
+    EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
+}
+
 TEST_F(SceneRendererTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
     eng::Scene& s = scene();
     auto& parent = s.create("parent");
