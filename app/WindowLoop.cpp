@@ -191,9 +191,12 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     int status = 0;
     bool soundTried = false;
     for (long long frame = 1;; ++frame) {
-        // Sound is synthesised once the first frame is on screen, and the device opens
-        // when the bank is ready (sounds started meanwhile begin then).
-        if (frame == 2) front->audio.startSynthesis();
+        // Once the first frame is on screen: sound is synthesised (its device opens when
+        // the bank is ready; sounds started meanwhile begin then) and input devices open.
+        if (frame == 2) {
+            front->audio.startSynthesis();
+            front->devices.open(); // gamepads and the accelerometer
+        }
         if (!soundTried && !bench && front->audio.ready()) {
             openSound(front->audio);
             soundTried = true;

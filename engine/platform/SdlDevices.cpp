@@ -5,6 +5,7 @@
 namespace eng {
 
 struct SdlDevices::Handles {
+    bool opened = false;
     bool padSystem = false;
     bool sensorSystem = false;
     SDL_GameController* pad = nullptr;
@@ -12,7 +13,11 @@ struct SdlDevices::Handles {
     SDL_Sensor* accel = nullptr;
 };
 
-SdlDevices::SdlDevices() : h_(std::make_unique<Handles>()) {
+SdlDevices::SdlDevices() : h_(std::make_unique<Handles>()) {}
+
+void SdlDevices::open() {
+    if (h_->opened) return;
+    h_->opened = true;
     h_->padSystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     h_->sensorSystem = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
     if (h_->padSystem) openFirstPad();

@@ -1,6 +1,9 @@
 #pragma once
 // Gamepads and the accelerometer through SDL: opens the first game controller plugged in
 // (and the next when it goes), and the first accelerometer sensor if the device has one.
+// Nothing is scanned until `open`: the window opens them once its first frame is on
+// screen, so that start-up neither waits on the device scan nor loads its libraries while
+// the GL driver is being loaded.
 #include <memory>
 #include <optional>
 
@@ -14,6 +17,8 @@ class SdlDevices : public DeviceReadings {
 public:
     SdlDevices();
     ~SdlDevices() override;
+    /// Starts SDL's controller and sensor systems and opens what is there; later calls do nothing.
+    void open();
     SdlDevices(const SdlDevices&) = delete;
     SdlDevices& operator=(const SdlDevices&) = delete;
 
