@@ -116,45 +116,30 @@ std::vector<float> mirrored(const std::vector<float>& xs) {
 } // namespace
 
 eng::MeshPtr roadSurface() {
-    // Columns across: asphalt, edge line, asphalt, lane line, ... (lines dashed along z).
-    enum class Kind { Asphalt, Edge, Lane };
-    constexpr float kEdge = 11.28f, kEdgeHalf = 0.2f, kLaneHalf = 0.18f;
-    const std::vector<std::pair<float, Kind>> columns{
-        {-kRoadHalfWidth, Kind::Asphalt}, {-kEdge - kEdgeHalf, Kind::Edge}, {-kEdge + kEdgeHalf, Kind::Asphalt},
-        {-6.0f - kLaneHalf, Kind::Lane},  {-6.0f + kLaneHalf, Kind::Asphalt}, {-kLaneHalf, Kind::Lane},
-        {kLaneHalf, Kind::Asphalt},       {6.0f - kLaneHalf, Kind::Lane},    {6.0f + kLaneHalf, Kind::Asphalt},
-        {kEdge - kEdgeHalf, Kind::Edge},  {kEdge + kEdgeHalf, Kind::Asphalt},
-    };
-    // Rows along: a dash 6 long every 10; every column breaks at every row so that cells
-    // meet corner to corner.
-    std::vector<float> zs;
-    for (float z = 0.0f; z < kRoadLength; z += 10.0f) zs.insert(zs.end(), {z, z + 6.0f});
-    zs.push_back(kRoadLength);
-    const float half = kRoadLength * 0.5f;
-    auto asphalt = [](float x, float z) {
-        const float w = wrap(z, kRoadLength);
-        return tone(kAsphalt, 0.95f + 0.1f * hash(x, w) + 0.03f * std::sin(kTau * w / kRoadLength));
-    };
     auto m = std::make_shared<Mesh>();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const float x0 = columns[c].first;
-        const float x1 = c + 1 < columns.size() ? columns[c + 1].first : kRoadHalfWidth;
-        const Kind kind = columns[c].second;
-        for (std::size_t r = 0; r + 1 < zs.size(); ++r) {
-            const float z0 = zs[r], z1 = zs[r + 1];
-            const bool dash = r % 2 == 0; // rows alternate 6-long dash and 4-long gap
-            const bool paint = kind == Kind::Edge || (kind == Kind::Lane && dash);
-            if (paint)
-                flatCell(*m, x0, x1, z0 - half, z1 - half, kPaint, kPaint, kPaint, kPaint, 1.0f / kRoadLength);
-            else
-                flatCell(*m, x0, x1, z0 - half, z1 - half, asphalt(x0, z0), asphalt(x0, z1), asphalt(x1, z1),
-                         asphalt(x1, z0), 1.0f / kRoadLength);
-        }
-    }
+    const float half = kRoadLength * 0.5f;
+    flatCell(*m, -kRoadHalfWidth, kRoadHalfWidth, -half, half, kAsphalt, kAsphalt, kAsphalt, kAsphalt,
+             1.0f / kRoadLength);
     return m;
 }
 
-eng::MeshPtr groundBeside(GroundLook look, float inner, float outer, float length) {
+eng::MeshPtr roadMarkings() {
+    constexpr float kEdge = 11.28f, kEdgeHalf = 0.2f, kLaneHalf = 0.18f;
+    auto m = std::make_shared<Mesh>();
+    const float half = kRoadLength * 0.5f;
+    auto strip = [&m](float x0, float x1, float z0, float z1) {
+        const auto first = m->positions.size();
+        flatCell(*m, x0, x1, z0, z1, kPaint, kPaint, kPaint, kPaint, 1.0f / kRoadLength);
+        for (std::size_t i = first; i < m->positions.size(); ++i) m->positions[i].y = kMarkingsLift;
+    };
+    for (float side : {-1.0f, 1.0f}) strip(side * kEdge - kEdgeHalf, side * kEdge + kEdgeHalf, -half, half);
+    for (float x : {-6.0f, 0.0f, 6.0f})
+        for (float z = 0.0f; z < kRoadLength; z += 10.0f) strip(x - kLaneHalf, x + kLaneHalf, z - half, z + 6.0f - half);
+    return m;
+}
+
+eng::MeshPtr groundTile(GroundLook look, float track, float outer, float length) {
+    const float inner = track;
     auto m = std::make_shared<Mesh>();
     const float half = length * 0.5f;
     const float uvScale = 1.0f / length;
@@ -182,8 +167,13 @@ eng::MeshPtr groundBeside(GroundLook look, float inner, float outer, float lengt
             return kNightGround + (kNightLine - kNightGround) * lineLight(out - nearest, kCore, kGlow);
         };
     }
-    smoothGrid(*m, mirrored(xs), zs, colorAt, uvScale);
-    smoothGrid(*m, xs, zs, colorAt, uvScale);
+    // One grid from side to side; under the track a single cell of the colour the pattern
+    // has at its inner edges (the crash camera swings out beyond the deck and sees it).
+    std::vector<float> across = mirrored(xs);
+    across.insert(across.end(), xs.begin(), xs.end());
+    const std::function<Vec4(float, float)> pattern = colorAt;
+    colorAt = [pattern, inner](float x, float z) { return pattern(std::max(std::abs(x), inner), z); };
+    smoothGrid(*m, across, zs, colorAt, uvScale);
     return m;
 }
 

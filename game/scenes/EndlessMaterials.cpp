@@ -19,7 +19,7 @@ Materials makeMaterials(const Palette& p) {
     m.glow = material(eng::Vec4(1.0f));
     m.glow->lit = false;
     m.glow->emission = 0.8f;
-    // The road's markings and the ground's pattern are in their meshes' vertex colours.
+    // The road's markings and the ground's pattern are meshes and vertex colours, not textures.
     m.road = material(p.road);
     m.ground = material(p.ground, p.groundTexture);
     // Everything else stands in front of the ground: drawn after the rest (the renderer's

@@ -12,7 +12,7 @@ namespace game::endless_scene {
 struct Materials {
     eng::MaterialPtr solid;    ///< lit, white: vertex-coloured models
     eng::MaterialPtr glow;     ///< unlit, glowing: pickups, lamps, portal
-    eng::MaterialPtr road;     ///< tint of the road (its markings are vertex colours)
+    eng::MaterialPtr road;     ///< the road and its markings (their colours are in the meshes)
     eng::MaterialPtr ground;   ///< the ground far below the deck, drawn after everything else
     eng::MaterialPtr stripes;  ///< black and yellow hazard stripes
 

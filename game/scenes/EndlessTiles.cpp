@@ -168,14 +168,15 @@ std::vector<eng::Prefab> coinLines(const KitPtr& kit) {
 eng::Prefab floorTile(const KitPtr& kit) {
     const eng::MeshPtr deck = deckMesh(*kit);
     const eng::MeshPtr road = models::roadSurface();
-    // The ground lies only beside the deck: under it, it could never be seen.
+    const eng::MeshPtr markings = models::roadMarkings();
     const models::GroundLook look =
         kit->palette.scenery == Scenery::NeonCity ? models::GroundLook::NeonGrid : models::GroundLook::Dunes;
-    const eng::MeshPtr ground = models::groundBeside(look, 12.0f, 350.0f, kFloorLength);
-    return eng::makePrefab("Floor", [kit, deck, road, ground](eng::Scene& s) -> eng::GameObject& {
+    const eng::MeshPtr ground = models::groundTile(look, 12.0f, 350.0f, kFloorLength);
+    return eng::makePrefab("Floor", [kit, deck, road, markings, ground](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create("Floor");
         root.add<eng::BoxVolume>(Vec3(24.0f, 2.0f, kFloorLength), Vec3(0.0f, -1.0f, kFloorLength * 0.5f));
         meshObject(s, "Road", &root, road, kit->mats.road, {0, 0, kFloorLength * 0.5f});
+        meshObject(s, "Markings", &root, markings, kit->mats.road, {0, 0, kFloorLength * 0.5f});
         meshObject(s, "Deck", &root, deck, kit->mats.solid);
         meshObject(s, "Ground", &root, ground, kit->mats.ground, {0, kGroundY, kFloorLength * 0.5f});
         return root;
