@@ -73,10 +73,10 @@ eng::MeshPtr sceneryMesh(std::size_t tileIndex, const Palette& p) {
 }
 
 /// Builds a template from layout items, with an optional scenery mesh.
-eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& spec, eng::MeshPtr scenery) {
-    return eng::makePrefab(spec.name, [kit, spec, scenery](eng::Scene& s) -> eng::GameObject& {
-        eng::GameObject& root = s.create(spec.name);
-        for (const Item& it : spec.items) addItem(s, root, it, *kit);
+eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& tile, eng::MeshPtr scenery) {
+    return eng::makePrefab(tile.name, [kit, tile, scenery](eng::Scene& s) -> eng::GameObject& {
+        eng::GameObject& root = s.create(tile.name);
+        for (const Item& it : tile.items) addItem(s, root, it, *kit);
         if (scenery) meshObject(s, "Scenery", &root, scenery, kit->mats.solid);
         return root;
     });

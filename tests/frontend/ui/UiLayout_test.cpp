@@ -19,12 +19,12 @@ void expectBox(const eng::UiBox& b, float x, float y, float w, float h) {
     EXPECT_FLOAT_EQ(b.h, h);
 }
 
-struct Spec {
+struct RectPlace {
     eng::Vec2 anchor, pivot, offset, size;
 };
-Spec rect(eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 offset, eng::Vec2 size) { return {anchor, pivot, offset, size}; }
+RectPlace rect(eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 offset, eng::Vec2 size) { return {anchor, pivot, offset, size}; }
 
-eng::UiBox place(const Spec& s, const eng::UiBox& parent, float scale) {
+eng::UiBox place(const RectPlace& s, const eng::UiBox& parent, float scale) {
     eng::UiRect r;
     r.anchor = s.anchor;
     r.pivot = s.pivot;
@@ -37,7 +37,7 @@ TEST(UiLayout, PlacesByAnchorPivotOffsetAndSize) {
     const eng::UiBox parent{100, 50, 800, 450};
     struct Case {
         const char* what;
-        Spec r;
+        RectPlace r;
         float scale;
         eng::UiBox want;
     };
