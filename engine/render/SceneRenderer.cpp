@@ -30,6 +30,10 @@ namespace {
 /// Frames a mesh or group may go unused before its GPU data is freed.
 constexpr std::uint64_t kKeepFrames = 120;
 
+/// Draw calls between flushes (about 1 ms of a frame of scene 7 on llvmpipe with 2 threads,
+/// against one flush at the end; every 2 or every 8 did less well).
+constexpr int kDrawsPerFlush = 4;
+
 /// The sun when the scene has no light: high, from behind the rider and to the right.
 const Vec3 kDefaultSunDirection = glm::normalize(Vec3(-0.35f, -0.85f, 0.4f));
 const Vec3 kDefaultSunColor{1.0f, 0.97f, 0.9f};
@@ -325,6 +329,10 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
         const auto count = static_cast<GLsizei>(g->instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, g->mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
+        // A GL that rasterizes on worker threads (llvmpipe) starts only at a flush: handing
+        // it the groups a few at a time lets them fill pixels while this thread still
+        // shades the vertices of the next ones.
+        if (stats.drawCalls % kDrawsPerFlush == 0) glFlush();
         stats.instances += count;
         stats.triangles += static_cast<std::int64_t>(g->mesh->indexCount / 3) * count;
     }
@@ -420,8 +428,12 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    // Stencil too, though nothing uses it: a depth buffer that shares its words with stencil
+    // is then cleared whole instead of word by word around the stencil bits.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     if (particleFrame != engine.time().frameCount) {
         particleFrame = engine.time().frameCount;
