@@ -81,32 +81,6 @@ void flatCell(Mesh& m, float x0, float x1, float z0, float z1, Vec4 c00, Vec4 c0
     pushCell(m, base, base + 1, base + 2, base + 3);
 }
 
-/// Both sides' x breakpoints from `inner` to `outer`, cells widening away from the track.
-std::vector<float> widening(float inner, float outer, float firstStep, float growth) {
-    std::vector<float> xs{inner};
-    for (float step = firstStep; xs.back() + step * 0.5f < outer; step *= growth) xs.push_back(xs.back() + step);
-    xs.back() = outer;
-    return xs;
-}
-
-/// Breakpoints of lines of light: each line at `every` from inner on, a bright core of
-/// `core` each side of it and a glow fading out over `glow` beyond.
-std::vector<float> lineBreaks(float inner, float outer, float every, float core, float glow) {
-    std::vector<float> xs{inner};
-    for (float line = inner + every; line + core + glow < outer; line += every)
-        for (float x : {line - core - glow, line - core, line + core, line + core + glow}) xs.push_back(x);
-    xs.push_back(outer);
-    return xs;
-}
-
-/// How much of a line's light falls at distance `d` from its middle: 1 in the core, fading
-/// to 0 at the edge of the glow.
-float lineLight(float d, float core, float glow) {
-    d = std::abs(d);
-    if (d <= core + 1e-3f) return 1.0f;
-    return std::max(0.0f, 1.0f - (d - core) / glow);
-}
-
 std::vector<float> mirrored(const std::vector<float>& xs) {
     std::vector<float> out;
     for (auto it = xs.rbegin(); it != xs.rend(); ++it) out.push_back(-*it);
@@ -118,8 +92,9 @@ std::vector<float> mirrored(const std::vector<float>& xs) {
 eng::MeshPtr roadSurface() {
     auto m = std::make_shared<Mesh>();
     const float half = kRoadLength * 0.5f;
-    flatCell(*m, -kRoadHalfWidth, kRoadHalfWidth, -half, half, kAsphalt, kAsphalt, kAsphalt, kAsphalt,
-             1.0f / kRoadLength);
+    for (float z = -half; z < half - 1e-3f; z += kRoadPiece)
+        flatCell(*m, -kRoadHalfWidth, kRoadHalfWidth, z, z + kRoadPiece, kAsphalt, kAsphalt, kAsphalt, kAsphalt,
+                 1.0f / kRoadLength);
     return m;
 }
 
@@ -132,48 +107,51 @@ eng::MeshPtr roadMarkings() {
         flatCell(*m, x0, x1, z0, z1, kPaint, kPaint, kPaint, kPaint, 1.0f / kRoadLength);
         for (std::size_t i = first; i < m->positions.size(); ++i) m->positions[i].y = kMarkingsLift;
     };
-    for (float side : {-1.0f, 1.0f}) strip(side * kEdge - kEdgeHalf, side * kEdge + kEdgeHalf, -half, half);
+    for (float side : {-1.0f, 1.0f})
+        for (float z = -half; z < half - 1e-3f; z += kRoadPiece)
+            strip(side * kEdge - kEdgeHalf, side * kEdge + kEdgeHalf, z, z + kRoadPiece);
     for (float x : {-6.0f, 0.0f, 6.0f})
         for (float z = 0.0f; z < kRoadLength; z += 10.0f) strip(x - kLaneHalf, x + kLaneHalf, z - half, z + 6.0f - half);
     return m;
 }
 
 eng::MeshPtr groundTile(GroundLook look, float track, float outer, float length) {
-    const float inner = track;
+    // Few, wide cells: at the ground's grazing angle every cell is a sliver across the screen,
+    // and a software rasterizer pays for each on every screen tile it crosses (a finer grid
+    // of the same ground cost llvmpipe about 1.5 ms more).
     auto m = std::make_shared<Mesh>();
     const float half = length * 0.5f;
     const float uvScale = 1.0f / length;
-    std::vector<float> xs, zs;
-    std::function<Vec4(float, float)> colorAt;
     if (look == GroundLook::Dunes) {
-        xs = widening(inner, outer, 6.0f, 1.35f);
-        for (int i = 0; i <= 4; ++i) zs.push_back(-half + length * static_cast<float>(i) / 4.0f);
-        colorAt = [length](float x, float z) {
+        std::vector<float> xs;
+        for (float f : {0.0f, 0.08f, 0.22f, 0.42f, 0.68f, 1.0f}) xs.push_back(track + (outer - track) * f);
+        // Under the track one cell of the colour the pattern has at its inner edges (the crash
+        // camera swings out beyond the deck and sees it).
+        std::vector<float> across = mirrored(xs);
+        across.insert(across.end(), xs.begin(), xs.end());
+        auto colorAt = [track, length](float x, float z) {
+            const float d = std::max(std::abs(x), track);
             const float w = wrap(z + length * 0.5f, length);
-            const float band = std::sin(kTau * (std::abs(x) / 90.0f + w / length));
-            return tone(kSand, 0.93f + 0.07f * band + 0.06f * (hash(x, w) - 0.5f));
+            const float band = std::sin(kTau * (d / 150.0f + w / length));
+            return tone(kSand, 0.93f + 0.08f * band + 0.06f * (hash(d, w) - 0.5f));
         };
-    } else {
-        constexpr float kEvery = 40.0f, kCore = 0.4f, kGlow = 1.6f;
-        xs = lineBreaks(inner, outer, kEvery, kCore, kGlow);
-        // Lines along the track only: lines across would cut every cell in the strip into
-        // long thin slivers, each costing a software rasterizer its setup on every screen
-        // tile it crosses.
-        zs = {-half, half};
-        colorAt = [inner](float x, float) {
-            // Distance to the nearest line (the first is one step out from the deck).
-            const float out = std::abs(x) - inner;
-            const float nearest = std::max(1.0f, std::round(out / kEvery)) * kEvery;
-            return kNightGround + (kNightLine - kNightGround) * lineLight(out - nearest, kCore, kGlow);
-        };
+        smoothGrid(*m, across, {-half, 0.0f, half}, colorAt, uvScale);
+        return m;
     }
-    // One grid from side to side; under the track a single cell of the colour the pattern
-    // has at its inner edges (the crash camera swings out beyond the deck and sees it).
-    std::vector<float> across = mirrored(xs);
-    across.insert(across.end(), xs.begin(), xs.end());
-    const std::function<Vec4(float, float)> pattern = colorAt;
-    colorAt = [pattern, inner](float x, float z) { return pattern(std::max(std::abs(x), inner), z); };
-    smoothGrid(*m, across, zs, colorAt, uvScale);
+    // Night: dark, with a line of light along the track every kEvery out from the deck. Cells
+    // alternate dark, lit, dark, ... between the edges, on each side; one dark cell under the track.
+    constexpr float kEvery = 60.0f, kHalfLine = 0.6f;
+    std::vector<float> edges{track};
+    for (float line = track + kEvery; line + kHalfLine < outer; line += kEvery)
+        edges.insert(edges.end(), {line - kHalfLine, line + kHalfLine});
+    edges.push_back(outer);
+    auto cell = [&](float x0, float x1, Vec4 c) { flatCell(*m, x0, x1, -half, half, c, c, c, c, uvScale); };
+    cell(-track, track, kNightGround);
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const Vec4 c = i % 2 == 1 ? kNightLine : kNightGround;
+        cell(-edges[i + 1], -edges[i], c);
+        cell(edges[i], edges[i + 1], c);
+    }
     return m;
 }
 

@@ -1,14 +1,21 @@
 #pragma once
 // The flat surfaces of a floor tile: the road, its painted markings and the ground far below.
 // No textures: on a software rasterizer a textured pixel costs about twice a plain one, and
-// these cover most of the screen. The road is one quad (big triangles rasterize fastest);
-// the markings are thin strips just above it; the ground's patterns are vertex colours on
+// these cover most of the screen. The road is a few full-width quads (big triangles
+// rasterize fastest); the markings are thin strips just above it; the ground's patterns are vertex colours on
 // grids whose cells share their edges exactly (no T-joints, so no pinholes).
 #include "engine/components/Mesh.h"
 
 namespace game::models {
 
-/// Asphalt of one floor tile: x from -12 to 12, z from -25 to 25, top at y = 0, facing up.
+/// Length of the pieces the road and its long markings are cut into along z. The curved
+/// world bends each vertex by the square of its depth, so an edge between two vertices takes
+/// the chord: over 10 m it strays about 1 cm from the curve at the strongest bend (0.3 m over
+/// a whole 50 m tile), so what lies on the road stays on it.
+inline constexpr float kRoadPiece = 10.0f;
+
+/// Asphalt of one floor tile: x from -12 to 12, z from -25 to 25, top at y = 0, facing up;
+/// full-width quads kRoadPiece long (big triangles rasterize fastest).
 eng::MeshPtr roadSurface();
 
 /// Height of the markings above the road: at the grazing angles the road is seen at this

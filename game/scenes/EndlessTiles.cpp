@@ -82,34 +82,58 @@ eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& tile, eng::MeshPtr 
     });
 }
 
-/// `m` without its faces that look straight up.
-Mesh withoutTop(Mesh m) {
+/// Length of the pieces long things along the track are cut into. The curved-world bend is
+/// worked out per vertex and grows with the square of the depth, so between two vertices an
+/// edge takes the straight chord: over 50 m at the strongest bend the chord strays 0.3 m
+/// from the curve, over 10 m about 1 cm. Things lying on the road (its markings, kerbs,
+/// rails, the riders) stay on it only if it and they are cut alike.
+constexpr float kPiece = 10.0f;
+
+/// `m` with only the faces whose outward normal passes `keep`.
+template <class Keep>
+Mesh withFaces(Mesh m, Keep keep) {
     std::vector<std::uint32_t> kept;
     for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
         const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
-        if (glm::normalize(glm::cross(b - a, c - a)).y > 0.99f) continue;
+        if (!keep(glm::normalize(glm::cross(b - a, c - a)))) continue;
         kept.insert(kept.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
     }
     m.indices = std::move(kept);
     return m;
 }
 
-/// The deck's sides (its top is under the road, which covers it whole), kerbs, support
-/// pillar and the rails of the train lanes.
+/// A bar of `size` (x, y) along the whole tile at (x, y centre), in kPiece pieces, with only
+/// the faces that `keep` passes.
+template <class Keep>
+void bar(Mesh& m, eng::Vec2 size, eng::Vec2 at2, Vec4 color, Keep keep) {
+    const Mesh piece = withFaces(eng::shapes::box({size.x, size.y, kPiece}, color), keep);
+    for (float z = kPiece * 0.5f; z < kFloorLength; z += kPiece) m.append(piece, at({at2.x, at2.y, z}));
+}
+
+/// A flat strip facing up, `width` across at x, along the whole tile at height y, in pieces.
+void strip(Mesh& m, float x, float width, float y, Vec4 color) {
+    const Mesh piece = eng::shapes::quad({width, kPiece}, color);
+    for (float z = kPiece * 0.5f; z < kFloorLength; z += kPiece) m.append(piece, at({x, y, z}));
+}
+
+/// The deck's sides, kerbs, support pillar and the rails of the train lanes. Only what can
+/// be seen: the road covers the deck's top, and tiles meet end to end.
 eng::MeshPtr deckMesh(const Kit& kit) {
     const Palette& p = kit.palette;
+    auto sideways = [](Vec3 n) { return std::abs(n.x) > 0.99f; };
+    auto upOrSideways = [](Vec3 n) { return n.y > 0.99f || std::abs(n.x) > 0.99f; };
     Mesh m;
-    m.append(withoutTop(eng::shapes::box({24.0f, 1.9f, kFloorLength}, p.deck)), at({0, -1.0f, kFloorLength * 0.5f}));
-    for (float side : {-1.0f, 1.0f})
-        m.append(eng::shapes::box({0.3f, 0.12f, kFloorLength}, Vec4(0.9f, 0.9f, 0.9f, 1)),
-                 at({side * 11.85f, 0.06f, kFloorLength * 0.5f}));
-    m.append(eng::shapes::box({5.0f, 38.0f, 5.0f}, p.deck * Vec4(0.8f, 0.8f, 0.8f, 1)), at({0, -21.0f, 25.0f}));
+    bar(m, {24.0f, 1.9f}, {0.0f, -1.0f}, p.deck, sideways);
+    // Kerbs as white strips just above the road (at the lift of its markings).
+    for (float side : {-1.0f, 1.0f}) strip(m, side * 11.85f, 0.3f, models::kMarkingsLift, Vec4(0.9f, 0.9f, 0.9f, 1));
+    m.append(withFaces(eng::shapes::box({5.0f, 38.0f, 5.0f}, p.deck * Vec4(0.8f, 0.8f, 0.8f, 1)),
+                       [](Vec3 n) { return std::abs(n.y) < 0.01f; }),
+             at({0, -21.0f, 25.0f}));
     for (int lane : kit.layout.trainLanes) {
         const float x = kLaneX[lane];
-        for (float dx : {-0.75f, 0.75f})
-            m.append(eng::shapes::box({0.14f, 0.1f, kFloorLength}, p.rail), at({x + dx, 0.05f, kFloorLength * 0.5f}));
-        for (float z = 2.5f; z < kFloorLength; z += 5.0f)
-            m.append(eng::shapes::box({2.4f, 0.04f, 0.5f}, Vec4(0.35f, 0.25f, 0.18f, 1)), at({x, 0.02f, z}));
+        for (float dx : {-0.75f, 0.75f}) bar(m, {0.14f, 0.1f}, {x + dx, 0.05f}, p.rail, upOrSideways);
+        const Mesh sleeper = eng::shapes::quad({2.4f, 0.5f}, Vec4(0.35f, 0.25f, 0.18f, 1));
+        for (float z = 2.5f; z < kFloorLength; z += 5.0f) m.append(sleeper, at({x, 0.04f, z}));
     }
     return std::make_shared<Mesh>(std::move(m));
 }

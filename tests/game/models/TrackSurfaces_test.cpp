@@ -83,7 +83,7 @@ void expectSeamless(const eng::Mesh& m, float halfLength) {
 TEST(TrackSurfaces, TheRoadIsOneQuadWithLinesJustAboveItWhereTheLanesMeet) {
     const eng::MeshPtr road = models::roadSurface();
     expectFacingUp(*road, 0.0f);
-    EXPECT_EQ(road->indices.size(), 6u) << "big triangles rasterize fastest";
+    EXPECT_EQ(road->indices.size(), 6u * 5u) << "one full-width quad every 10 m";
     Vec3 lo, hi;
     road->bounds(lo, hi);
     EXPECT_EQ(lo, Vec3(-12, 0, -25));
