@@ -108,7 +108,7 @@ eng::MeshPtr barrier() {
             add(m, stripePanel(3.8f, 0.7f, 0.05f, 0.4f), at({0, 0.98f, s * 0.215f}, {s * 2.4f, 0, 0}));
         for (float x : {-1.6f, 1.6f}) {
             add(m, shapes::box({0.14f, 0.1f, 0.14f}, c::black), at({x, 1.43f, 0}));
-            add(m, shapes::sphere(0.09f, 4, 8, kWarnLight), at({x, 1.54f, 0}));
+            add(m, shapes::sphere(0.09f, 2, 6, kWarnLight), at({x, 1.54f, 0})); // a few pixels across
         }
         return std::make_shared<Mesh>(std::move(m));
     }();

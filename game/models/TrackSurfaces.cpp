@@ -35,12 +35,6 @@ float hash(float x, float z) {
     return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
 
-/// `z` folded into 0..period, so that both ends of a tile get the same pattern.
-float wrap(float z, float period) {
-    const float w = std::fmod(z, period);
-    return w < 0.0f ? w + period : w;
-}
-
 Vec4 tone(Vec4 c, float f) { return Vec4(Vec3(c) * f, c.a); }
 
 void pushVertex(Mesh& m, Vec3 p, Vec4 color, float uvScale) {
@@ -124,34 +118,27 @@ eng::MeshPtr groundTile(GroundLook look, float track, float outer, float length)
     const float uvScale = 1.0f / length;
     if (look == GroundLook::Dunes) {
         std::vector<float> xs;
-        for (float f : {0.0f, 0.08f, 0.22f, 0.42f, 0.68f, 1.0f}) xs.push_back(track + (outer - track) * f);
+        for (float f : {0.0f, 0.12f, 0.4f, 1.0f}) xs.push_back(track + (outer - track) * f);
         // Under the track one cell of the colour the pattern has at its inner edges (the crash
         // camera swings out beyond the deck and sees it).
         std::vector<float> across = mirrored(xs);
         across.insert(across.end(), xs.begin(), xs.end());
-        auto colorAt = [track, length](float x, float z) {
+        auto colorAt = [track](float x, float) {
             const float d = std::max(std::abs(x), track);
-            const float w = wrap(z + length * 0.5f, length);
-            const float band = std::sin(kTau * (d / 150.0f + w / length));
-            return tone(kSand, 0.93f + 0.08f * band + 0.06f * (hash(d, w) - 0.5f));
+            return tone(kSand, 0.93f + 0.07f * std::sin(kTau * d / 110.0f) + 0.05f * (hash(d, 0.0f) - 0.5f));
         };
-        smoothGrid(*m, across, {-half, 0.0f, half}, colorAt, uvScale);
+        smoothGrid(*m, across, {-half, half}, colorAt, uvScale);
         return m;
     }
-    // Night: dark, with a line of light along the track every kEvery out from the deck. Cells
-    // alternate dark, lit, dark, ... between the edges, on each side; one dark cell under the track.
+    // Night: only lines of light along the track, every kEvery out from the deck; between
+    // them the night (the fog colour, as dark as a ground would be) shows through.
     constexpr float kEvery = 60.0f, kHalfLine = 0.6f;
-    std::vector<float> edges{track};
     for (float line = track + kEvery; line + kHalfLine < outer; line += kEvery)
-        edges.insert(edges.end(), {line - kHalfLine, line + kHalfLine});
-    edges.push_back(outer);
-    auto cell = [&](float x0, float x1, Vec4 c) { flatCell(*m, x0, x1, -half, half, c, c, c, c, uvScale); };
-    cell(-track, track, kNightGround);
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        const Vec4 c = i % 2 == 1 ? kNightLine : kNightGround;
-        cell(-edges[i + 1], -edges[i], c);
-        cell(edges[i], edges[i + 1], c);
-    }
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * line;
+            flatCell(*m, x - kHalfLine, x + kHalfLine, -half, half, kNightLine, kNightLine, kNightLine, kNightLine,
+                     uvScale);
+        }
     return m;
 }
 

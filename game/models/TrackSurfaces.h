@@ -28,14 +28,15 @@ eng::MeshPtr roadMarkings();
 
 /// Look of the ground.
 enum class GroundLook {
-    Dunes,    ///< sand in soft diagonal bands
-    NeonGrid, ///< dark, with lines of light along the track
+    Dunes,    ///< sand in soft bands along the track, covering the whole tile
+    NeonGrid, ///< only lines of light along the track; the night shows between them
 };
 
-/// Ground of one floor tile at y = 0 facing up: x from -outer to outer, z from -length/2 to
+/// Ground of one floor tile at y = 0 facing up, x within -outer..outer, z from -length/2 to
 /// length/2, uvs in metres / `length`. The pattern lies beside the track (|x| > `track`);
-/// under it, out of the riding camera's sight, one plain strip. Matches itself at both ends,
-/// so tiles laid end to end join without a seam.
+/// dunes cover the whole tile, plain under the track, out of the riding camera's sight (the
+/// crash camera swings out beyond the deck and sees it). Tiles laid end to end join without
+/// a seam.
 eng::MeshPtr groundTile(GroundLook look, float track, float outer, float length);
 
 } // namespace game::models

@@ -23,6 +23,19 @@ constexpr float kGroundY = -40.0f;
 
 eng::Mat4 at(Vec3 p) { return glm::translate(eng::Mat4(1.0f), p); }
 
+/// `m` with only the faces whose outward normal passes `keep`.
+template <class Keep>
+Mesh withFaces(Mesh m, Keep keep) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        if (!keep(glm::normalize(glm::cross(b - a, c - a)))) continue;
+        kept.insert(kept.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
+    }
+    m.indices = std::move(kept);
+    return m;
+}
+
 /// Mesas and rock needles of the desert, rising from the ground on both sides.
 void desertScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
@@ -50,11 +63,16 @@ void neonScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
             const float x = side * (28.0f + 70.0f * u(rng));
             const float z = 30.0f + 190.0f * u(rng);
             const float w = 14.0f + 16.0f * u(rng), h = 60.0f + 110.0f * u(rng);
-            m.append(eng::shapes::box({w, h, w}, p.sceneryA), at({x, kGroundY + h * 0.5f, z}));
+            // Only faces that can be seen: the tower stands on the ground, and a band's top and
+            // bottom are 15 cm ledges. A city tile has hundreds of them; each triangle costs a
+            // software rasterizer its setup whatever its size.
+            m.append(withFaces(eng::shapes::box({w, h, w}, p.sceneryA), [](Vec3 n) { return n.y > -0.99f; }),
+                     at({x, kGroundY + h * 0.5f, z}));
             const Vec4 band = u(rng) < 0.5f ? p.sceneryB : p.sceneryC;
-            for (float y = 12.0f; y < h - 4.0f; y += 14.0f)
-                m.append(eng::shapes::box({w + 0.3f, 1.2f, w + 0.3f}, band), at({x, kGroundY + y, z}));
-            m.append(eng::shapes::sphere(1.2f, 4, 6, p.sceneryC), at({x, kGroundY + h + 1.5f, z}));
+            const Mesh ring = withFaces(eng::shapes::box({w + 0.3f, 1.2f, w + 0.3f}, band),
+                                        [](Vec3 n) { return std::abs(n.y) < 0.01f; });
+            for (float y = 12.0f; y < h - 4.0f; y += 14.0f) m.append(ring, at({x, kGroundY + y, z}));
+            m.append(eng::shapes::sphere(1.2f, 2, 4, p.sceneryC), at({x, kGroundY + h + 1.5f, z}));
         }
         // Street lamps along the deck edge.
         for (float z : {60.0f, 185.0f}) {
@@ -88,19 +106,6 @@ eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& tile, eng::MeshPtr 
 /// from the curve, over 10 m about 1 cm. Things lying on the road (its markings, kerbs,
 /// rails, the riders) stay on it only if it and they are cut alike.
 constexpr float kPiece = 10.0f;
-
-/// `m` with only the faces whose outward normal passes `keep`.
-template <class Keep>
-Mesh withFaces(Mesh m, Keep keep) {
-    std::vector<std::uint32_t> kept;
-    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
-        if (!keep(glm::normalize(glm::cross(b - a, c - a)))) continue;
-        kept.insert(kept.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
-    }
-    m.indices = std::move(kept);
-    return m;
-}
 
 /// A bar of `size` (x, y) along the whole tile at (x, y centre), in kPiece pieces, with only
 /// the faces that `keep` passes.

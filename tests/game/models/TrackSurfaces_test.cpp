@@ -111,31 +111,34 @@ TEST(TrackSurfaces, TheRoadIsOneQuadWithLinesJustAboveItWhereTheLanesMeet) {
     }
 }
 
-TEST(TrackSurfaces, TheGroundCoversItsTileOnceAndJoinsTileToTile) {
-    for (models::GroundLook look : {models::GroundLook::Dunes, models::GroundLook::NeonGrid}) {
-        SCOPED_TRACE(look == models::GroundLook::Dunes ? "dunes" : "neon grid");
-        const eng::MeshPtr ground = models::groundTile(look, 12.0f, 350.0f, 50.0f);
-        expectFacingUp(*ground, 0.0f);
-        // Off the grid lines (a point on a shared edge counts for both cells).
-        for (float x = -349.9f; x < 350.0f; x += 0.77f)
-            for (float z = -24.9f; z < 25.0f; z += 3.07f) ASSERT_EQ(sampleAt(*ground, x, z).covers, 1) << x << ", " << z;
-        expectSeamless(*ground, 25.0f);
-    }
+TEST(TrackSurfaces, TheDesertGroundCoversItsTileOnceAndJoinsTileToTile) {
+    const eng::MeshPtr ground = models::groundTile(models::GroundLook::Dunes, 12.0f, 350.0f, 50.0f);
+    expectFacingUp(*ground, 0.0f);
+    // Off the grid lines (a point on a shared edge counts for both cells).
+    for (float x = -349.9f; x < 350.0f; x += 0.77f)
+        for (float z = -24.9f; z < 25.0f; z += 3.07f) ASSERT_EQ(sampleAt(*ground, x, z).covers, 1) << x << ", " << z;
+    expectSeamless(*ground, 25.0f);
+    EXPECT_NE(sampleAt(*ground, 40.0f, 0.0f).color, sampleAt(*ground, 150.0f, 0.0f).color) << "no bands";
 }
 
-TEST(TrackSurfaces, TheNightGroundIsDarkWithLinesOfLightAlongTheTrack) {
+TEST(TrackSurfaces, TheNightGroundIsLinesOfLightAlongTheTrackOnBothSides) {
     const eng::MeshPtr ground = models::groundTile(models::GroundLook::NeonGrid, 12.0f, 350.0f, 50.0f);
-    int lit = 0, dark = 0;
-    for (float x = 12.5f; x < 350.0f; x += 0.25f) {
-        const Vec4 c = sampleAt(*ground, x, 3.0f).color;
-        if (c.r > 0.9f) ++lit;
-        else if (c.r < 0.2f) ++dark;
-        // Lines run along the track and both sides match.
-        EXPECT_NEAR(sampleAt(*ground, -x, -20.0f).color.r, c.r, 1e-4f) << x;
+    expectFacingUp(*ground, 0.0f);
+    int lit = 0;
+    for (float x = 0.13f; x < 350.0f; x += 0.25f) {
+        const Sample right = sampleAt(*ground, x, 3.1f);
+        EXPECT_LE(right.covers, 1);
+        lit += right.covers;
+        if (right.covers) {
+            EXPECT_TRUE(white(right.color));
+        }
+        // Along the whole tile, and mirrored on the left.
+        EXPECT_EQ(sampleAt(*ground, -x, -24.9f).covers, right.covers) << x;
+        EXPECT_EQ(sampleAt(*ground, x, 24.9f).covers, right.covers) << x;
     }
-    EXPECT_GT(lit, 8);
-    EXPECT_GT(dark, 10 * lit);
-    EXPECT_LT(sampleAt(*ground, 0.0f, 0.0f).color.r, 0.2f) << "dark under the track";
+    EXPECT_GT(lit, 10);
+    EXPECT_LT(lit, 100) << "lines, not a floor";
+    EXPECT_EQ(sampleAt(*ground, 0.0f, 0.0f).covers, 0) << "nothing under the track";
 }
 
 } // namespace
