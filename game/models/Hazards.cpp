@@ -20,15 +20,17 @@ namespace shapes = eng::shapes;
 
 constexpr Vec4 kWarnLight{2.0f, 0.55f, 0.05f, 1};
 
-/// A panel of diagonal black and yellow stripes, centred, facing ±z, `depth` thick.
-Mesh stripePanel(float width, float height, float depth, float band) {
+/// A panel of diagonal black and yellow stripes, centred, `depth` thick, showing only its
+/// face towards `side` (+1: +z, -1: -z); it lies on a body that hides the rest.
+Mesh stripePanel(float width, float height, float depth, float band, float side) {
     Mesh m;
     const float hw = width * 0.5f, hh = height * 0.5f;
     int i = 0;
     for (float x = -hw - height; x < hw; x += band, ++i) {
         const std::vector<Vec2> slant{{x, -hh}, {x + band, -hh}, {x + band + height, hh}, {x + height, hh}};
         const auto clipped = kit::clipX(slant, -hw, hw);
-        if (clipped.size() >= 3) add(m, kit::frontProfile(clipped, depth, i % 2 == 0 ? c::yellow : c::black));
+        if (clipped.size() >= 3)
+            add(m, kit::facing(kit::frontProfile(clipped, depth, i % 2 == 0 ? c::yellow : c::black), {0, 0, side}));
     }
     return m;
 }
@@ -56,7 +58,7 @@ eng::MeshPtr trainCar() {
         // Both ends: stripes, windscreen, glaring lamps.
         for (float s : {-1.0f, 1.0f}) {
             const float z = s * 9.03f;
-            add(m, stripePanel(3.2f, 1.0f, 0.06f, 0.45f), at({0, 1.0f, z}));
+            add(m, stripePanel(3.2f, 1.0f, 0.06f, 0.45f, s), at({0, 1.0f, z}));
             add(m, shapes::box({2.6f, 1.0f, 0.06f}, c::glass), at({0, 2.75f, z}));
             add(m, shapes::box({3.2f, 0.3f, 0.06f}, c::yellow), at({0, 3.4f, z}));
             for (float x : {-1.15f, 1.15f})
@@ -105,7 +107,7 @@ eng::MeshPtr barrier() {
                                 4.0f, concrete),
             at({}));
         for (float s : {-1.0f, 1.0f})
-            add(m, stripePanel(3.8f, 0.7f, 0.05f, 0.4f), at({0, 0.98f, s * 0.215f}, {s * 2.4f, 0, 0}));
+            add(m, stripePanel(3.8f, 0.7f, 0.05f, 0.4f, s), at({0, 0.98f, s * 0.215f}, {s * 2.4f, 0, 0}));
         for (float x : {-1.6f, 1.6f}) {
             add(m, shapes::box({0.14f, 0.1f, 0.14f}, c::black), at({x, 1.43f, 0}));
             add(m, shapes::sphere(0.09f, 2, 6, kWarnLight), at({x, 1.54f, 0})); // a few pixels across

@@ -125,6 +125,27 @@ Mesh sideProfile(const std::vector<Vec2>& profile, float width, Vec4 color) {
     return extrude(profile, width, Vec3(1, 0, 0), [](Vec2 p, float x) { return Vec3(x, p.y, p.x); }, color);
 }
 
+namespace {
+template <class Keep>
+Mesh keepFaces(Mesh m, Keep keep) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        const Vec3 n = glm::cross(b - a, c - a);
+        const float len = glm::length(n);
+        if (len <= 0.0f || !keep(n / len)) continue;
+        kept.insert(kept.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
+    }
+    m.indices = std::move(kept);
+    return m;
+}
+} // namespace
+
+Mesh facing(Mesh m, Vec3 direction) {
+    const Vec3 d = glm::normalize(direction);
+    return keepFaces(std::move(m), [d](Vec3 n) { return glm::dot(n, d) > 0.99f; });
+}
+
 Mesh frontProfile(const std::vector<Vec2>& profile, float depth, Vec4 color) {
     return extrude(profile, depth, Vec3(0, 0, 1), [](Vec2 p, float z) { return Vec3(p.x, p.y, z); }, color);
 }

@@ -40,6 +40,10 @@ std::vector<Vec2> arcBand(Vec2 centre, float innerRadius, float outerRadius, flo
 /// A regular star polygon (coin emblems) centred on the origin.
 std::vector<Vec2> star(int points, float outerRadius, float innerRadius);
 
+/// `m` with only its faces whose normal is within a few degrees of `direction` (the side of a
+/// thin plate that is ever seen). Triangles cost a software rasterizer whatever their size.
+Mesh facing(Mesh m, Vec3 direction);
+
 /// Appends `part` placed by `placement`.
 inline void add(Mesh& into, const Mesh& part, const Mat4& placement = Mat4(1.0f)) {
     into.append(part, placement);

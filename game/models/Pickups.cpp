@@ -33,7 +33,10 @@ eng::MeshPtr coin() {
         // Coins come by the hundred: twelve sides and no hidden faces.
         add(m, kit::thickRing(0.38f, 0.5f, 0.14f, 12, c::gold, false));
         add(m, shapes::wheel(0.38f, 0.09f, 12, face), at({}, {0, 90, 0}));
-        add(m, kit::frontProfile(kit::star(5, 0.27f, 0.12f), 0.16f, c::gold));
+        // The star's faces only: its sides, 3.5 cm deep, show only edge-on.
+        const Mesh star = kit::frontProfile(kit::star(5, 0.27f, 0.12f), 0.16f, c::gold);
+        add(m, kit::facing(star, {0, 0, 1}));
+        add(m, kit::facing(star, {0, 0, -1}));
         return m;
     });
     return mesh;
