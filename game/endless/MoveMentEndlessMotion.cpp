@@ -4,7 +4,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/store/SettingsStore.h"
 #include "game/endless/CoinScript.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/endless/RiderPowerUps.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderPowerUps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {

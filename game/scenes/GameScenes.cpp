@@ -1,8 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
-#include "game/scenes/EndlessScene.h"
-#include "game/scenes/MenuScene.h"
+#include "game/scenes/endless/EndlessScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "tests/game/endless/RiderWorld.h"
 
 namespace {

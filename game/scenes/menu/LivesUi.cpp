@@ -7,21 +7,21 @@
 #include "game/menus/EnergyManager.h"
 #include "game/menus/GiveEnergy.h"
 #include "game/menus/MenuWidgets.h"
-#include "game/scenes/MenuParts.h"
+#include "game/scenes/menu/MenuParts.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::menu {
+namespace game::scenes::menu {
 
 namespace {
 
 using eng::Vec2;
 using eng::Vec4;
-using namespace game::ui;
+using namespace game::menus;
 
 eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyManager& lives)
 {
-    eng::GameObject& dim = ui::panel(scene, canvas, "RewardPanel", fill(80), colors::kDim, 0.0f);
-    eng::GameObject& box = ui::panel(scene, dim, "RewardBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {430.0f, 280.0f}, 81),
+    eng::GameObject& dim = menus::panel(scene, canvas, "RewardPanel", fill(80), colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(scene, dim, "RewardBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {430.0f, 280.0f}, 81),
                                      colors::kModal, 18.0f);
     label(scene, box, "RewardTitle", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 82), "THANKS FOR WATCHING!", 30.0f)
         .color = colors::kYellowText;
@@ -43,18 +43,18 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     owner.add<GiveEnergy>();
     auto& lives = owner.add<EnergyManager>();
 
-    eng::GameObject& purse = ui::panel(scene, canvas, "PursePanel", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {214.0f, 50.0f}, 20),
+    eng::GameObject& purse = menus::panel(scene, canvas, "PursePanel", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {214.0f, 50.0f}, 20),
                                        colors::kPanel, 25.0f);
-    ui::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold, 16.0f)
+    menus::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold, 16.0f)
         .get<eng::Image>()
         ->icon = "coin";
     eng::Label& cash = label(scene, purse, "CoinsText", at({0.0f, 0.5f}, {52.0f, 0.0f}, {150.0f, 40.0f}, 21), "0", 28.0f,
                              eng::Label::Align::Left);
     cash.color = colors::kYellowText;
 
-    eng::GameObject& count = ui::panel(scene, canvas, "LivesPanel", at({1.0f, 0.0f}, {-12.0f, 70.0f}, {214.0f, 50.0f}, 20),
+    eng::GameObject& count = menus::panel(scene, canvas, "LivesPanel", at({1.0f, 0.0f}, {-12.0f, 70.0f}, {214.0f, 50.0f}, 20),
                                        colors::kPanel, 25.0f);
-    eng::GameObject& heart = ui::panel(scene, count, "LivesBadge", at({0.0f, 0.5f}, {8.0f, 0.0f}, {72.0f, 34.0f}, 21),
+    eng::GameObject& heart = menus::panel(scene, count, "LivesBadge", at({0.0f, 0.5f}, {8.0f, 0.0f}, {72.0f, 34.0f}, 21),
                                        Vec4(0.92f, 0.20f, 0.32f, 1.0f), 17.0f);
     label(scene, heart, "LivesCaption", fill(22), "LIVES", 16.0f);
     eng::Label& countText = label(scene, count, "LivesText", at({0.0f, 0.5f}, {92.0f, 0.0f}, {110.0f, 40.0f}, 21), "", 28.0f,
@@ -70,12 +70,12 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20), "VIDEO +5", colors::kViolet)
         .bindClick([&lives] { lives.ShowAd(); });
 
-    eng::GameObject& hint = ui::panel(scene, canvas, "AdHint", at({1.0f, 0.0f}, {-310.0f, 128.0f}, {250.0f, 44.0f}, 40),
+    eng::GameObject& hint = menus::panel(scene, canvas, "AdHint", at({1.0f, 0.0f}, {-310.0f, 128.0f}, {250.0f, 44.0f}, 40),
                                       colors::kViolet, 12.0f);
     label(scene, hint, "AdHintText", fill(41), "^ WATCH A VIDEO: +5 LIVES", 18.0f);
     hint.setActive(false);
 
-    eng::GameObject& noAd = ui::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45),
+    eng::GameObject& noAd = menus::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45),
                                       colors::kWarn, 12.0f);
     label(scene, noAd, "NoAdText", fill(46), "NO VIDEO RIGHT NOW - TRY AGAIN SOON", 20.0f);
     noAd.setActive(false);
@@ -86,4 +86,4 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     return LivesUi{&cash, &hint};
 }
 
-} // namespace game::menu
+} // namespace game::scenes::menu

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <map>
 
-#include "game/scenes/EndlessVariant.h"
+#include "game/scenes/endless/Variant.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 namespace {
 
@@ -162,4 +162,4 @@ std::vector<RowGap> openLanesByRow(const TileSpec& tile, const std::vector<int>&
     return rows;
 }
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

@@ -14,10 +14,10 @@
 #include "engine/core/Scene.h"
 
 namespace game {
-
 class Shop;
+}
 
-namespace menu {
+namespace game::scenes::menu {
 
 /// Keeps a label showing a text computed every frame (after every per-frame step), for
 /// values no behaviour of the menu writes into a label (the lives count, the bike number).
@@ -80,5 +80,4 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
 Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
                   const Sounds& sounds, eng::Label& purse);
 
-} // namespace menu
-} // namespace game
+} // namespace game::scenes::menu

@@ -1,4 +1,4 @@
-#include "game/endless/Autopilot.h"
+#include "game/autopilot/EndlessAutopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,10 @@
 #include "game/endless/train.h"
 #include "game/state/StoredKeys.h"
 
-namespace game {
+namespace game::autopilot {
+
+using game::MoveMentEndless;
+using game::train;
 
 namespace {
 
@@ -67,7 +70,7 @@ float lateralTime(float dx, float lateralSpeed) { return std::sqrt(2.0f * std::f
 
 } // namespace
 
-void Autopilot::resetFor(eng::Scene* scene) {
+void EndlessAutopilot::resetFor(eng::Scene* scene) {
     scene_ = scene;
     left_.held = right_.held = wheelie_.held = false;
     left_.button = right_.button = wheelie_.button = nullptr;
@@ -79,7 +82,7 @@ void Autopilot::resetFor(eng::Scene* scene) {
     adSeconds_ = 0.0f;
 }
 
-void Autopilot::set(eng::Scene& scene, Hold& hold, bool on) {
+void EndlessAutopilot::set(eng::Scene& scene, Hold& hold, bool on) {
     if (on == hold.held) return;
     if (on) {
         eng::GameObject* o = scene.find(hold.name);
@@ -95,7 +98,7 @@ void Autopilot::set(eng::Scene& scene, Hold& hold, bool on) {
     }
 }
 
-void Autopilot::releaseAll() {
+void EndlessAutopilot::releaseAll() {
     for (Hold* h : {&left_, &right_, &wheelie_}) {
         if (h->held)
             if (eng::Button* b = h->button.get()) b->release();
@@ -104,7 +107,7 @@ void Autopilot::releaseAll() {
     }
 }
 
-bool Autopilot::tap(eng::Scene& scene, std::string_view name) {
+bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) {
     eng::GameObject* o = scene.find(name);
     eng::Button* b = o ? o->get<eng::Button>() : nullptr;
     if (!b || !b->accepting()) return false;
@@ -112,7 +115,7 @@ bool Autopilot::tap(eng::Scene& scene, std::string_view name) {
     return true;
 }
 
-void Autopilot::poll(eng::Engine& engine) {
+void EndlessAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
     if (scene != scene_) resetFor(scene);
     if (!scene) return;
@@ -135,7 +138,7 @@ void Autopilot::poll(eng::Engine& engine) {
     ride(*scene, *riderObject, *rider);
 }
 
-bool Autopilot::handleAd(eng::Scene& scene, float realSeconds) {
+bool EndlessAutopilot::handleAd(eng::Scene& scene, float realSeconds) {
     // The overlays and their buttons as engine/ads makes them.
     const char* close = "AdOverlay/AdCloseButton";
     eng::GameObject* overlay = scene.find("AdOverlay");
@@ -158,7 +161,7 @@ bool Autopilot::handleAd(eng::Scene& scene, float realSeconds) {
     return true;
 }
 
-void Autopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {
+void EndlessAutopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {
     if (rider.istutorial) tap(scene, "TutorialButton");
     if (rider.isandroid) tap(scene, "ControlsButton");
     if (!rider.isdead) return;
@@ -167,7 +170,7 @@ void Autopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {
         restarted_ = tap(scene, "RestartButton");
 }
 
-Autopilot::LaneView Autopilot::look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed,
+EndlessAutopilot::LaneView EndlessAutopilot::look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed,
                                     bool wantPickups) const {
     LaneView v;
     eng::PhysicsWorld& physics = scene.physics();
@@ -209,7 +212,7 @@ Autopilot::LaneView Autopilot::look(eng::Scene& scene, float x, float z, float d
     return v;
 }
 
-int Autopilot::choose(const std::vector<Candidate>& options, float x, float lateralSpeed) const {
+int EndlessAutopilot::choose(const std::vector<Candidate>& options, float x, float lateralSpeed) const {
     auto clear = [](const Candidate& c) { return std::min(c.view.blockTime, kHorizon); };
     int best = -1;
     float bestScore = -1e9f;
@@ -285,7 +288,7 @@ float restingOffset(SteerState s, int input, float lateralSpeed, float dt) {
 
 } // namespace
 
-void Autopilot::steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed) {
+void EndlessAutopilot::steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed) {
     const float dt = scene.engine().time().deltaTime > 0.0f ? scene.engine().time().deltaTime : 1.0f / 60.0f;
     const SteerState now{rider.h, rider.SteerValue};
     int best = 0;
@@ -301,7 +304,7 @@ void Autopilot::steerTo(eng::Scene& scene, float targetX, float x, const MoveMen
     set(scene, left_, best < 0);
 }
 
-bool Autopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
+bool EndlessAutopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
                             const LaneView& path, float x, float targetX, bool onLaneCentre) {
     if (rider.boostValue <= 0.0f || rider.isboost) return false;
     const eng::GameObject* chaser = scene.findWithTag("Enemy");
@@ -321,7 +324,7 @@ bool Autopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObjec
     return (aligned || cornered) && path.blockDistance > clearNeeded && !path.train;
 }
 
-void Autopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider) {
+void EndlessAutopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider) {
     const eng::Vec3 p = riderObject.transform().position();
     // A wheelie boost ends the moment the button is let go, so plans are made at cruising
     // speed; a speed pickup's boost cannot be cut short and is planned at its own speed.
@@ -363,4 +366,4 @@ void Autopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEn
     set(scene, wheelie_, wheel);
 }
 
-} // namespace game
+} // namespace game::autopilot

@@ -1,4 +1,4 @@
-#include "game/scenes/EndlessScene.h"
+#include "game/scenes/endless/EndlessScene.h"
 
 #include <memory>
 
@@ -9,16 +9,16 @@
 #include "game/endless/Spawner.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
-#include "game/scenes/EndlessCosmetics.h"
-#include "game/scenes/EndlessHud.h"
-#include "game/scenes/EndlessRider.h"
-#include "game/scenes/EndlessTiles.h"
+#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/endless/Hud.h"
+#include "game/scenes/endless/RiderRig.h"
+#include "game/scenes/endless/Tiles.h"
 
 namespace game {
 
 namespace {
 
-using namespace endless_scene;
+using namespace scenes::endless;
 
 /// How far behind the rider the chaser starts.
 constexpr float kChaserStartBehind = 140.0f;
@@ -81,16 +81,16 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     const Hud hud = buildHud(scene, kit->palette);
     const eng::Vec3 start{kLaneX[kit->layout.startLane], 0.0f, 0.0f};
     eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);
-    const Rider rider = buildRider(scene, *kit, start, hud, &chaser);
+    const RiderRig rider = buildRider(scene, *kit, start, hud, &chaser);
     spawners(scene, kit, *rider.object);
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
 }
 
 void registerEndlessScenes(eng::Engine& engine) {
     engine.registerScene(kEndlessScene, "endless desert",
-                         [](eng::Scene& s) { buildEndlessScene(s, endless_scene::desertSunset()); });
+                         [](eng::Scene& s) { buildEndlessScene(s, scenes::endless::desertSunset()); });
     engine.registerScene(kEndlessNightScene, "endless night",
-                         [](eng::Scene& s) { buildEndlessScene(s, endless_scene::neonNight()); });
+                         [](eng::Scene& s) { buildEndlessScene(s, scenes::endless::neonNight()); });
 }
 
 } // namespace game

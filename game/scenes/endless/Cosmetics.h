@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// Keeps `camera` at `target` + `offset` (world axes) after all movement of each frame.
 void addFollowCamera(eng::GameObject& camera, eng::GameObject& target, eng::Vec3 offset);
@@ -23,4 +23,4 @@ void addCurvedWorld(eng::Scene& scene, const std::vector<eng::MaterialPtr>& mate
 /// Turns `object` about its own axes at `degreesPerSecond`.
 void addConstantTurn(eng::GameObject& object, eng::Vec3 degreesPerSecond);
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

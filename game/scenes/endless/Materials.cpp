@@ -1,6 +1,6 @@
-#include "game/scenes/EndlessMaterials.h"
+#include "game/scenes/endless/Materials.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 namespace {
 eng::MaterialPtr material(eng::Vec4 color, std::string texture = {}, eng::Vec2 scale = eng::Vec2(1.0f)) {
@@ -33,4 +33,4 @@ Materials makeMaterials(const Palette& p) {
     return m;
 }
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/components/Material.h"
-#include "game/scenes/EndlessVariant.h"
+#include "game/scenes/endless/Variant.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// Shared materials of a scene; models carry their own vertex colours, so most are white.
 struct Materials {
@@ -23,4 +23,4 @@ struct Materials {
 /// The materials of `palette`.
 [[nodiscard]] Materials makeMaterials(const Palette& palette);
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

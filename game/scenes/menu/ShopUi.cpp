@@ -4,14 +4,14 @@
 
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/Shop.h"
-#include "game/scenes/MenuParts.h"
+#include "game/scenes/menu/MenuParts.h"
 
-namespace game::menu {
+namespace game::scenes::menu {
 
 namespace {
 
 using eng::Vec2;
-using namespace game::ui;
+using namespace game::menus;
 
 /// An arrow button: held flags on press / release, the next bike on a click.
 eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name, float side, const char* icon)
@@ -27,7 +27,7 @@ eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name,
 Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
                   const Sounds& sounds, eng::Label& purse)
 {
-    eng::GameObject& panel = ui::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {480.0f, 152.0f}, 20),
+    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {480.0f, 152.0f}, 20),
                                        colors::kPanel, 16.0f);
     auto& shop = shopObject.add<Shop>();
     shop.TheObject = startBike;
@@ -42,7 +42,7 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     left.bindClick([&shop] { shop.Next(); });
     right.bindClick([&shop] { shop.Next(); });
 
-    auto& coin = ui::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21), colors::kGold,
+    auto& coin = menus::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21), colors::kGold,
                            14.0f);
     coin.get<eng::Image>()->icon = "coin";
     auto& price = label(scene, panel, "PriceText", at({0.5f, 0.0f}, {-62.0f, 10.0f}, {150.0f, 40.0f}, 21), "", 30.0f,
@@ -77,4 +77,4 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     return shop;
 }
 
-} // namespace game::menu
+} // namespace game::scenes::menu

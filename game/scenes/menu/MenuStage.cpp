@@ -9,10 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/models/Models.h"
-#include "game/scenes/MenuParts.h"
+#include "game/scenes/menu/MenuParts.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::menu {
+namespace game::scenes::menu {
 
 namespace {
 
@@ -171,4 +171,4 @@ Sounds buildSounds(eng::Scene& scene)
     return Sounds{make("MenuEffect", "click"), make("BuySound", "coin"), make("PowerUpSound", "powerup")};
 }
 
-} // namespace game::menu
+} // namespace game::scenes::menu

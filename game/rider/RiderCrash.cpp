@@ -1,11 +1,11 @@
-#include "game/endless/RiderCrash.h"
+#include "game/rider/RiderCrash.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/store/SettingsStore.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/menus/GAds.h"
 #include "game/state/StoredKeys.h"
 

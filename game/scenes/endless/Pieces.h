@@ -11,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/EndlessMaterials.h"
-#include "game/scenes/EndlessVariant.h"
+#include "game/scenes/endless/Materials.h"
+#include "game/scenes/endless/Variant.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// What the templates of one scene share: the palette, the materials and a few templates.
 struct Kit {
@@ -62,4 +62,4 @@ eng::GameObject& addTeleTarget(eng::Scene& scene, eng::GameObject& parent, eng::
 /// The chaser drone behind the rider, tagged "Enemy".
 eng::GameObject& addChaser(eng::Scene& scene, eng::Vec3 pos, const Kit& kit);
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

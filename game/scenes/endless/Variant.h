@@ -13,7 +13,7 @@
 
 #include "engine/core/Math.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// Lane centres, left to right.
 inline constexpr float kLaneX[4] = {-9.0f, -3.0f, 3.0f, 9.0f};
@@ -101,4 +101,4 @@ struct RowGap {
 };
 [[nodiscard]] std::vector<RowGap> openLanesByRow(const TileSpec& tile, const std::vector<int>& trainLanes);
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

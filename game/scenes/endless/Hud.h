@@ -13,13 +13,13 @@
 #include "engine/components/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/EndlessVariant.h"
+#include "game/scenes/endless/Variant.h"
 
 namespace game {
 class GuiController;
 }
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// Everything the scene wires to the rider.
 struct Hud {
@@ -62,4 +62,4 @@ struct Hud {
 /// Builds the interface; bindings to the rider are made by the scene.
 [[nodiscard]] Hud buildHud(eng::Scene& scene, const Palette& palette);
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

@@ -19,28 +19,28 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/Volume.h"
 #include "engine/store/MemoryStore.h"
-#include "game/endless/Autopilot.h"
+#include "game/autopilot/EndlessAutopilot.h"
 #include "game/endless/MoveMentEndless.h"
 #include "game/endless/NearMiss.h"
 #include "game/endless/RunSummary.h"
 #include "game/endless/Timebody.h"
 #include "game/menus/GAds.h"
-#include "game/scenes/EndlessScene.h"
-#include "game/scenes/EndlessTiles.h"
+#include "game/scenes/endless/EndlessScene.h"
+#include "game/scenes/endless/Tiles.h"
 #include "game/scenes/GameScenes.h"
 #include "game/state/StoredKeys.h"
 
 namespace {
 
 namespace keys = game::keys;
-namespace es = game::endless_scene;
+namespace es = game::scenes::endless;
 
 /// One launch: an engine on a memory store with the game's scenes, run at 60 frames per second.
 struct Game {
     eng::MemoryStore store;
     eng::Engine engine;
     eng::RecordingGui gui;
-    std::unique_ptr<game::Autopilot> autopilot;
+    std::unique_ptr<game::autopilot::EndlessAutopilot> autopilot;
 
     explicit Game(int sceneIndex, std::uint64_t seed = 1, bool firstRun = false) : engine(store, seed) {
         engine.log().setSink({});
@@ -50,7 +50,7 @@ struct Game {
         engine.loadSceneNow(sceneIndex);
     }
     void ridden() {
-        autopilot = std::make_unique<game::Autopilot>();
+        autopilot = std::make_unique<game::autopilot::EndlessAutopilot>();
         engine.addInputSource(*autopilot);
     }
     void run(int frames) {
@@ -198,7 +198,7 @@ TEST(EndlessScene, InAWindowTheAutopilotClosesTheAdAfterAPauseAndRestartsWhenAsk
         g.store.setFloat(keys::kBestScore, 1e9f); // no new-best banner: the panel shows at once
         eng::SimulatedInterstitials ads(g.engine, {0.0f, false}); // loaded at once, with an overlay
         g.engine.setAdServices(&ads, nullptr);
-        g.autopilot = std::make_unique<game::Autopilot>(game::Autopilot::Options{.restartAfterCrash = restart});
+        g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(game::autopilot::EndlessAutopilot::Options{.restartAfterCrash = restart});
         g.engine.addInputSource(*g.autopilot);
         g.run(30);
         ASSERT_FALSE(g.rider().isdead);

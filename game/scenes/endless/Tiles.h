@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
-#include "game/scenes/EndlessPieces.h"
+#include "game/scenes/endless/Pieces.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// One template per layout tile, [0] the start tile.
 [[nodiscard]] std::vector<eng::Prefab> trackTiles(const KitPtr& kit);
@@ -31,4 +31,4 @@ inline constexpr eng::Vec3 kTeleGate{0.0f, 0.0f, 40.0f};
 /// the gate of the portal just touched.
 inline constexpr float kCoinLineSafeZone = 90.0f;
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

@@ -1,4 +1,4 @@
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/EndlessPieces.h"
+#include "game/scenes/endless/Pieces.h"
 
 #include <numbers>
 
@@ -16,9 +16,9 @@
 #include "game/endless/SpeedBurstController.h"
 #include "game/endless/train.h"
 #include "game/models/Models.h"
-#include "game/scenes/EndlessCosmetics.h"
+#include "game/scenes/endless/Cosmetics.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 namespace {
 
@@ -213,4 +213,4 @@ eng::GameObject& addChaser(eng::Scene& s, Vec3 pos, const Kit& kit) {
     return o;
 }
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

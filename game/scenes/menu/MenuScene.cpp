@@ -2,7 +2,7 @@
 // Top right: purse and lives, with the title badge in the gap between. Bottom right: the
 // shop, under the podium with the shown bike.
 // Laid out for landscape phones, 800 (16:9) to 1000 (20:9) reference pixels wide.
-#include "game/scenes/MenuScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 #include <array>
 #include <string>
@@ -14,7 +14,7 @@
 #include "game/menus/ShowAd.h"
 #include "game/menus/Shop.h"
 #include "game/menus/mENUmANAGER.h"
-#include "game/scenes/MenuParts.h"
+#include "game/scenes/menu/MenuParts.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -23,7 +23,7 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec4;
-using namespace game::ui;
+using namespace game::menus;
 
 /// A tab button whose caption is a small label (the three must fit side by side).
 eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, float x, const char* text)
@@ -46,7 +46,7 @@ eng::GameObject& tabPanel(eng::Scene& scene, eng::GameObject& parent, const char
 
 void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
 {
-    eng::GameObject& start = ui::panel(scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20),
+    eng::GameObject& start = menus::panel(scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20),
                                        colors::kPanel, 16.0f);
     eng::Button& endlessTab = tab(scene, start, "TabEndless", 8.0f, "ENDLESS");
     eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "VS");
@@ -58,7 +58,7 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
 
     eng::GameObject& endless = tabPanel(scene, start, "EndlessPanel", "ENDLESS RUN", "Ride as far as you can!");
     eng::Label& best = label(scene, endless, "BestText", at({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 30.0f}, 22), "", 22.0f);
-    auto& bestFeed = endless.add<menu::LiveText>();
+    auto& bestFeed = endless.add<scenes::menu::LiveText>();
     bestFeed.target = &best;
     eng::SettingsStore* store = &scene.engine().store();
     bestFeed.text = [store] {
@@ -86,7 +86,7 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
             // Greyed out and labelled, so a locked level does not rely on colour alone.
             eng::Label& lock = label(scene, b.object(), "Lock" + std::to_string(i + 1),
                                      at({0.5f, 1.0f}, {0.0f, -4.0f}, {78.0f, 18.0f}, 23), "LOCKED", 13.0f);
-            auto& badge = vs.add<menu::LiveShown>();
+            auto& badge = vs.add<scenes::menu::LiveShown>();
             badge.target = &lock.object();
             badge.when = [&b] { return !b.interactable; };
         }
@@ -112,12 +112,12 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
     eng::Button& open = button(scene, canvas, "SettingsButton", at({0.0f, 0.0f}, {12.0f, 12.0f}, {140.0f, 52.0f}, 20),
                                "SETTINGS", colors::kTab);
     open.bindClick([&menu] { menu.OpenSettings(); });
-    eng::GameObject& hint = ui::panel(scene, canvas, "SettingsHint", at({0.0f, 0.0f}, {160.0f, 14.0f}, {212.0f, 48.0f}, 40),
+    eng::GameObject& hint = menus::panel(scene, canvas, "SettingsHint", at({0.0f, 0.0f}, {160.0f, 14.0f}, {212.0f, 48.0f}, 40),
                                       colors::kAction, 12.0f);
     label(scene, hint, "SettingsHintText", fill(41), "< GRAPHICS QUALITY", 18.0f);
 
-    eng::GameObject& dim = ui::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
-    eng::GameObject& box = ui::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 330.0f}, 31),
+    eng::GameObject& dim = menus::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 330.0f}, 31),
                                      colors::kModal, 18.0f);
     label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 16.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
         colors::kYellowText;
@@ -141,7 +141,7 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
                                 c.caption, colors::kAction);
         const Pick pick = c.pick;
         b.bindClick([&menu, pick] { (menu.*pick)(); });
-        eng::GameObject& tick = ui::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
+        eng::GameObject& tick = menus::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
                                           Vec4(0.15f, 0.85f, 0.35f, 1.0f), 14.0f);
         label(scene, tick, std::string(c.tick) + "Text", fill(34), "ON", 18.0f);
         tick.setActive(false);
@@ -162,9 +162,9 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
 /// start-up and shows it when due).
 void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
 {
-    eng::GameObject& prompt = ui::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
+    eng::GameObject& prompt = menus::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
     auto& rater = prompt.add<ShowAd>();
-    eng::GameObject& box = ui::panel(scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91),
+    eng::GameObject& box = menus::panel(scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91),
                                      colors::kModal, 18.0f);
     label(scene, box, "RateTitle", at({0.5f, 0.0f}, {0.0f, 22.0f}, {440.0f, 40.0f}, 92), "ENJOYING NITRO RIDER?", 30.0f)
         .color = colors::kYellowText;
@@ -183,10 +183,10 @@ void buildTitle(eng::Scene& scene, eng::GameObject& canvas)
 {
     constexpr float kLeftGroupEnd = 372.0f;
     constexpr float kRightGroupWidth = 226.0f;
-    eng::GameObject& rim = ui::panel(scene, canvas, "TitlePlate",
+    eng::GameObject& rim = menus::panel(scene, canvas, "TitlePlate",
                                      at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
                                      colors::kGold, 25.0f);
-    eng::GameObject& plate = ui::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
+    eng::GameObject& plate = menus::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
                                        Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
     label(scene, plate, "Title", fill(22), "NITRO RIDER", 25.0f).color = colors::kYellowText;
 }
@@ -195,19 +195,19 @@ void buildTitle(eng::Scene& scene, eng::GameObject& canvas)
 
 void buildMenuScene(eng::Scene& scene)
 {
-    const int startBike = menu::firstShownBike(scene);
-    eng::GameObject& shopObject = menu::buildStage(scene, startBike);
-    const menu::Sounds sounds = menu::buildSounds(scene);
+    const int startBike = scenes::menu::firstShownBike(scene);
+    eng::GameObject& shopObject = scenes::menu::buildStage(scene, startBike);
+    const scenes::menu::Sounds sounds = scenes::menu::buildSounds(scene);
 
-    eng::GameObject& canvas = ui::canvas(scene);
+    eng::GameObject& canvas = menus::canvas(scene);
     buildTitle(scene, canvas);
     auto& menu = scene.create("MenuManager").add<mENUmANAGER>();
     menu.MenuEffect = sounds.click;
     buildStartPanel(scene, canvas, menu);
     buildSettings(scene, canvas, menu);
-    const menu::LivesUi lives = menu::buildLivesUi(scene, canvas, sounds);
+    const scenes::menu::LivesUi lives = scenes::menu::buildLivesUi(scene, canvas, sounds);
     menu.TheAdInstruction = lives.adHint;
-    menu::buildShopUi(scene, canvas, shopObject, startBike, sounds, *lives.purse);
+    scenes::menu::buildShopUi(scene, canvas, shopObject, startBike, sounds, *lives.purse);
     buildRatePrompt(scene, canvas);
 }
 

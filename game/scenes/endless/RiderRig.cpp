@@ -1,4 +1,4 @@
-#include "game/scenes/EndlessRider.h"
+#include "game/scenes/endless/RiderRig.h"
 
 #include <array>
 #include <string>
@@ -17,10 +17,10 @@
 #include "game/menus/GAds.h"
 #include "game/menus/GuiController.h"
 #include "game/models/Models.h"
-#include "game/scenes/EndlessCosmetics.h"
+#include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/SceneFx.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 namespace {
 
@@ -158,8 +158,8 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Ki
 
 } // namespace
 
-Rider buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, eng::GameObject* chaser) {
-    Rider out;
+RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, eng::GameObject* chaser) {
+    RiderRig out;
     eng::GameObject& rider = s.create("Rider");
     rider.setTag("Player");
     rider.transform().setPosition(start);
@@ -218,4 +218,4 @@ Rider buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, eng:
     return out;
 }
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

@@ -1,4 +1,4 @@
-#include "game/scenes/EndlessCosmetics.h"
+#include "game/scenes/endless/Cosmetics.h"
 
 #include "game/menus/CurvedControls.h"
 #include "game/menus/TheCam.h"
@@ -6,7 +6,7 @@
 #include "game/menus/camRot.h"
 #include "game/menus/ragdoll.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 void addFollowCamera(eng::GameObject& camera, eng::GameObject& target, eng::Vec3 offset) {
     auto& cam = camera.add<TheCam>();
@@ -36,4 +36,4 @@ void addConstantTurn(eng::GameObject& object, eng::Vec3 degreesPerSecond) {
     turn.speed = 1.0f;
 }
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

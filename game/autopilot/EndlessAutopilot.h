@@ -35,11 +35,13 @@ class GameObject;
 } // namespace eng
 
 namespace game {
-
 class MoveMentEndless;
+}
+
+namespace game::autopilot {
 
 /// Rides the endless run by pressing the scene's buttons.
-class Autopilot : public eng::InputSource {
+class EndlessAutopilot : public eng::InputSource {
 public:
     struct Options {
         /// Press "RestartButton" once a run is over, so the riding goes on.
@@ -50,8 +52,8 @@ public:
         float adDelaySeconds = 1.0f;
     };
 
-    Autopilot() = default;
-    explicit Autopilot(Options options) : options_(options) {}
+    EndlessAutopilot() = default;
+    explicit EndlessAutopilot(Options options) : options_(options) {}
     /// Takes effect from the next frame.
     void setOptions(const Options& options) { options_ = options; }
 
@@ -108,4 +110,4 @@ private:
     float adSeconds_ = 0.0f;    ///< real seconds it has been on screen
 };
 
-} // namespace game
+} // namespace game::autopilot

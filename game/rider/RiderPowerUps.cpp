@@ -1,7 +1,7 @@
-#include "game/endless/RiderPowerUps.h"
+#include "game/rider/RiderPowerUps.h"
 
 #include "engine/store/SettingsStore.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::rider {

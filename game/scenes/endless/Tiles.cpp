@@ -1,4 +1,4 @@
-#include "game/scenes/EndlessTiles.h"
+#include "game/scenes/endless/Tiles.h"
 
 #include <random>
 
@@ -9,7 +9,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "game/models/TrackSurfaces.h"
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 namespace {
 
@@ -214,4 +214,4 @@ eng::Prefab floorTile(const KitPtr& kit) {
 
 static_assert(kTileLength == 250.0f, "tiles are 250 long: the row slots assume it");
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless

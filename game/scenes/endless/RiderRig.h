@@ -4,22 +4,22 @@
 // the near-miss volume, the crash objects, GAds and the rewind; and the two cameras.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/EndlessHud.h"
-#include "game/scenes/EndlessPieces.h"
+#include "game/scenes/endless/Hud.h"
+#include "game/scenes/endless/Pieces.h"
 
 namespace game {
 class MoveMentEndless;
 class Timebody;
 } // namespace game
 
-namespace game::endless_scene {
+namespace game::scenes::endless {
 
 /// The riding camera's offset from the rider (world axes) and its downward pitch.
 inline constexpr eng::Vec3 kCameraOffset{0.0f, 4.2f, -8.5f};
 inline constexpr float kCameraPitch = 13.0f;
 
 /// What buildRider made.
-struct Rider {
+struct RiderRig {
     eng::GameObject* object = nullptr;
     MoveMentEndless* move = nullptr;
     Timebody* rewind = nullptr;
@@ -29,6 +29,6 @@ struct Rider {
 
 /// Builds the rider at `start`, wires it to the interface (labels, bars, panels, buttons)
 /// and to the chaser (the crash rig's second point).
-Rider buildRider(eng::Scene& scene, const Kit& kit, eng::Vec3 start, const Hud& hud, eng::GameObject* chaser);
+RiderRig buildRider(eng::Scene& scene, const Kit& kit, eng::Vec3 start, const Hud& hud, eng::GameObject* chaser);
 
-} // namespace game::endless_scene
+} // namespace game::scenes::endless
