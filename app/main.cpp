@@ -19,7 +19,7 @@
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
 #include "game/autopilot/EndlessAutopilot.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
 #define NITRO_VERSION "dev"

@@ -20,7 +20,7 @@
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/endless/RunSummary.h"
 #include "game/scenes/endless/EndlessScene.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "engine/store/SettingsStore.h"
 #include "game/endless/MoveMentEndless.h"
 #include "game/endless/train.h"
+#include "game/rider/RiderSteps.h"
+#include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::autopilot {
@@ -22,8 +24,6 @@ namespace {
 constexpr int kPlaces = 7;
 constexpr float kPlaceX[kPlaces] = {-9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f};
 constexpr float kCruiseSpeed = 40.0f;
-/// Wheelie-boost speed value by bike; outside 0..7 a boost keeps cruising speed.
-constexpr float kBoostSpeed[8] = {130.0f, 70.0f, 80.0f, 90.0f, 95.0f, 100.0f, 105.0f, 110.0f};
 /// Look-ahead rays: two for hazards along the rider's sides, one for pickups on the centre
 /// line, starting just ahead of the rider (its near-miss volume reaches 3 ahead).
 constexpr float kRiderHalfWidth = 0.7f; // half the bike plus a steering tolerance
@@ -245,25 +245,7 @@ namespace {
 struct SteerState {
     float h;
     float ramp;
-    void step(int input, float dt) { // -1 left, +1 right, 0 none
-        if (input > 0) {
-            if (ramp < 0.0f) ramp = 0.1f;
-            ramp += 2.0f * dt;
-            h = std::min(ramp, 1.0f);
-        } else if (input < 0) {
-            if (ramp > 0.0f) ramp = -0.1f;
-            ramp -= 2.0f * dt;
-            h = std::max(ramp, -1.0f);
-        } else if (h <= -0.1f) {
-            h += 2.0f * dt;
-            ramp = h;
-        } else if (h >= 0.1f) {
-            ramp = h;
-            h -= 2.0f * dt;
-        } else {
-            h = ramp = 0.0f;
-        }
-    }
+    void step(int input, float dt) { rider::steeringRamp(input > 0, input < 0, ramp, h, dt); } // -1 left, +1 right, 0 none
 };
 
 /// Where the rider comes to rest sideways if it takes `input` now and then stops as fast as
@@ -314,8 +296,9 @@ bool EndlessAutopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& rid
     if (!boosting_) return false;
     // Letting go drops back to cruising at once, so a boost frame only needs the next
     // boost frame and a cruising lane change clear ahead.
-    const int select = scene.engine().store().getInt(keys::kSelect);
-    const float boostSpeed = select >= 0 && select < 8 ? kBoostSpeed[select] : kCruiseSpeed;
+    // Outside 0..7 a wheelie keeps cruising speed.
+    const Bike* bike = bikeAt(scene.engine().store().getInt(keys::kSelect));
+    const float boostSpeed = bike ? bike->wheelieBoostSpeed : kCruiseSpeed;
     const float clearNeeded = forwardSpeedOf(boostSpeed) * kBoostLookFrames / 60.0f + kCruiseDodge;
     // Only straight down the middle of a lane: sideways the bike moves h x speed, over three
     // times faster in a boost, so steering is left to cruising.

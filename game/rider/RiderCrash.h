@@ -1,20 +1,15 @@
 #pragma once
 // The end of a run and the teleport flight, shared by the riders: crash sequence, fall
 // crash, quiet end on a "gameover" contact, the flight to the "finaltele" target, and the
-// pieces of the game-over screen. Free functions over the rider fields they touch.
-#include <array>
+// pieces of the game-over screen. They work on the rider's RiderParts.
 #include <string>
-#include <vector>
 
-#include "engine/components/AudioSource.h"
-#include "engine/components/Label.h"
-#include "engine/components/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/rider/RiderParts.h"
 
 namespace eng {
 class BoxVolume;
-class Engine;
 class Input;
 } // namespace eng
 
@@ -25,42 +20,17 @@ void showAdOf(eng::GameObject& rider);
 /// Makes the rider's volume a trigger (true) or solid (false), if there is one.
 void setTrigger(const eng::Ref<eng::BoxVolume>& volume, bool trigger);
 
-/// The rider fields a crash works on.
-struct CrashParts {
-    eng::GameObject& rider;
-    const eng::Ref<eng::AudioSource>& VehicleSound;
-    bool& isdead;
-    float& speed;
-    const eng::Ref<eng::ParticleEffect>& SpeedWarp;
-    const eng::ObjectRef& TheModel;
-    const eng::ObjectRef& Playercam;
-    const eng::ObjectRef& RagdollCam;
-    const eng::ObjectRef& GameOverObjects;
-};
 /// "dead" = 1, engine sound off, isdead, time scale 0.4, speed 0, speed lines hidden,
 /// model and riding camera hidden, crash camera and game-over objects shown, ShowAd.
 /// Not guarded: every call runs every step again.
-void crashSequence(eng::Engine& engine, const CrashParts& p);
+void crashSequence(const RiderParts& p);
 /// Hides the HUD, the steering buttons and the pause button, then the crash sequence.
-void fallCrash(eng::Engine& engine, const CrashParts& p, const eng::ObjectRef& hud, const eng::ObjectRef& controls,
-               const eng::ObjectRef& pauseButton);
+void fallCrash(const RiderParts& p);
 /// Falling below this height ends the run (the test is "at or below").
 inline constexpr float kFallHeight = -20.0f;
 /// "gameover" contact: engine sound off, speed 0, isdead, ShowAd; nothing else.
-void quietEnd(eng::GameObject& rider, const eng::Ref<eng::AudioSource>& vehicleSound, float& speed, bool& isdead);
+void quietEnd(const RiderParts& p);
 
-/// The rider fields the teleport flight works on.
-struct TeleportParts {
-    eng::GameObject& rider;
-    bool& isTele;
-    bool& lookfornext;
-    eng::ObjectRef& thetelepos;
-    const eng::Ref<eng::BoxVolume>& thecol;
-    const eng::ObjectRef& FlyEffect;
-    float& speed;
-    const eng::Ref<eng::AudioSource>& VehicleSound;
-    const std::array<eng::ObjectRef, 8>& TheModels;
-};
 enum class Flight { Riding, Flying, Arrived };
 /// Flight speed, units per second of game time.
 inline constexpr float kTeleportSpeed = 40.0f;
@@ -70,24 +40,16 @@ inline constexpr float kTeleportSpeed = 40.0f;
 /// `isTele` is cleared and Arrived returned; the rider then shows its bike again, plays
 /// its sound and hides the effect later. With no target (none in the scene, or destroyed
 /// during the flight) the flight ends at once where the rider is.
-Flight teleportStep(const TeleportParts& p, float dt);
+Flight teleportStep(const RiderParts& p, float dt);
 
 // ---- Game-over screen -------------------------------------------------------------------
 
 /// Hides the HUD, the pause button and the steering buttons.
-void hideRunHud(const eng::ObjectRef& hud, const eng::ObjectRef& pauseButton, const eng::ObjectRef& controls);
+void hideRunHud(const RiderParts& p);
 /// "Fire1" went down this frame: toggles the object's visibility.
 void toggleOnFire1(const eng::Input& input, const eng::ObjectRef& object);
-
-/// The game-over panel's labels, as the riders declare them.
-struct GameOverPanel {
-    const eng::ObjectRef& GameOverImage;
-    const std::vector<eng::Ref<eng::Label>>& ScoreText;
-    const std::vector<eng::Ref<eng::Label>>& CoinText;
-    const std::vector<eng::Ref<eng::Label>>& BestDistanceText;
-};
-/// Shows the panel with the run's coins, score and the coin total ([1], [1], [2]).
-void fillPanel(const GameOverPanel& panel, const std::string& coins, const std::string& score,
-               const std::string& total);
+/// Shows the game-over panel with the run's coins, score and the coin total
+/// (CoinText[1], ScoreText[1], CoinText[2]).
+void fillPanel(const RiderParts& p, const std::string& coins, const std::string& score, const std::string& total);
 
 } // namespace game::rider

@@ -6,36 +6,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/RefActions.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::rider {
-
-void show(const eng::ObjectRef& object, bool on) {
-    if (object) object->setActive(on);
-}
-
-void setText(const eng::Ref<eng::Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void setText(const std::vector<eng::Ref<eng::Label>>& labels, std::size_t index, const std::string& text) {
-    if (index < labels.size()) setText(labels[index], text);
-}
-
-std::string shown(double value) { return std::to_string(eng::roundHalfEven(value)); }
-
-void play(const eng::Ref<eng::AudioSource>& sound) {
-    if (sound) sound->play();
-}
-void stop(const eng::Ref<eng::AudioSource>& sound) {
-    if (sound) sound->stop();
-}
-void setPitch(const eng::Ref<eng::AudioSource>& sound, float pitch) {
-    if (sound) sound->pitch = pitch;
-}
-void play(const eng::Ref<eng::ParticleEffect>& effect) {
-    if (effect) effect->play();
-}
 
 void resetRunFlags(eng::SettingsStore& store) {
     store.setInt(keys::kDead, 0);
@@ -44,27 +18,29 @@ void resetRunFlags(eng::SettingsStore& store) {
     store.setInt(keys::kMagnet, 0);
 }
 
-void tutorialStartup(eng::Engine& engine, bool& istutorial, const eng::Ref<eng::AudioSource>& vehicleSound) {
+void tutorialStartup(const RiderParts& p) {
+    eng::Engine& engine = p.self.engine();
     eng::SettingsStore& store = engine.store();
     if (store.getInt(keys::kBegin1) != 0) {
         engine.time().timeScale = 1.0f;
-        play(vehicleSound);
+        common::play(p.VehicleSound);
         return;
     }
-    istutorial = true;
+    p.istutorial = true;
     store.setFloat(keys::kSteer, 2.0f);
     store.setInt(keys::kBegin1, 1);
 }
 
-void showBikeModel(const std::array<eng::ObjectRef, 8>& models, int select) {
-    if (select >= 0 && select < static_cast<int>(models.size())) show(models[static_cast<std::size_t>(select)], true);
+void showBikeModel(const std::array<eng::ObjectRef, kBikeCount>& models, int select) {
+    if (bikeAt(select)) common::show(models[static_cast<std::size_t>(select)], true);
 }
 
-void tutorialHold(eng::Engine& engine, bool istutorial, const eng::ObjectRef& tutorial) {
-    if (!istutorial) return;
+void tutorialHold(const RiderParts& p) {
+    if (!p.istutorial) return;
+    eng::Engine& engine = p.self.engine();
     engine.time().timeScale = 0.2f;
     engine.audio().masterVolume = 0.0f;
-    show(tutorial, true);
+    common::show(p.TheTutorial, true);
 }
 
 void testPressing(const eng::Input& input, bool& leftpressed, bool& rightpressed) {
@@ -77,9 +53,9 @@ void testPressing(const eng::Input& input, bool& leftpressed, bool& rightpressed
 void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng::Ref<eng::Label>& controlType) {
     if (store.getInt(keys::kControls) == 1) {
         isandroid = true;
-        setText(controlType, "TILT CONTROL");
+        common::setText(controlType, "TILT CONTROL");
     } else if (store.getInt(keys::kControls) == 0) {
-        setText(controlType, "TOUCH CONTROL");
+        common::setText(controlType, "TOUCH CONTROL");
         isandroid = false;
     }
 }
@@ -88,10 +64,10 @@ bool steeringInputStep(const eng::SettingsStore& store, const eng::Input& input,
                        const eng::ObjectRef& controls, float& h) {
     const bool running = store.getInt(keys::kPause) == 0;
     if (isandroid) {
-        if (running) show(controls, false);
+        if (running) common::show(controls, false);
         h = input.acceleration().x;
     } else if (running) {
-        show(controls, true);
+        common::show(controls, true);
     }
     return running;
 }
@@ -102,7 +78,7 @@ void leanModel(const eng::ObjectRef& model, bool isandroid, float v, float h) {
     model->transform().setEulerAngles(eng::Vec3(30.0f * v, 0.0f, roll));
 }
 
-void SteeringRamp::step(float dt) const {
+void steeringRamp(bool rightpressed, bool leftpressed, float& SteerValue, float& h, float dt) {
     if (rightpressed) {
         if (SteerValue < 0.0f) SteerValue = 0.1f;
         SteerValue += 2.0f * dt;
@@ -139,12 +115,12 @@ void toggleControls(eng::SettingsStore& store) {
     store.setInt(keys::kControls, store.getInt(keys::kControls) == 0 ? 1 : 0);
 }
 
-void finishTutorial(eng::Engine& engine, bool& istutorial, const eng::ObjectRef& tutorial,
-                    const eng::Ref<eng::AudioSource>& vehicleSound) {
-    show(tutorial, false);
-    istutorial = false;
+void finishTutorial(const RiderParts& p) {
+    eng::Engine& engine = p.self.engine();
+    common::show(p.TheTutorial, false);
+    p.istutorial = false;
     engine.time().timeScale = 1.0f;
-    play(vehicleSound);
+    common::play(p.VehicleSound);
     engine.audio().masterVolume = 1.0f;
 }
 

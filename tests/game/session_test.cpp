@@ -14,7 +14,7 @@
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/endless/MoveMentEndless.h"
 #include "game/menus/Shop.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 #include "tests/engine/store/TempDir.h"
 

@@ -86,11 +86,8 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
 }
 
-void registerEndlessScenes(eng::Engine& engine) {
-    engine.registerScene(kEndlessScene, "endless desert",
-                         [](eng::Scene& s) { buildEndlessScene(s, scenes::endless::desertSunset()); });
-    engine.registerScene(kEndlessNightScene, "endless night",
-                         [](eng::Scene& s) { buildEndlessScene(s, scenes::endless::neonNight()); });
-}
+void buildEndlessDesertScene(eng::Scene& scene) { buildEndlessScene(scene, scenes::endless::desertSunset()); }
+
+void buildEndlessNightScene(eng::Scene& scene) { buildEndlessScene(scene, scenes::endless::neonNight()); }
 
 } // namespace game

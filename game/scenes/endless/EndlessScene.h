@@ -4,19 +4,15 @@
 #include "game/scenes/endless/Variant.h"
 
 namespace eng {
-class Engine;
 class Scene;
 } // namespace eng
 
 namespace game {
 
-/// Build indices of the endless run.
-inline constexpr int kEndlessScene = 7;
-inline constexpr int kEndlessNightScene = 8;
-
 /// Fills `scene` with the endless run of `variant`.
 void buildEndlessScene(eng::Scene& scene, const scenes::endless::Variant& variant);
-/// Registers scenes 7 and 8.
-void registerEndlessScenes(eng::Engine& engine);
+/// The two variants, as the scene table lists them.
+void buildEndlessDesertScene(eng::Scene& scene);
+void buildEndlessNightScene(eng::Scene& scene);
 
 } // namespace game

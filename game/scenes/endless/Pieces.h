@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the endless track is made of, as object factories: obstacles, pickups, coins,
-// trains, the moving box and the chaser. Tags and volumes follow the world notes: hazards
+// trains, the moving box and the chaser. Tags and volumes: hazards
 // carry solid volumes tagged "obstacle" (or "gameover" for the toll arms), pickups trigger
 // spheres tagged by what they give.
 #include <memory>

@@ -19,6 +19,7 @@
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/SceneFx.h"
+#include "game/scenes/SceneTable.h"
 
 namespace game::scenes::endless {
 
@@ -100,7 +101,7 @@ void bindControls(const Hud& hud, MoveMentEndless& m, Timebody& t, eng::Engine& 
     eng::Ref<GuiController> gui(hud.pause);
     hud.menu->bindClick([gui, &engine] {
         if (gui) gui->MainMenu();
-        else engine.loadScene(GuiController::kMenuScene);
+        else engine.loadScene(kMenuScene);
     });
 }
 

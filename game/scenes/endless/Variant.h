@@ -3,7 +3,7 @@
 // (which lanes carry trains, and the tile templates row by row). Scenes 7 and 8 are two
 // variants of the same builder.
 //
-// Track conventions (world units, see the world notes): road top at y = 0, x from -12 to
+// Track conventions (world units): road top at y = 0, x from -12 to
 // +12, four lanes of 6 centred at x = -9, -3, 3, 9; tiles of the track spawner are 250
 // long and their rows sit at local z 45, 95, 145, 195 and 245 ("row slots"), so the
 // teleport landing points (local z 20, 70, 120, 170, 220) and the pickup groups laid at

@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/models/Models.h"
 #include "game/scenes/menu/MenuParts.h"
+#include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::scenes::menu {
@@ -19,7 +20,6 @@ namespace {
 using eng::Vec3;
 using eng::Vec4;
 
-constexpr int kBikes = 8;
 /// Top of the podium, where the shown bike stands.
 constexpr float kPodiumTop = 0.36f;
 /// The shown bike turns three quarters towards the camera, facing left.
@@ -45,7 +45,7 @@ eng::AnimationClip slideClip(int in, int out)
 {
     eng::AnimationClip clip;
     clip.length = kSlideSeconds + 0.05f;
-    for (int b = 0; b < kBikes; ++b) {
+    for (int b = 0; b < kBikeCount; ++b) {
         eng::AnimationTrack track{bikeName(b), {}};
         if (b == in && out >= 0) track.keys = {key(0.0f, kEnter), key(kSlideSeconds, kCentre)};
         else if (b == in) track.keys = {key(0.0f, kCentre)};
@@ -112,7 +112,7 @@ int firstShownBike(eng::Scene& scene)
 {
     const auto& store = scene.engine().store();
     const int selected = store.getInt(keys::kSelect);
-    if (store.getInt(keys::kBegin) == 0 || selected < 0 || selected >= kBikes) return 1;
+    if (store.getInt(keys::kBegin) == 0 || selected < 0 || selected >= kBikeCount) return 1;
     return selected;
 }
 
@@ -121,8 +121,8 @@ std::shared_ptr<const eng::AnimatorController> carouselController(int startBike)
     auto c = std::make_shared<eng::AnimatorController>();
     c->initialState = "idle" + std::to_string(startBike);
     c->states[c->initialState] = slideClip(startBike, -1);
-    for (int b = 0; b < kBikes; ++b) {
-        const int next = (b + 1) % kBikes;
+    for (int b = 0; b < kBikeCount; ++b) {
+        const int next = (b + 1) % kBikeCount;
         c->states["bike" + std::to_string(next)] = slideClip(next, b);
         // Bike b leaves on its trigger once the next position's bool is on.
         c->transitions.push_back(eng::AnimatorTransition{"*", "bike" + std::to_string(next), std::to_string(b) + "0",
@@ -143,7 +143,7 @@ eng::GameObject& buildStage(eng::Scene& scene, int startBike)
     top.transform().setLocalPosition(Vec3(0.0f, 0.28f, 0.0f));
     top.get<eng::Renderer>()->material->emission = 0.05f;
 
-    for (int b = 0; b < kBikes; ++b) {
+    for (int b = 0; b < kBikeCount; ++b) {
         eng::GameObject& bike = scene.create(bikeName(b), &shop);
         bike.add<eng::MeshHolder>().mesh = models::bike(b);
         auto material = eng::makeMaterial(Vec4(1.0f));

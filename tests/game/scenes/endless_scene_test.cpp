@@ -27,7 +27,7 @@
 #include "game/menus/GAds.h"
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/endless/Tiles.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace {
