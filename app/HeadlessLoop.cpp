@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "game/endless/RunSummary.h"
-#include "game/scenes/EndlessScene.h"
+#include "game/scenes/SceneTable.h"
 
 namespace app {
 

@@ -18,8 +18,8 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
-#include "game/endless/Autopilot.h"
-#include "game/scenes/GameScenes.h"
+#include "game/autopilot/EndlessAutopilot.h"
+#include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
 #define NITRO_VERSION "dev"
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         ? options.seed
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
-    game::Autopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
+    game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
     eng::Engine engine(*store, seed);
     if (options.autopilot) engine.addInputSource(autopilot);
     game::registerGameScenes(engine);

@@ -17,10 +17,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/store/MemoryStore.h"
-#include "game/endless/Autopilot.h"
+#include "game/autopilot/EndlessAutopilot.h"
 #include "game/endless/RunSummary.h"
-#include "game/scenes/EndlessScene.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/endless/EndlessScene.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace {
@@ -58,7 +58,7 @@ void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
         eng::RecordingGui gui;
         engine.setGui(&gui);
         game::registerGameScenes(engine);
-        game::Autopilot autopilot;
+        game::autopilot::EndlessAutopilot autopilot;
         engine.addInputSource(autopilot);
         engine.loadSceneNow(game::kEndlessScene);
 

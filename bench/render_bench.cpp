@@ -11,7 +11,7 @@
 #include "engine/core/ImmediateGui.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/store/MemoryStore.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 #include "tests/frontend/render/GlContext.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryStore.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
-#include "game/endless/RiderPowerUps.h"
-#include "game/endless/RiderSteps.h"
+#include "game/common/RefActions.h"
+#include "game/common/ShownNumber.h"
+#include "game/rider/RiderCrash.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -15,7 +17,7 @@ namespace game {
 void MoveMentEndless::start() {
     selectCar();
     rider::resetRunFlags(store());
-    rider::tutorialStartup(engine(), istutorial, VehicleSound);
+    rider::tutorialStartup(parts_);
     boostValue = 10.0f;
     thecol = eng::Ref<eng::BoxVolume>(object().get<eng::BoxVolume>());
     controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
@@ -25,8 +27,8 @@ void MoveMentEndless::start() {
 // lean uses the h of the previous frame's steering, which runs last, after the move.
 void MoveMentEndless::update() {
     CoinMan();
-    rider::tutorialHold(engine(), istutorial, TheTutorial);
-    rider::setText(DistUI, rider::shown(transform().position().z) + " M");
+    rider::tutorialHold(parts_);
+    common::setText(DistUI, common::shown(transform().position().z) + " M");
     if (isdead) {
         gameOverStep();
         return;
@@ -44,11 +46,11 @@ void MoveMentEndless::update() {
     rider::leanModel(TheModel, isandroid, v, h);
     if (!isTele) MoveCharacter();
     if (transform().position().y <= rider::kFallHeight) fallCrash();
-    rider::SteeringRamp{rightpressed, leftpressed, SteerValue, h}.step(time().deltaTime);
+    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
 }
 
 void MoveMentEndless::selectCar() {
-    rider::show(TheLight, true);
+    common::show(TheLight, true);
     rider::showBikeModel(TheModels, store().getInt(keys::kSelect));
 }
 
@@ -61,7 +63,7 @@ void MoveMentEndless::WheelieUp() { iswheelie = false; }
 void MoveMentEndless::ToggleControls() { rider::toggleControls(store()); }
 
 void MoveMentEndless::FinishedTutorial() {
-    rider::finishTutorial(engine(), istutorial, TheTutorial, VehicleSound);
+    rider::finishTutorial(parts_);
 }
 
 } // namespace game

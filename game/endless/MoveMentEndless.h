@@ -39,7 +39,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/endless/RiderCrash.h"
+#include "game/rider/RiderParts.h"
+#include "game/state/BikeTable.h"
 
 namespace eng {
 class BoxVolume;
@@ -95,7 +96,7 @@ public:
     bool istutorial = false;                  ///< the first-run tutorial is showing
     eng::ObjectRef TheTutorial;               ///< the tutorial overlay
     std::int32_t coinsEarned = 0;             ///< bonus coins from power-ups in this run
-    std::array<eng::ObjectRef, 8> TheModels;  ///< bike models by bike index
+    std::array<eng::ObjectRef, kBikeCount> TheModels; ///< bike models by bike index
     eng::ObjectRef Playercam;                 ///< riding camera
     eng::ObjectRef RagdollCam;                ///< crash camera
     eng::ObjectRef GameOverObjects;           ///< objects shown after a crash
@@ -181,7 +182,9 @@ private:
     void fallCrash();           // below the fall height
     void collect(std::string_view tag, eng::GameObject& pickup);
     void startTeleport();
-    [[nodiscard]] rider::CrashParts crashParts();
+
+    /// The pieces the shared rider steps work on, bound to the fields above.
+    rider::RiderParts parts_ = rider::partsOf(*this);
 };
 
 } // namespace game

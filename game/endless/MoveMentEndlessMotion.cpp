@@ -3,8 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/RefActions.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
+#include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -16,8 +18,8 @@ constexpr float kFullReserve = 10.0f;
 
 /// The speed value of a wheelie boost on bike `select`; other bikes keep `current`.
 float wheelieBoostSpeed(int select, float current) {
-    constexpr float kBySelect[8] = {130.0f, 70.0f, 80.0f, 90.0f, 95.0f, 100.0f, 105.0f, 110.0f};
-    return select >= 0 && select < 8 ? kBySelect[select] : current;
+    const Bike* bike = bikeAt(select);
+    return bike ? bike->wheelieBoostSpeed : current;
 }
 
 } // namespace
@@ -28,8 +30,8 @@ void MoveMentEndless::BoostPart() {
         boostValue = kFullReserve;
     } else if (boostValue <= 0.0f) {
         boostValue = 0.0f;
-        rider::setPitch(VehicleSound, 1.0f);
-        rider::showObjectOf(SpeedWarp, false);
+        common::setPitch(VehicleSound, 1.0f);
+        common::showObjectOf(SpeedWarp, false);
         speed = kCruiseSpeed;
         rider::wheelieSettle(wheelieValue, v, time().deltaTime);
     }
@@ -41,8 +43,8 @@ void MoveMentEndless::TheWheeliePart() {
     if (!iswheelie) {
         if (isboost) return;
         TopSpeedTime = 0.0f;
-        rider::setPitch(VehicleSound, 1.0f);
-        rider::showObjectOf(SpeedWarp, false);
+        common::setPitch(VehicleSound, 1.0f);
+        common::showObjectOf(SpeedWarp, false);
         speed = kCruiseSpeed;
         rider::wheelieSettle(wheelieValue, v, dt);
         return;
@@ -50,9 +52,9 @@ void MoveMentEndless::TheWheeliePart() {
     if (boostValue <= 0.0f || isboost) return;
     TopSpeedTime += 5.0f * dt;
     score += TopSpeedTime;
-    rider::showObjectOf(SpeedWarp, true);
+    common::showObjectOf(SpeedWarp, true);
     speed = wheelieBoostSpeed(store().getInt(keys::kSelect), speed);
-    rider::setPitch(VehicleSound, 1.3f);
+    common::setPitch(VehicleSound, 1.3f);
     wheelieValue -= dt;
     v = wheelieValue;
     if (wheelieValue < -1.5f) wheelieValue = -1.5f;

@@ -1,10 +1,11 @@
 // The endless rider's pickups, power-ups, coin attraction and teleport flight.
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/RefActions.h"
 #include "game/endless/CoinScript.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/endless/RiderPowerUps.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderPowerUps.h"
+#include "game/rider/RiderCrash.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -30,14 +31,14 @@ void MoveMentEndless::collect(std::string_view tag, eng::GameObject& pickup) {
 
 void MoveMentEndless::TheDisc(eng::GameObject& TheO) {
     collect("disc", TheO);
-    rider::play(TheParticle);
-    rider::play(particlesound);
+    common::play(TheParticle);
+    common::play(particlesound);
 }
 
 void MoveMentEndless::TheCoin(eng::GameObject& TheO) {
     collect("coin", TheO);
-    rider::play(coinSound);
-    rider::play(CoinParticles);
+    common::play(coinSound);
+    common::play(CoinParticles);
 }
 
 void MoveMentEndless::Magnet(eng::GameObject& TheO) { TheCoin(TheO); }
@@ -62,10 +63,10 @@ void MoveMentEndless::startTeleport() {
 void MoveMentEndless::AddCoin(eng::GameObject& TheC) { TheCoins.emplace_back(&TheC); }
 
 eng::Routine MoveMentEndless::HideColliders() {
-    return rider::speedBoost({&store(), &SpeedWarp, &isboost, &iswheelie, &speed, &SpeedOverIndicator, 120.0f, 40.0f});
+    return rider::speedBoost(parts_, {.boostSpeed = 120.0f, .cruiseSpeed = 40.0f});
 }
 
-eng::Routine MoveMentEndless::MagnetTime() { return rider::magnetTime({&store(), &TheMagnetTime, &MagnetTTime}); }
+eng::Routine MoveMentEndless::MagnetTime() { return rider::magnetTime(parts_); }
 
 eng::Routine MoveMentEndless::killTheEffect() { return rider::hideAfter(FlyEffect, 0.6f); }
 
@@ -83,16 +84,15 @@ void MoveMentEndless::CoinMan() {
 }
 
 void MoveMentEndless::magnetCountdown() {
-    rider::magnetCountdown(store(), MagnetTTime, TheMagnetTime, time().deltaTime);
+    rider::magnetCountdown(parts_, time().deltaTime);
 }
 
 void MoveMentEndless::shouldTele() {
-    if (isTele) rider::show(TheLight, false);
-    const rider::Flight f = rider::teleportStep(
-        {object(), isTele, lookfornext, thetelepos, thecol, FlyEffect, speed, VehicleSound, TheModels}, time().deltaTime);
+    if (isTele) common::show(TheLight, false);
+    const rider::Flight f = rider::teleportStep(parts_, time().deltaTime);
     if (f != rider::Flight::Arrived) return;
     selectCar();
-    rider::play(VehicleSound);
+    common::play(VehicleSound);
     startRoutine(killTheEffect());
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/RefActions.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/endless/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -12,10 +12,10 @@ MoveMentEndless* NearMiss::rider() const { return object().getInParents<MoveMent
 
 void NearMiss::update() {
     if (isObstacle) {
-        rider::showObjectOf(TheNearText, true);
-        rider::setText(TheNearText, "Near Miss X " + std::to_string(Counter));
+        common::showObjectOf(TheNearText, true);
+        common::setText(TheNearText, "Near Miss X " + std::to_string(Counter));
     } else {
-        rider::showObjectOf(TheNearText, false);
+        common::showObjectOf(TheNearText, false);
     }
 }
 

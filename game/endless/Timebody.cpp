@@ -5,19 +5,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/RefActions.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/endless/RiderSteps.h"
+#include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
 
 std::int32_t rewindsForBike(int select, std::int32_t unchanged) {
-    if (select == 1 || select == 2) return 1;
-    if (select == 3) return 2;
-    if (select == 4 || select == 5) return 3;
-    if (select == 6 || select == 7) return 4;
-    if (select == 0) return 6;
-    return unchanged;
+    const Bike* bike = bikeAt(select);
+    return bike ? bike->rewindsPerRun : unchanged;
 }
 
 void Timebody::start() {
@@ -26,15 +23,15 @@ void Timebody::start() {
 }
 
 void Timebody::update() {
-    rider::setText(rewindTimes, std::to_string(TheTimes));
+    common::setText(rewindTimes, std::to_string(TheTimes));
     if (isRewinding) {
         Rewind();
-        rider::play(thwind);
+        common::play(thwind);
     } else {
-        rider::stop(thwind);
+        common::stop(thwind);
         Record();
     }
-    if (TheTimes <= 0 && isplayr) rider::show(TheRecord, false);
+    if (TheTimes <= 0 && isplayr) common::show(TheRecord, false);
 }
 
 void Timebody::Record() {

@@ -4,14 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/SceneRefs.h"
+#include "game/common/RefActions.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
 
-using refs::play;
-using refs::setShown;
+using common::play;
+using common::show;
 
 namespace {
 
@@ -57,7 +57,7 @@ void EnergyManager::HandleShowResult(eng::VideoResult result)
         break;
     case eng::VideoResult::Finished:
         log().write("The ad was successfully shown.");
-        if (!setShown(adShowed, true)) return;
+        if (!show(adShowed, true)) return;
         store().setInt(keys::kEnergy, plusLives(store().getInt(keys::kEnergy), kVideoLives));
         break;
     }
@@ -65,11 +65,11 @@ void EnergyManager::HandleShowResult(eng::VideoResult result)
 
 void EnergyManager::collectReward()
 {
-    if (!play(PowerUpSound) || !setShown(adShowed, false)) return;
+    if (!play(PowerUpSound) || !show(adShowed, false)) return;
     addCoins(store(), kVideoCoins);
 }
 
-void EnergyManager::CancelAd() { setShown(adShowed, false); }
+void EnergyManager::CancelAd() { show(adShowed, false); }
 
 void EnergyManager::BuyTheEnergy()
 {
@@ -81,9 +81,9 @@ void EnergyManager::BuyTheEnergy()
 
 eng::Routine EnergyManager::NoAdMessage()
 {
-    if (!setShown(NoAd, true)) co_return;
+    if (!show(NoAd, true)) co_return;
     co_await eng::Wait{2.0f};
-    setShown(NoAd, false);
+    show(NoAd, false);
 }
 
 } // namespace game

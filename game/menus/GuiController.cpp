@@ -2,13 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/SceneRefs.h"
+#include "game/common/RefActions.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
 
-using refs::setShown;
-using refs::setText;
+using common::show;
+using common::setText;
 
 void GuiController::update()
 {
@@ -24,21 +25,21 @@ void GuiController::update()
 void GuiController::PauseTheGame()
 {
     ispaused = true;
-    if (!setShown(TheControls, false)) return;
+    if (!show(TheControls, false)) return;
     store().setInt(keys::kPause, 1);
     engine().time().timeScale = 0.0f;
     engine().audio().masterVolume = 0.0f;
-    setShown(PauseBtn, false) && setShown(PauseHolder, true);
+    show(PauseBtn, false) && show(PauseHolder, true);
 }
 
 void GuiController::resumeGame()
 {
     ispaused = false;
-    if (!setShown(TheControls, true)) return;
+    if (!show(TheControls, true)) return;
     store().setInt(keys::kPause, 0);
     engine().time().timeScale = 1.0f;
     engine().audio().masterVolume = 1.0f;
-    setShown(PauseBtn, true) && setShown(PauseHolder, false);
+    show(PauseBtn, true) && show(PauseHolder, false);
 }
 
 void GuiController::MainMenu()

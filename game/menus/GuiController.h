@@ -23,9 +23,6 @@ public:
     eng::Ref<eng::Label> musicText;  ///< label of the sound button
     bool ispaused = false;           ///< the run is paused by this behaviour
 
-    /// Build index of the main menu.
-    static constexpr int kMenuScene = 0;
-
     /// While running: "music" 0 shows "SOUND ON" at volume 1, 1 "SOUND OFF" at volume 0.
     void update() override;
 

@@ -4,7 +4,7 @@
 
 #include "engine/components/UiRect.h"
 
-namespace game::ui {
+namespace game::menus {
 
 Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, int layer)
 {
@@ -93,4 +93,4 @@ eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, c
     return s;
 }
 
-} // namespace game::ui
+} // namespace game::menus

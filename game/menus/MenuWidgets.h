@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
-namespace game::ui {
+namespace game::menus {
 
 /// The interface palette: saturated fills with white outlined text.
 namespace colors {
@@ -69,4 +69,4 @@ eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::stri
 eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                  float minValue, float maxValue, eng::Vec4 fill);
 
-} // namespace game::ui
+} // namespace game::menus

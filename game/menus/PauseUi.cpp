@@ -16,7 +16,7 @@ constexpr int kPauseLayer = 50;
 
 PauseUi addPauseUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& controls)
 {
-    using namespace ui;
+    using namespace menus;
     eng::GameObject& holder = node(scene, canvas, "PauseUi", fill(kPauseLayer));
     auto& gui = holder.add<GuiController>();
 
@@ -25,8 +25,8 @@ PauseUi addPauseUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& 
     pause.icon = "pause";
     pause.bindClick([&gui] { gui.PauseTheGame(); });
 
-    eng::GameObject& pausePanel = ui::panel(scene, holder, "PausePanel", fill(kPauseLayer + 1), colors::kDim, 0.0f);
-    eng::GameObject& box = ui::panel(scene, pausePanel, "PauseBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 330.0f}, kPauseLayer + 2),
+    eng::GameObject& pausePanel = menus::panel(scene, holder, "PausePanel", fill(kPauseLayer + 1), colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(scene, pausePanel, "PauseBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 330.0f}, kPauseLayer + 2),
                                      colors::kModal, 18.0f);
     eng::Label& title = label(scene, box, "PauseTitle", at({0.5f, 0.0f}, {0.0f, 22.0f}, {340.0f, 44.0f}, kPauseLayer + 3),
                               "PAUSED", 38.0f);

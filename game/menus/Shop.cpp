@@ -4,20 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/SceneRefs.h"
+#include "game/common/RefActions.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
 
-using refs::play;
-using refs::setText;
+using common::play;
+using common::setText;
 
 namespace {
 
-bool isBike(std::int32_t b) { return b >= 0 && b < static_cast<std::int32_t>(kShopBikes.size()); }
+bool isBike(std::int32_t b) { return game::bikeAt(b) != nullptr; }
 
-const ShopBike& bikeAt(std::int32_t b) { return kShopBikes[static_cast<std::size_t>(b)]; }
+const Bike& bikeAt(std::int32_t b) { return *game::bikeAt(b); }
 
 /// The carousel bool of the position bike `b` stands at: "1" .. "7", and "8" for bike 0.
 std::string positionBool(std::int32_t b) { return b == 0 ? "8" : std::to_string(b); }
@@ -39,7 +39,7 @@ void Shop::update()
 
 bool Shop::showBike()
 {
-    const ShopBike& bike = bikeAt(TheObject);
+    const Bike& bike = bikeAt(TheObject);
     bool owned = true;
     if (!TheSpeed) return false;
     TheSpeed->value = bike.speedRating;
@@ -67,7 +67,7 @@ void Shop::Next()
 {
     if (!play(MenuEffect)) return;
     if (!isBike(TheObject)) return;
-    const std::int32_t next = (TheObject + 1) % static_cast<std::int32_t>(kShopBikes.size());
+    const std::int32_t next = (TheObject + 1) % kBikeCount;
     if (!anim) return;
     anim->setTrigger(leaveTrigger(TheObject));
     if (TheObject == 0) {
@@ -83,7 +83,7 @@ void Shop::Next()
 void Shop::BuyBike()
 {
     if (TheObject == kFreeBike || !isBike(TheObject)) return;
-    const ShopBike& bike = bikeAt(TheObject);
+    const Bike& bike = bikeAt(TheObject);
     const std::string_view key = keys::kBought(TheObject);
     auto& s = store();
     if (s.getInt(keys::kTotalCoins) < bike.price || s.getInt(key) != 0) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The bike shop of the main menu: shows one of the eight bikes with its price, speed rating
-// and rewind label, steps the carousel to the next bike, buys the shown bike with coins and
+// and rewind label (from the bike table, game/state/BikeTable.h), steps the carousel to the next bike, buys the shown bike with coins and
 // selects an owned bike ("select"). Holding both arrow buttons adds 30000 coins per frame
 // (the purse stops at the largest 32-bit value).
 //
@@ -19,31 +19,9 @@
 #include "engine/components/Slider.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/state/BikeTable.h"
 
 namespace game {
-
-/// What the shop shows for one bike.
-struct ShopBike {
-    std::string_view priceLabel; ///< "FREE" for bike 1
-    std::int32_t price;          ///< coins; 0 for the free bike
-    float speedRating;           ///< display value of the speed bar
-    std::string_view rewindLabel;
-};
-
-/// The shop's table by bike index 0..7.
-inline constexpr std::array<ShopBike, 8> kShopBikes{{
-    {"25000", 25000, 130.0f, "REWIND X6"},
-    {"FREE", 0, 70.0f, "REWIND X1"},
-    {"1500", 1500, 80.0f, "REWIND X1"},
-    {"4500", 4500, 90.0f, "REWIND X2"},
-    {"7300", 7300, 95.0f, "REWIND X3"},
-    {"8000", 8000, 100.0f, "REWIND X3"},
-    {"13000", 13000, 105.0f, "REWIND X4"},
-    {"20000", 20000, 110.0f, "REWIND X5"},
-}};
-
-/// The bike that is free and always owned.
-inline constexpr std::int32_t kFreeBike = 1;
 
 /// The bike shop.
 class Shop : public eng::Behaviour {

@@ -4,14 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/SceneRefs.h"
+#include "game/common/RefActions.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
 
-using refs::play;
-using refs::setInteractable;
-using refs::setShown;
+using common::play;
+using common::setInteractable;
+using common::show;
 
 void mENUmANAGER::start()
 {
@@ -45,15 +46,15 @@ bool mENUmANAGER::checkQuality()
     default: return true; // other presets leave the ticks as they are
     }
     for (int i = 0; i < 3; ++i)
-        if (!setShown(theticks[static_cast<std::size_t>(i)], i == shownTick)) return false;
+        if (!show(theticks[static_cast<std::size_t>(i)], i == shownTick)) return false;
     return true;
 }
 
 void mENUmANAGER::openTab(int which)
 {
     // Panels in the order Endless, Multiplayer, VS; tab buttons Endless, VS, Multiplayer.
-    const bool ok = setShown(EndlessHolder, which == 0) && setShown(MultiplayerHolder, which == 2) &&
-                    setShown(VSHolder, which == 1) && setInteractable(EndlessBtn, which != 0) &&
+    const bool ok = show(EndlessHolder, which == 0) && show(MultiplayerHolder, which == 2) &&
+                    show(VSHolder, which == 1) && setInteractable(EndlessBtn, which != 0) &&
                     setInteractable(VSBtn, which != 1) && setInteractable(multiplayerBtn, which != 2);
     if (ok) play(MenuEffect);
 }
@@ -74,24 +75,24 @@ void mENUmANAGER::load(int buildIndex, bool click)
 }
 
 void mENUmANAGER::LoadEndless() { load(kEndlessScene, true); }
-void mENUmANAGER::loadlevel1() { load(1, true); }
-void mENUmANAGER::loadlevel2() { load(2, true); }
-void mENUmANAGER::loadlevel3() { load(3, true); }
-void mENUmANAGER::loadlevel4() { load(4, true); }
-void mENUmANAGER::loadlevel5() { load(5, false); }
-void mENUmANAGER::loadlevel6() { load(6, true); }
+void mENUmANAGER::loadlevel1() { load(levelScene(1), true); }
+void mENUmANAGER::loadlevel2() { load(levelScene(2), true); }
+void mENUmANAGER::loadlevel3() { load(levelScene(3), true); }
+void mENUmANAGER::loadlevel4() { load(levelScene(4), true); }
+void mENUmANAGER::loadlevel5() { load(levelScene(5), false); }
+void mENUmANAGER::loadlevel6() { load(levelScene(6), true); }
 void mENUmANAGER::loadArena() { load(kArenaScene, true); }
 
 void mENUmANAGER::QuitGame() { engine().quit(); }
 
 void mENUmANAGER::OpenSettings()
 {
-    setShown(SettingsBtn, false) && setShown(settingsPart, true) && setShown(GameStartPanel, false);
+    show(SettingsBtn, false) && show(settingsPart, true) && show(GameStartPanel, false);
 }
 
 void mENUmANAGER::CloseSettings()
 {
-    setShown(SettingsBtn, true) && setShown(settingsPart, false) && setShown(GameStartPanel, true);
+    show(SettingsBtn, true) && show(settingsPart, false) && show(GameStartPanel, true);
 }
 
 void mENUmANAGER::LowQuality() { engine().quality().setLevel(kLowPreset); }
@@ -100,16 +101,16 @@ void mENUmANAGER::HighQuality() { engine().quality().setLevel(kHighPreset); }
 
 eng::Routine mENUmANAGER::showsettingsinstruction()
 {
-    if (!setShown(settingsInstruction, true)) co_return;
+    if (!show(settingsInstruction, true)) co_return;
     co_await eng::Wait{3.0f};
-    setShown(settingsInstruction, false);
+    show(settingsInstruction, false);
 }
 
 eng::Routine mENUmANAGER::showinstructionad()
 {
-    if (!setShown(TheAdInstruction, true)) co_return;
+    if (!show(TheAdInstruction, true)) co_return;
     co_await eng::Wait{3.0f};
-    setShown(TheAdInstruction, false);
+    show(TheAdInstruction, false);
 }
 
 } // namespace game

@@ -40,9 +40,6 @@ public:
     eng::ObjectRef GameStartPanel;          ///< the start panel, hidden while settings are open
     std::array<eng::ObjectRef, 3> theticks; ///< ticks of low, medium and high quality
 
-    /// Build indices the menu loads.
-    static constexpr int kEndlessScene = 7;
-    static constexpr int kArenaScene = 9;
     /// Quality presets of the three settings buttons.
     static constexpr int kLowPreset = 0;
     static constexpr int kMediumPreset = 3;

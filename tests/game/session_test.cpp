@@ -11,10 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/store/SqliteStore.h"
-#include "game/endless/Autopilot.h"
+#include "game/autopilot/EndlessAutopilot.h"
 #include "game/endless/MoveMentEndless.h"
 #include "game/menus/Shop.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 #include "tests/engine/store/TempDir.h"
 
@@ -94,7 +94,7 @@ TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave)
         ASSERT_TRUE(game.tap("EndlessStart"));
         game.run(1);
         ASSERT_EQ(game.scene().buildIndex(), 7);
-        game::Autopilot autopilot;
+        game::autopilot::EndlessAutopilot autopilot;
         game.engine->addInputSource(autopilot);
         game.run(120); // the autopilot taps the first run's tutorial away
         ASSERT_NE(game.rider(), nullptr);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "tests/game/endless/RiderWorld.h"
 
 namespace {
@@ -103,10 +103,9 @@ TEST(RiderWheelie, FullReserveLastsTenSecondsThenSettles) {
 TEST(RiderSteering, ButtonRampsHoldReleaseAndReverse) {
     bool right = false, left = false;
     float steer = 0.0f, h = 0.0f;
-    const game::rider::SteeringRamp ramp{right, left, steer, h};
     const float dt = 1.0f / 60.0f;
     auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) ramp.step(dt);
+        for (int i = 0; i < n; ++i) game::rider::steeringRamp(right, left, steer, h, dt);
     };
 
     right = true;

@@ -27,8 +27,8 @@ struct RunWorld {
         h.engine.registerScene(0, "menu stand-in", [](eng::Scene&) {});
         h.load(
             [this](eng::Scene& s) {
-                eng::GameObject& canvas = game::ui::canvas(s);
-                controls = &game::ui::node(s, canvas, "Controls", game::ui::fill());
+                eng::GameObject& canvas = game::menus::canvas(s);
+                controls = &game::menus::node(s, canvas, "Controls", game::menus::fill());
                 ui = game::addPauseUi(s, canvas, *controls);
             },
             7);

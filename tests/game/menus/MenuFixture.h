@@ -18,7 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
-#include "game/scenes/MenuScene.h"
+#include "game/scenes/menu/MenuScene.h"
 #include "tests/support/Headless.h"
 
 namespace menu_test {

@@ -95,7 +95,7 @@ TEST(Shop, PurchasesAtExactAndShortPrices)
         ShopWorld w(c.bike, [&](eng::MemoryStore& s) { s.setInt(keys::kTotalCoins, c.coins); });
         const auto clicksBefore = menu_test::clicks(w.scene());
         w.tap("BuyButton");
-        const int price = game::kShopBikes[static_cast<std::size_t>(c.bike)].price;
+        const int price = game::kBikes[static_cast<std::size_t>(c.bike)].price;
         EXPECT_EQ(w.h.store.getInt(keys::kBought(c.bike)), c.buys ? 1 : 0);
         EXPECT_EQ(w.coins(), c.buys ? c.coins - price : c.coins);
         EXPECT_EQ(w.buySounds(), c.buys ? 1u : 0u);

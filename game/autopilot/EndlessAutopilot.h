@@ -1,0 +1,113 @@
+#pragma once
+// The autopilot: an input source that rides the endless run through the same on-screen
+// buttons a player uses, found by object name ("LeftButton", "RightButton",
+// "WheelieButton", "TutorialButton", "ControlsButton", "RestartButton").
+//
+// Every frame it looks ahead with the scene's physics queries, along each lane centre and
+// each line between lanes: rays along the bike's sides for hazards (solid volumes tagged
+// "obstacle", "gameover" or "Enemy"; trains weighed by their closing speed), a short sphere
+// sweep for what is beside the bike right now, and a ray for the nearest pickup (trigger
+// volumes tagged "coin", "disc", "magnet", "tele"; "speed" is avoided, its boost cannot be
+// cut short). It picks the place that stays clear longest and reachable in time, steers
+// there with the held steering buttons (predicting the button ramp so that it stops on the
+// spot), and pulls wheelie boosts in clear lanes whenever the chaser (tagged "Enemy") comes
+// close. It taps the tutorial away and switches tilt steering back to buttons.
+//
+// Like a player it closes an interstitial ad ("AdOverlay/AdCloseButton") and skips a
+// rewarded video ("VideoOverlay/VideoSkipButton") after a short pause of real time, and
+// touches nothing else while one covers the screen. With `restartAfterCrash` (a window run)
+// it presses "RestartButton" on the game-over screen; without it a run ends at its crash,
+// which is what a headless run's summary reports.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/components/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class Engine;
+class Scene;
+class GameObject;
+} // namespace eng
+
+namespace game {
+class MoveMentEndless;
+}
+
+namespace game::autopilot {
+
+/// Rides the endless run by pressing the scene's buttons.
+class EndlessAutopilot : public eng::InputSource {
+public:
+    struct Options {
+        /// Press "RestartButton" once a run is over, so the riding goes on.
+        bool restartAfterCrash = false;
+        /// Real seconds from the crash before restarting.
+        float restartDelaySeconds = 2.0f;
+        /// Real seconds an ad stays on screen before it is closed or skipped.
+        float adDelaySeconds = 1.0f;
+    };
+
+    EndlessAutopilot() = default;
+    explicit EndlessAutopilot(Options options) : options_(options) {}
+    /// Takes effect from the next frame.
+    void setOptions(const Options& options) { options_ = options; }
+
+    /// Reads the scene and presses or releases buttons for this frame.
+    void poll(eng::Engine& engine) override;
+
+    /// What one lane looks like ahead of the rider.
+    struct LaneView {
+        float blockTime = 1e9f;   ///< seconds until the first hazard in the lane is met
+        float blockDistance = 1e9f;
+        float value = 0.0f;       ///< pickups ahead, nearer ones weigh more
+        bool train = false;       ///< the first hazard is a train
+    };
+
+private:
+    /// One held on-screen button.
+    struct Hold {
+        std::string_view name;
+        eng::Ref<eng::Button> button;
+        bool held = false;
+    };
+
+    void resetFor(eng::Scene* scene);
+    void set(eng::Scene& scene, Hold& hold, bool on);
+    void releaseAll();
+    static bool tap(eng::Scene& scene, std::string_view name);
+    /// Closes or skips an ad overlay after the pause; true while one covers the screen.
+    bool handleAd(eng::Scene& scene, float realSeconds);
+    void handleScreens(eng::Scene& scene, MoveMentEndless& rider);
+    /// A place to ride at: a lane centre (lane 0..3) or a line between two lanes (lane -1),
+    /// where rows of obstacles leave gaps.
+    struct Candidate {
+        float x;
+        int lane;
+        LaneView view;
+    };
+    LaneView look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed, bool wantPickups) const;
+    void ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider);
+    int choose(const std::vector<Candidate>& options, float x, float lateralSpeed) const;
+    void steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed);
+    bool wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
+                     const LaneView& path, float x, float targetX, bool onLaneCentre);
+
+    Options options_;
+    eng::Scene* scene_ = nullptr;
+    Hold left_{"LeftButton"};
+    Hold right_{"RightButton"};
+    Hold wheelie_{"WheelieButton"};
+    int targetPlace_ = -1;
+    bool boosting_ = false;
+    float overSeconds_ = 0.0f;  ///< real seconds since the run ended
+    bool restarted_ = false;
+    eng::ObjectRef ad_;         ///< the ad overlay being waited out
+    float adSeconds_ = 0.0f;    ///< real seconds it has been on screen
+};
+
+} // namespace game::autopilot

@@ -1,0 +1,93 @@
+#include "game/scenes/endless/EndlessScene.h"
+
+#include <memory>
+
+#include "engine/components/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "game/endless/Coinspawner.h"
+#include "game/endless/Spawner.h"
+#include "game/endless/endlessspawner.h"
+#include "game/endless/floorspawner.h"
+#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/endless/Hud.h"
+#include "game/scenes/endless/RiderRig.h"
+#include "game/scenes/endless/Tiles.h"
+
+namespace game {
+
+namespace {
+
+using namespace scenes::endless;
+
+/// How far behind the rider the chaser starts.
+constexpr float kChaserStartBehind = 140.0f;
+/// Floor tiles kept ahead: 110 x 50 reaches past the far end of the track (4800 ahead).
+constexpr int kFloorTilesAhead = 110;
+/// Seconds between curved-world drift targets.
+constexpr float kBendWaitRate = 7.0f;
+
+void lookOf(eng::Scene& scene, const Palette& p) {
+    eng::RenderSettings& r = scene.renderSettings;
+    r.skyColor = p.sky;
+    r.fogColor = p.fog;
+    r.ambientColor = p.ambient;
+    r.fog = true;
+    r.fogStart = p.fogStart;
+    r.fogEnd = p.fogEnd;
+    eng::GameObject& sun = scene.create("Sun");
+    sun.transform().setEulerAngles(p.sunEuler);
+    auto& light = sun.add<eng::Light>();
+    light.color = p.sunColor;
+    light.intensity = p.sunIntensity;
+}
+
+void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
+    auto& track = scene.create("TrackSpawner").add<endlessspawner>();
+    track.tileprefabs = trackTiles(kit);
+    track.Collectable = pickupGroupTemplates(kit);
+    track.ThePlayer = &rider;
+
+    // Coin lines keep no collectables of their own, so their active list stays at 21 and
+    // each line goes a fixed distance behind the rider (see kCoinLineSafeZone).
+    auto& coins = scene.create("CoinSpawner").add<Coinspawner>();
+    coins.tileprefabs = coinLines(kit);
+    coins.safazone = kCoinLineSafeZone;
+    coins.ThePlayer = &rider;
+
+    auto& floor = scene.create("FloorSpawner").add<floorspawner>();
+    floor.tileprefabs = {floorTile(kit)};
+    floor.amntoftiles = kFloorTilesAhead;
+    floor.ThePlayer = &rider;
+
+    const eng::Prefab trainCopy = trainTemplate(kit);
+    for (int lane : kit->layout.trainLanes) {
+        eng::GameObject& o = scene.create("TrainSpawner" + std::to_string(lane));
+        o.transform().setPosition({kLaneX[lane], 0.0f, 0.0f});
+        o.add<Spawner>().TheTrain = trainCopy;
+    }
+}
+
+} // namespace
+
+void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
+    auto kit = std::make_shared<Kit>();
+    kit->palette = variant.palette;
+    kit->layout = variant.layout;
+    kit->mats = makeMaterials(variant.palette);
+    kit->movingBox = movingBoxTemplate(*kit);
+
+    lookOf(scene, kit->palette);
+    const Hud hud = buildHud(scene, kit->palette);
+    const eng::Vec3 start{kLaneX[kit->layout.startLane], 0.0f, 0.0f};
+    eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);
+    const RiderRig rider = buildRider(scene, *kit, start, hud, &chaser);
+    spawners(scene, kit, *rider.object);
+    addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
+}
+
+void buildEndlessDesertScene(eng::Scene& scene) { buildEndlessScene(scene, scenes::endless::desertSunset()); }
+
+void buildEndlessNightScene(eng::Scene& scene) { buildEndlessScene(scene, scenes::endless::neonNight()); }
+
+} // namespace game

@@ -1,0 +1,156 @@
+#include "game/scenes/endless/Hud.h"
+
+#include "engine/components/Image.h"
+#include "game/menus/GuiController.h"
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/PauseUi.h"
+
+namespace game::scenes::endless {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec4;
+using menus::at;
+using menus::fill;
+using Align = eng::Label::Align;
+
+constexpr int kHudLayer = 10;
+constexpr int kOverLayer = 30;
+constexpr int kTutorialLayer = 40;
+
+eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
+                        const char* icon, Vec4 color) {
+    eng::Button& b = menus::button(s, parent, name, place, "", color);
+    b.icon = icon;
+    return b;
+}
+
+void runHud(eng::Scene& s, Hud& h, const Palette& p) {
+    eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
+    h.onScreen = &hud;
+    h.distance = &menus::label(s, hud, "DistanceLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "0 M", 34, Align::Left);
+    h.score = &menus::label(s, hud, "ScoreLabel", at({0, 0}, {16, 50}, {280, 28}, kHudLayer), "SCORE 0", 22, Align::Left);
+    h.boost = &menus::bar(s, hud, "BoostBar", at({0, 0}, {16, 86}, {200, 16}, kHudLayer), 0.0f, 10.0f, p.hudAccent);
+    menus::label(s, h.boost->object(), "BoostTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "BOOST", 15, Align::Left);
+    h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 110}, {200, 16}, kHudLayer), 0.0f, 5.0f,
+                        Vec4(0.95f, 0.2f, 0.25f, 1.0f));
+    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "MAGNET", 15,
+              Align::Left);
+    h.magnet->object().setActive(false);
+
+    h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
+    h.coins->color = menus::colors::kYellowText;
+    eng::GameObject& coinIcon = menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer),
+                                          menus::colors::kGold, 16.0f);
+    coinIcon.get<eng::Image>()->icon = "coin";
+
+    h.nearMiss = &menus::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
+    h.nearMiss->color = menus::colors::kYellowText;
+    h.nearMiss->object().setActive(false);
+    eng::Label& hint = menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 108}, {520, 24}, kHudLayer),
+                                 "LIGHTNING LETS YOU SMASH THROUGH CRATES AND FIRE", 16);
+    h.speedHint = &hint.object();
+
+    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
+                               "TOUCH CONTROL", 16);
+    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+                                   "SWITCH CONTROLS", menus::colors::kTab);
+
+    h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
+                            Vec4(0.95f, 0.45f, 0.1f, 0.85f));
+    // The icon alone reads as "turn back" to some players: name the move under it.
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
+    h.rewind = &iconButton(s, hud, "RewindButton", at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
+                           menus::colors::kViolet);
+    h.rewindCount = &menus::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1),
+                               "0", 20);
+
+    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
+    h.controls = &controls;
+    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
+    h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
+    h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+}
+
+void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
+    eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {560, 330}, kTutorialLayer + 1), p.panel,
+                                     18.0f);
+    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2),
+                                  "HOW TO RIDE", 34);
+    title.color = p.hudAccent;
+    const char* lines[] = {
+        "Hold the arrows (or A / D) to change lanes",
+        "Hold WHEELIE (W or Space) for a boost: it drains the bar",
+        "Discs refill the bar, lightning smashes crates and fire",
+        "The drone behind you is faster than you: boost away!",
+    };
+    float y = 70;
+    for (const char* line : lines) {
+        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {520, 30}, kTutorialLayer + 2), line, 19);
+        y += 36;
+    }
+    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
+                                 "GOT IT - RIDE!", menus::colors::kGo);
+    h.tutorial = &dim;
+    dim.setActive(false);
+}
+
+eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y) {
+    menus::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
+    return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
+}
+
+void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
+    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 380}, kOverLayer),
+                                     p.panel, 18.0f);
+    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1),
+                                  "GAME OVER", 36);
+    title.color = p.hudAccent;
+    h.overDistance = &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {420, 34}, kOverLayer + 1), "", 28);
+    h.overScore = &row(s, box, "SCORE", 100);
+    h.overCoins = &row(s, box, "COINS", 132);
+    h.overBonus = &row(s, box, "BONUS", 164);
+    h.overTotal = &row(s, box, "TOTAL COINS", 196);
+    h.overBest = &row(s, box, "BEST", 228);
+    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "RIDE AGAIN",
+                            menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
+                         menus::colors::kWarn);
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, -64}, {470, 52}, kOverLayer + 2),
+                                      menus::colors::kModal, 12.0f);
+    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: a wheelie early keeps the drone far behind", 17);
+    tips.setActive(false);
+    h.stuffHolder = &tips;
+    h.gameOverPanel = &box;
+    box.setActive(false);
+
+    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner", at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5),
+                                        p.panel, 18.0f);
+    eng::Label& best = menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6),
+                                 "NEW BEST!", 44);
+    best.color = menus::colors::kYellowText;
+    h.bannerScore = &menus::label(s, banner, "NewBestScore", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
+    h.bestBanner = &banner;
+    banner.setActive(false);
+}
+
+} // namespace
+
+Hud buildHud(eng::Scene& scene, const Palette& palette) {
+    Hud h;
+    h.canvas = &menus::canvas(scene);
+    // The scaler GAds sets to screen height / 450 at start-up.
+    h.scaler = h.canvas->get<eng::UiScaler>();
+    if (!h.scaler) h.scaler = &h.canvas->add<eng::UiScaler>();
+    runHud(scene, h, palette);
+    const PauseUi pause = addPauseUi(scene, *h.canvas, *h.controls);
+    h.pause = pause.controller;
+    h.pauseButton = pause.pauseButton;
+    tutorial(scene, h, palette);
+    gameOver(scene, h, palette);
+    return h;
+}
+
+} // namespace game::scenes::endless

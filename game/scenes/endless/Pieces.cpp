@@ -1,0 +1,216 @@
+#include "game/scenes/endless/Pieces.h"
+
+#include <numbers>
+
+#include "engine/components/ParticleEffect.h"
+#include "engine/components/Renderer.h"
+#include "engine/components/Shapes.h"
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/SphereVolume.h"
+#include "game/endless/BoxSpawner.h"
+#include "game/endless/BoxesScript.h"
+#include "game/endless/CoinScript.h"
+#include "game/endless/EnemyMove.h"
+#include "game/endless/LightDisc.h"
+#include "game/endless/MovingBox.h"
+#include "game/endless/SpeedBurstController.h"
+#include "game/endless/train.h"
+#include "game/models/Models.h"
+#include "game/scenes/endless/Cosmetics.h"
+
+namespace game::scenes::endless {
+
+namespace {
+
+using eng::Vec3;
+using eng::Vec4;
+
+eng::MeshPtr share(eng::Mesh m) { return std::make_shared<eng::Mesh>(std::move(m)); }
+
+eng::GameObject& tagged(eng::Scene& scene, std::string name, eng::GameObject& parent, const char* tag, Vec3 pos) {
+    eng::GameObject& o = scene.create(std::move(name), &parent);
+    o.setTag(tag);
+    o.transform().setLocalPosition(pos);
+    return o;
+}
+
+void solidBox(eng::GameObject& o, Vec3 size) { o.add<eng::BoxVolume>(size, Vec3(0.0f, size.y * 0.5f, 0.0f)); }
+
+void triggerSphere(eng::GameObject& o, float radius) { o.add<eng::SphereVolume>(radius).setTrigger(true); }
+
+void barrier(eng::Scene& s, eng::GameObject& parent, Vec3 pos, float width, const Kit& kit) {
+    eng::GameObject& o = tagged(s, "Barrier", parent, "obstacle", pos);
+    solidBox(o, {width, 1.4f, 1.0f});
+    meshObject(s, "BarrierModel", &o, models::barrier(), kit.mats.solid, Vec3(0.0f), Vec3(0.0f),
+               Vec3(width / 4.0f, 1.0f, 1.0f));
+}
+
+void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = tagged(s, "Crates", parent, "obstacle", pos);
+    const float size = 2.5f * kCrateScale;
+    solidBox(o, {2.0f * size, size, size});
+    o.add<BoxesScript>();
+    for (float dx : {-0.5f * size, 0.5f * size})
+        meshObject(s, "Crate", &o, models::crate(), kit.mats.solid, {dx, 0, 0}, Vec3(0.0f), Vec3(kCrateScale));
+}
+
+void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = tagged(s, "Fire", parent, "obstacle", pos);
+    solidBox(o, {4.0f, 1.4f, 1.0f});
+    o.add<BoxesScript>();
+    triggerSphere(o, 3.0f);
+    meshObject(s, "Barricade", &o, models::barrier(), kit.mats.solid);
+    eng::GameObject& flames = meshObject(s, "Flames", &o, models::fire(), kit.mats.glow, {0, 1.4f, 0});
+    auto& fx = flames.add<eng::ParticleEffect>();
+    fx.kind = eng::ParticleEffect::Kind::Flame;
+    fx.continuous = true;
+    fx.count = 30;
+    fx.color = Vec4(1.0f, 0.45f, 0.05f, 1.0f);
+    fx.play();
+    o.add<SpeedBurstController>().TheFire = &flames;
+}
+
+void tollArm(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = tagged(s, "Gate", parent, "gameover", pos);
+    solidBox(o, {kGateWidth, 1.6f, 0.6f});
+    static const eng::MeshPtr post = share(eng::shapes::box({0.4f, 1.7f, 0.4f}, Vec4(0.2f, 0.2f, 0.22f, 1)));
+    static const eng::MeshPtr arm = share(eng::shapes::box({kGateWidth, 0.35f, 0.3f}));
+    static const eng::MeshPtr lamp = share(eng::shapes::sphere(0.22f, 5, 8, Vec4(2.0f, 0.15f, 0.1f, 1)));
+    const float half = kGateWidth * 0.5f;
+    for (float dx : {-half, half}) meshObject(s, "Post", &o, post, kit.mats.solid, {dx, 0.85f, 0});
+    meshObject(s, "Arm", &o, arm, kit.mats.stripes, {0, 1.15f, 0});
+    for (float dx : {-half, half}) meshObject(s, "Lamp", &o, lamp, kit.mats.glow, {dx, 1.85f, 0});
+}
+
+void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const Kit& kit) {
+    // The crate starts on the left of the circle heading +z and turns right about the centre.
+    eng::GameObject& o = s.create("Spinner", &parent);
+    o.transform().setLocalPosition(centre - Vec3(kSpinnerRadius, 0, 0));
+    auto& spawner = o.add<BoxSpawner>();
+    spawner.MovingBox = kit.movingBox;
+    spawner.ReleaseRate = 1.0e9f; // one crate per tile copy: nothing removes moving boxes
+    static const eng::MeshPtr pad = share(eng::shapes::cylinder(kSpinnerRadius + 1.6f, 0.04f, 20));
+    meshObject(s, "SpinPad", &o, pad, kit.mats.stripes, {kSpinnerRadius, 0.02f, 0});
+}
+
+void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char* tag, eng::MeshPtr mesh,
+            Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = tagged(s, name, parent, tag, pos);
+    triggerSphere(o, 1.0f);
+    o.add<eng::MeshHolder>().mesh = std::move(mesh);
+    o.add<eng::Renderer>().material = kit.mats.glow;
+}
+
+} // namespace
+
+eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::MeshPtr mesh,
+                            eng::MaterialPtr material, Vec3 pos, Vec3 euler, Vec3 scale) {
+    eng::GameObject& o = scene.create(std::move(name), parent);
+    o.transform().setLocalPosition(pos);
+    if (euler != Vec3(0.0f)) o.transform().setLocalEulerAngles(euler);
+    if (scale != Vec3(1.0f)) o.transform().setLocalScale(scale);
+    o.add<eng::MeshHolder>().mesh = std::move(mesh);
+    o.add<eng::Renderer>().material = std::move(material);
+    return o;
+}
+
+void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& kit) {
+    const float x = kLaneX[it.lane];
+    switch (it.piece) {
+    case Piece::Barrier: barrier(s, parent, {x, 0, it.z}, 4.0f, kit); break;
+    case Piece::Wall: {
+        const int last = std::min(it.lane + it.lanes - 1, 3);
+        barrier(s, parent, {(x + kLaneX[last]) * 0.5f, 0, it.z}, 6.0f * static_cast<float>(last - it.lane + 1) - 2.0f,
+                kit);
+        break;
+    }
+    case Piece::Crates: crates(s, parent, {x, 0, it.z}, kit); break;
+    case Piece::Fire: burningBarricade(s, parent, {x, 0, it.z}, kit); break;
+    case Piece::Gate: tollArm(s, parent, {x, 0, it.z}, kit); break;
+    case Piece::Spinner: spinner(s, parent, {x, 0, it.z}, kit); break;
+    case Piece::Disc: {
+        // The spin goes on the model: turning the pickup's own object would move its volume.
+        eng::GameObject& d = tagged(s, "Disc", parent, "disc", {x, 1.0f, it.z});
+        triggerSphere(d, 1.0f);
+        meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow).add<LightDisc>().speed = 4.0f;
+        break;
+    }
+    case Piece::Speed: pickup(s, parent, "SpeedPickup", "speed", models::speedPickup(), {x, 1.0f, it.z}, kit); break;
+    case Piece::Magnet: pickup(s, parent, "MagnetPickup", "magnet", models::magnetPickup(), {x, 1.0f, it.z}, kit); break;
+    case Piece::CoinRun:
+        for (int i = 0; i < 5; ++i) addCoin(s, parent, {x, 1.0f, it.z + 8.0f * static_cast<float>(i)}, kit);
+        break;
+    }
+}
+
+eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+    // The coin's origin stands on the road under it and the coin floats at kCoinHeight: the
+    // magnet draws the origin to the rider's (on the road), and the sphere stays clear of
+    // the floor on the way.
+    eng::GameObject& c = tagged(s, "Coin", parent, "coin", {pos.x, 0.0f, pos.z});
+    c.add<eng::SphereVolume>(kCoinRadius, Vec3(0.0f, pos.y, 0.0f)).setTrigger(true);
+    meshObject(s, "CoinModel", &c, models::coin(), kit.mats.glow, {0.0f, pos.y, 0.0f});
+    c.add<CoinScript>().MoveSpeed = kCoinMagnetSpeed;
+    return c;
+}
+
+eng::GameObject& addTelePickup(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = tagged(s, "TelePortal", parent, "tele", pos);
+    triggerSphere(o, 1.2f);
+    meshObject(s, "PortalModel", &o, models::telePickup(), kit.mats.glow, Vec3(0.0f), Vec3(0.0f), Vec3(1.6f));
+    return o;
+}
+
+eng::GameObject& addTeleTarget(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = tagged(s, "TeleGate", parent, "finaltele", pos);
+    o.add<eng::MeshHolder>().mesh = models::teleGate();
+    o.add<eng::Renderer>().material = kit.mats.glow;
+    return o;
+}
+
+eng::Prefab trainTemplate(const KitPtr& kit) {
+    return eng::makePrefab("Train", [kit](eng::Scene& s) -> eng::GameObject& {
+        eng::GameObject& o = s.create("Train");
+        o.setTag("obstacle");
+        o.add<eng::BoxVolume>(Vec3(3.2f, 3.8f, 37.0f), Vec3(0.0f, 1.9f + kClearOfFloor, 0.0f));
+        o.add<train>();
+        // The cars face the way the train runs: its own -z.
+        for (float z : {-9.25f, 9.25f}) meshObject(s, "Car", &o, models::trainCar(), kit->mats.solid, {0, 0, z}, {0, 180, 0});
+        return o;
+    });
+}
+
+eng::Prefab movingBoxTemplate(const Kit& kit) {
+    // The kit holds this template: capturing the kit itself would keep both alive for good.
+    return eng::makePrefab("MovingBox", [solid = kit.mats.solid](eng::Scene& s) -> eng::GameObject& {
+        eng::GameObject& o = s.create("MovingBox");
+        o.setTag("obstacle");
+        const float size = 2.5f * kCrateScale;
+        o.add<eng::BoxVolume>(Vec3(size), Vec3(0.0f, size * 0.5f + kClearOfFloor, 0.0f));
+        auto& box = o.add<MovingBox>();
+        box.speed = kSpinnerSpeed;
+        box.TheDirection = Vec3(0.0f, 0.0f, 1.0f);
+        addConstantTurn(o, Vec3(0.0f, kSpinnerSpeed / kSpinnerRadius * 180.0f / std::numbers::pi_v<float>, 0.0f));
+        meshObject(s, "Crate", &o, models::crate(), solid, Vec3(0.0f), Vec3(0.0f), Vec3(kCrateScale));
+        return o;
+    });
+}
+
+eng::GameObject& addChaser(eng::Scene& s, Vec3 pos, const Kit& kit) {
+    eng::GameObject& o = s.create("Chaser");
+    o.setTag("Enemy");
+    o.transform().setPosition(pos);
+    // The drone flies at the rider's own height: its volume and model sit above that point.
+    o.add<eng::SphereVolume>(1.2f, Vec3(0.0f, 1.2f + kClearOfFloor, 0.0f));
+    o.add<EnemyMove>();
+    meshObject(s, "ChaserModel", &o, models::chaser(), kit.mats.solid, Vec3(0.0f, 1.3f, 0.0f), Vec3(0.0f), Vec3(1.4f));
+    auto& glow = o.add<eng::ParticleEffect>();
+    glow.kind = eng::ParticleEffect::Kind::Smoke;
+    glow.continuous = true;
+    glow.count = 12;
+    glow.color = Vec4(1.0f, 0.25f, 0.1f, 1.0f);
+    glow.play();
+    return o;
+}
+
+} // namespace game::scenes::endless

@@ -1,0 +1,65 @@
+#pragma once
+// The pieces the endless track is made of, as object factories: obstacles, pickups, coins,
+// trains, the moving box and the chaser. Tags and volumes: hazards
+// carry solid volumes tagged "obstacle" (or "gameover" for the toll arms), pickups trigger
+// spheres tagged by what they give.
+#include <memory>
+#include <string>
+
+#include "engine/components/Material.h"
+#include "engine/components/Mesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "game/scenes/endless/Materials.h"
+#include "game/scenes/endless/Variant.h"
+
+namespace game::scenes::endless {
+
+/// What the templates of one scene share: the palette, the materials and a few templates.
+struct Kit {
+    Palette palette;
+    Layout layout;
+    Materials mats;
+    eng::Prefab movingBox; ///< the circling crate a Spinner releases
+};
+using KitPtr = std::shared_ptr<Kit>;
+
+/// Moving hazards float this far above the road, so that their volumes never touch the
+/// floor (contacts with it would be computed every physics step for nothing).
+inline constexpr float kClearOfFloor = 0.15f;
+/// Coin sphere: trigger radius and attraction speed.
+inline constexpr float kCoinRadius = 0.7f;
+inline constexpr float kCoinMagnetSpeed = 60.0f;
+/// Crates are the model scaled down so that a pair stays 0.9 clear of the lane edges: the
+/// line between the two inner lanes (x = 0, where teleport flights run) stays free.
+inline constexpr float kCrateScale = 0.85f;
+/// Toll arms span 4.4 of a lane's 6.
+inline constexpr float kGateWidth = 4.4f;
+/// Circling crate: speed along its heading and circle radius (turn rate = speed / radius);
+/// the circle keeps the crate inside its lane.
+inline constexpr float kSpinnerSpeed = 3.0f;
+inline constexpr float kSpinnerRadius = 1.2f;
+
+/// An object drawing `mesh` with `material`, at local `pos` under `parent`.
+eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::MeshPtr mesh,
+                            eng::MaterialPtr material, eng::Vec3 pos = eng::Vec3(0.0f),
+                            eng::Vec3 euler = eng::Vec3(0.0f), eng::Vec3 scale = eng::Vec3(1.0f));
+
+/// Adds one tile item under `parent` (lane centre x, local z).
+void addItem(eng::Scene& scene, eng::GameObject& parent, const Item& item, const Kit& kit);
+/// A coin at local `pos` under `parent`.
+eng::GameObject& addCoin(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
+/// A teleport pickup ("tele") at local `pos`.
+eng::GameObject& addTelePickup(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
+/// The teleport target ("finaltele") at local `pos`.
+eng::GameObject& addTeleTarget(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
+
+/// A two-car train heading along its own -z, tagged "obstacle".
+[[nodiscard]] eng::Prefab trainTemplate(const KitPtr& kit);
+/// A crate that drives in a circle (MovingBox turned by a constant rotator).
+[[nodiscard]] eng::Prefab movingBoxTemplate(const Kit& kit);
+/// The chaser drone behind the rider, tagged "Enemy".
+eng::GameObject& addChaser(eng::Scene& scene, eng::Vec3 pos, const Kit& kit);
+
+} // namespace game::scenes::endless

@@ -1,0 +1,104 @@
+#pragma once
+// The data that makes one endless-run scene: its look (palette) and its track layout
+// (which lanes carry trains, and the tile templates row by row). Scenes 7 and 8 are two
+// variants of the same builder.
+//
+// Track conventions (world units): road top at y = 0, x from -12 to
+// +12, four lanes of 6 centred at x = -9, -3, 3, 9; tiles of the track spawner are 250
+// long and their rows sit at local z 45, 95, 145, 195 and 245 ("row slots"), so the
+// teleport landing points (local z 20, 70, 120, 170, 220) and the pickup groups laid at
+// each tile's front edge (local z 5..35) never share a row with an obstacle.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace game::scenes::endless {
+
+/// Lane centres, left to right.
+inline constexpr float kLaneX[4] = {-9.0f, -3.0f, 3.0f, 9.0f};
+/// Local z of the obstacle rows of a 250-unit tile.
+inline constexpr float kRowZ[5] = {45.0f, 95.0f, 145.0f, 195.0f, 245.0f};
+
+/// What one tile item is.
+enum class Piece {
+    Barrier,       ///< striped concrete barrier across one lane ("obstacle")
+    Wall,          ///< barrier across `lanes` adjacent lanes, starting at `lane`
+    Crates,        ///< two crates side by side, pass-through during a boost ("obstacle")
+    Fire,          ///< burning barricade: goes out and lets the rider through during a boost
+    Gate,          ///< closed toll arm: riding into it ends the run quietly ("gameover")
+    Spinner,       ///< a box spawner whose moving box circles over the lane (nothing removes
+                   ///< moving boxes, so tiles use few of them)
+    Disc,          ///< disc pickup
+    Speed,         ///< speed-boost pickup
+    Magnet,        ///< magnet pickup
+    CoinRun,       ///< five coins along the lane, 8 apart, from z
+};
+
+/// One item of a tile: its piece, lane (0..3), local z, and for walls the lane count.
+struct Item {
+    Piece piece;
+    int lane;
+    float z;
+    int lanes = 1;
+};
+
+/// A tile template: its name and items. Every row must leave a lane without a train open.
+struct TileSpec {
+    std::string name;
+    std::vector<Item> items;
+};
+
+/// The scenery style drawn beside the track.
+enum class Scenery { DesertMesas, NeonCity };
+
+/// Colours and light of a variant.
+struct Palette {
+    std::string name;
+    eng::Vec3 sky{0.5f};
+    eng::Vec3 fog{0.5f};
+    eng::Vec3 ambient{0.4f};
+    float fogStart = 200.0f;
+    float fogEnd = 1100.0f;
+    eng::Vec3 sunColor{1.0f};
+    float sunIntensity = 1.0f;
+    eng::Vec3 sunEuler{45.0f, -30.0f, 0.0f};
+    eng::Vec4 road{1.0f};        ///< tint of the road texture
+    eng::Vec4 deck{0.5f};        ///< the raised deck's sides and kerbs
+    eng::Vec4 rail{0.6f};        ///< rails of the train lanes
+    eng::Vec4 ground{1.0f};      ///< tint of the ground far below the deck
+    std::string groundTexture;   ///< procedural texture of the ground
+    eng::Vec4 sceneryA{1.0f}, sceneryB{1.0f}, sceneryC{1.0f};
+    Scenery scenery = Scenery::DesertMesas;
+    eng::Vec4 hudAccent{1.0f};   ///< bars and panel titles
+    eng::Vec4 panel{0.0f, 0.0f, 0.0f, 0.7f};
+};
+
+/// The track of a variant.
+struct Layout {
+    std::vector<int> trainLanes;          ///< lanes with a train spawner ahead of the rider
+    std::vector<TileSpec> tiles;          ///< track tiles; [0] is the start tile
+    std::vector<TileSpec> pickupGroups;   ///< groups laid at each new tile's front edge
+    int startLane = 2;                    ///< the rider's lane at the start
+};
+
+/// A whole variant.
+struct Variant {
+    Palette palette;
+    Layout layout;
+};
+
+/// Scene 7: desert sunset, one train lane on the left.
+[[nodiscard]] Variant desertSunset();
+/// Scene 8: neon city at night, train lanes on both sides.
+[[nodiscard]] Variant neonNight();
+
+/// Lanes a row leaves open: for every distinct z of blocking items in `tile`, the lanes
+/// not blocked and not carrying trains. Used to check that every tile can be ridden through.
+struct RowGap {
+    float z;
+    std::vector<int> openLanes;
+};
+[[nodiscard]] std::vector<RowGap> openLanesByRow(const TileSpec& tile, const std::vector<int>& trainLanes);
+
+} // namespace game::scenes::endless

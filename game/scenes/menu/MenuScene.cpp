@@ -1,0 +1,214 @@
+// Scene 0, the main menu. Left: the mode tabs with their start buttons. Top left: settings.
+// Top right: purse and lives, with the title badge in the gap between. Bottom right: the
+// shop, under the podium with the shown bike.
+// Laid out for landscape phones, 800 (16:9) to 1000 (20:9) reference pixels wide.
+#include "game/scenes/menu/MenuScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/store/SettingsStore.h"
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/ShowAd.h"
+#include "game/menus/Shop.h"
+#include "game/menus/mENUmANAGER.h"
+#include "game/scenes/menu/MenuParts.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec4;
+using namespace game::menus;
+
+/// A tab button whose caption is a small label (the three must fit side by side).
+eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, float x, const char* text)
+{
+    eng::Label& l = labelledButton(scene, parent, name, at({0.0f, 0.0f}, {x, 8.0f}, {92.0f, 46.0f}, 21), colors::kTab, 16.0f);
+    l.text = text;
+    return *l.object().get<eng::Button>();
+}
+
+/// A tab panel below the tab row, with a title and a line of text.
+eng::GameObject& tabPanel(eng::Scene& scene, eng::GameObject& parent, const char* name, const char* title,
+                          const char* line)
+{
+    eng::GameObject& p = node(scene, parent, name, at({0.0f, 0.0f}, {0.0f, 62.0f}, {300.0f, 290.0f}, 21));
+    label(scene, p, std::string(name) + "Title", at({0.5f, 0.0f}, {0.0f, 6.0f}, {280.0f, 38.0f}, 22), title, 30.0f).color =
+        colors::kYellowText;
+    label(scene, p, std::string(name) + "Text", at({0.5f, 0.0f}, {0.0f, 46.0f}, {280.0f, 24.0f}, 22), line, 17.0f);
+    return p;
+}
+
+void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
+{
+    eng::GameObject& start = menus::panel(scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20),
+                                       colors::kPanel, 16.0f);
+    eng::Button& endlessTab = tab(scene, start, "TabEndless", 8.0f, "ENDLESS");
+    eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "VS");
+    eng::Button& multiTab = tab(scene, start, "TabMultiplayer", 200.0f, "MULTIPLAYER");
+    endlessTab.bindClick([&menu] { menu.OpenEndless(); });
+    vsTab.bindClick([&menu] { menu.OpenVS(); });
+    multiTab.bindClick([&menu] { menu.OpenMultiplayer(); });
+    endlessTab.interactable = false; // the Endless tab is open at first
+
+    eng::GameObject& endless = tabPanel(scene, start, "EndlessPanel", "ENDLESS RUN", "Ride as far as you can!");
+    eng::Label& best = label(scene, endless, "BestText", at({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 30.0f}, 22), "", 22.0f);
+    auto& bestFeed = endless.add<scenes::menu::LiveText>();
+    bestFeed.target = &best;
+    eng::SettingsStore* store = &scene.engine().store();
+    bestFeed.text = [store] {
+        return "BEST " + std::to_string(eng::roundHalfEven(store->getFloat(keys::kBestScore)));
+    };
+    button(scene, endless, "EndlessStart", at({0.5f, 1.0f}, {0.0f, -14.0f}, {264.0f, 96.0f}, 22), "RIDE!", colors::kGo)
+        .bindClick([&menu] { menu.LoadEndless(); });
+
+    eng::GameObject& vs = tabPanel(scene, start, "VSPanel", "LEVEL RACES", "Win a race to unlock the next");
+    using Load = void (mENUmANAGER::*)();
+    const std::array<Load, 6> loads{&mENUmANAGER::loadlevel1, &mENUmANAGER::loadlevel2, &mENUmANAGER::loadlevel3,
+                                    &mENUmANAGER::loadlevel4, &mENUmANAGER::loadlevel5, &mENUmANAGER::loadlevel6};
+    const std::array<eng::Ref<eng::Button>*, 6> fields{nullptr, &menu.Level2, &menu.Level3, &menu.Level4, &menu.Level5,
+                                                       &menu.Level6};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -92.0f + 92.0f * static_cast<float>(i % 3);
+        const float y = 92.0f + 84.0f * static_cast<float>(i / 3);
+        eng::Button& b = button(scene, vs, "Level" + std::to_string(i + 1), at({0.5f, 0.0f}, {x, y}, {82.0f, 72.0f}, 22),
+                                std::to_string(i + 1), colors::kAction);
+        const Load load = loads[static_cast<std::size_t>(i)];
+        b.bindClick([&menu, load] { (menu.*load)(); });
+        if (i > 0) {
+            b.interactable = false; // locked until "level<N>" reads 1
+            *fields[static_cast<std::size_t>(i)] = &b;
+            // Greyed out and labelled, so a locked level does not rely on colour alone.
+            eng::Label& lock = label(scene, b.object(), "Lock" + std::to_string(i + 1),
+                                     at({0.5f, 1.0f}, {0.0f, -4.0f}, {78.0f, 18.0f}, 23), "LOCKED", 13.0f);
+            auto& badge = vs.add<scenes::menu::LiveShown>();
+            badge.target = &lock.object();
+            badge.when = [&b] { return !b.interactable; };
+        }
+    }
+    vs.setActive(false);
+
+    eng::GameObject& multi = tabPanel(scene, start, "MultiplayerPanel", "ARENA DUEL", "Outride the rivals in the arena");
+    button(scene, multi, "ArenaStart", at({0.5f, 1.0f}, {0.0f, -14.0f}, {264.0f, 96.0f}, 22), "FIGHT!", colors::kViolet)
+        .bindClick([&menu] { menu.loadArena(); });
+    multi.setActive(false);
+
+    menu.EndlessHolder = &endless;
+    menu.EndlessBtn = &endlessTab;
+    menu.VSHolder = &vs;
+    menu.VSBtn = &vsTab;
+    menu.MultiplayerHolder = &multi;
+    menu.multiplayerBtn = &multiTab;
+    menu.GameStartPanel = &start;
+}
+
+void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
+{
+    eng::Button& open = button(scene, canvas, "SettingsButton", at({0.0f, 0.0f}, {12.0f, 12.0f}, {140.0f, 52.0f}, 20),
+                               "SETTINGS", colors::kTab);
+    open.bindClick([&menu] { menu.OpenSettings(); });
+    eng::GameObject& hint = menus::panel(scene, canvas, "SettingsHint", at({0.0f, 0.0f}, {160.0f, 14.0f}, {212.0f, 48.0f}, 40),
+                                      colors::kAction, 12.0f);
+    label(scene, hint, "SettingsHintText", fill(41), "< GRAPHICS QUALITY", 18.0f);
+
+    eng::GameObject& dim = menus::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 330.0f}, 31),
+                                     colors::kModal, 18.0f);
+    label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 16.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
+        colors::kYellowText;
+    label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 66.0f}, {440.0f, 26.0f}, 32), "GRAPHICS QUALITY", 20.0f);
+    label(scene, box, "QualityNote", at({0.5f, 0.0f}, {0.0f, 194.0f}, {440.0f, 22.0f}, 32),
+          "LOW runs smoothest - HIGH looks best", 16.0f);
+    using Pick = void (mENUmANAGER::*)();
+    struct Choice {
+        const char* name;
+        const char* caption;
+        const char* tick;
+        Pick pick;
+    };
+    const std::array<Choice, 3> choices{{{"LowQuality", "LOW", "TickLow", &mENUmANAGER::LowQuality},
+                                         {"MediumQuality", "MEDIUM", "TickMedium", &mENUmANAGER::MediumQuality},
+                                         {"HighQuality", "HIGH", "TickHigh", &mENUmANAGER::HighQuality}}};
+    for (int i = 0; i < 3; ++i) {
+        const Choice& c = choices[static_cast<std::size_t>(i)];
+        eng::Button& b = button(scene, box, c.name, at({0.5f, 0.0f}, {-148.0f + 148.0f * static_cast<float>(i), 106.0f},
+                                                        {132.0f, 72.0f}, 32),
+                                c.caption, colors::kAction);
+        const Pick pick = c.pick;
+        b.bindClick([&menu, pick] { (menu.*pick)(); });
+        eng::GameObject& tick = menus::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
+                                          Vec4(0.15f, 0.85f, 0.35f, 1.0f), 14.0f);
+        label(scene, tick, std::string(c.tick) + "Text", fill(34), "ON", 18.0f);
+        tick.setActive(false);
+        menu.theticks[static_cast<std::size_t>(i)] = &tick;
+    }
+    button(scene, box, "QuitButton", at({0.0f, 1.0f}, {24.0f, -22.0f}, {200.0f, 58.0f}, 32), "QUIT GAME", colors::kWarn)
+        .bindClick([&menu] { menu.QuitGame(); });
+    button(scene, box, "CloseSettings", at({1.0f, 1.0f}, {-24.0f, -22.0f}, {200.0f, 58.0f}, 32), "BACK", colors::kGo)
+        .bindClick([&menu] { menu.CloseSettings(); });
+    dim.setActive(false);
+
+    menu.settingsInstruction = &hint;
+    menu.SettingsBtn = &open.object();
+    menu.settingsPart = &dim;
+}
+
+/// The rate prompt at "Canvas/TheAd", carrying the ShowAd behaviour (it hides the prompt at
+/// start-up and shows it when due).
+void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
+{
+    eng::GameObject& prompt = menus::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
+    auto& rater = prompt.add<ShowAd>();
+    eng::GameObject& box = menus::panel(scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91),
+                                     colors::kModal, 18.0f);
+    label(scene, box, "RateTitle", at({0.5f, 0.0f}, {0.0f, 22.0f}, {440.0f, 40.0f}, 92), "ENJOYING NITRO RIDER?", 30.0f)
+        .color = colors::kYellowText;
+    label(scene, box, "RateText", at({0.5f, 0.0f}, {0.0f, 74.0f}, {440.0f, 30.0f}, 92), "A quick rating helps us a lot!",
+          20.0f);
+    button(scene, box, "RateIt", at({0.5f, 1.0f}, {-106.0f, -24.0f}, {196.0f, 64.0f}, 92), "RATE IT", colors::kGo)
+        .bindClick([&rater] { rater.btnRatingRateIt(); });
+    button(scene, box, "RemindLater", at({0.5f, 1.0f}, {106.0f, -24.0f}, {196.0f, 64.0f}, 92), "LATER", colors::kTab)
+        .bindClick([&rater] { rater.btnRatingRemindMeLater(); });
+}
+
+/// The game's name on a gold-rimmed badge in the top bar, centred in the gap between the
+/// settings button with its hint (372 from the left) and the purse (226 from the right):
+/// 202 wide at 16:9, so the badge keeps 8 clear on each side there.
+void buildTitle(eng::Scene& scene, eng::GameObject& canvas)
+{
+    constexpr float kLeftGroupEnd = 372.0f;
+    constexpr float kRightGroupWidth = 226.0f;
+    eng::GameObject& rim = menus::panel(scene, canvas, "TitlePlate",
+                                     at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
+                                     colors::kGold, 25.0f);
+    eng::GameObject& plate = menus::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
+                                       Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
+    label(scene, plate, "Title", fill(22), "NITRO RIDER", 25.0f).color = colors::kYellowText;
+}
+
+} // namespace
+
+void buildMenuScene(eng::Scene& scene)
+{
+    const int startBike = scenes::menu::firstShownBike(scene);
+    eng::GameObject& shopObject = scenes::menu::buildStage(scene, startBike);
+    const scenes::menu::Sounds sounds = scenes::menu::buildSounds(scene);
+
+    eng::GameObject& canvas = menus::canvas(scene);
+    buildTitle(scene, canvas);
+    auto& menu = scene.create("MenuManager").add<mENUmANAGER>();
+    menu.MenuEffect = sounds.click;
+    buildStartPanel(scene, canvas, menu);
+    buildSettings(scene, canvas, menu);
+    const scenes::menu::LivesUi lives = scenes::menu::buildLivesUi(scene, canvas, sounds);
+    menu.TheAdInstruction = lives.adHint;
+    scenes::menu::buildShopUi(scene, canvas, shopObject, startBike, sounds, *lives.purse);
+    buildRatePrompt(scene, canvas);
+}
+
+} // namespace game

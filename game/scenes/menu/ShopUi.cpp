@@ -1,0 +1,80 @@
+// The shop panel of the main menu: arrows either side, price and rewind, the speed bar,
+// buy and select. The bike itself stands on the podium above it.
+#include <string>
+
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/Shop.h"
+#include "game/scenes/menu/MenuParts.h"
+
+namespace game::scenes::menu {
+
+namespace {
+
+using eng::Vec2;
+using namespace game::menus;
+
+/// An arrow button: held flags on press / release, the next bike on a click.
+eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name, float side, const char* icon)
+{
+    eng::Button& b = button(scene, parent, name, at({side, 0.5f}, {side < 0.5f ? 8.0f : -8.0f, 0.0f}, {64.0f, 124.0f}, 21),
+                            "", colors::kAction);
+    b.icon = icon;
+    return b;
+}
+
+} // namespace
+
+Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
+                  const Sounds& sounds, eng::Label& purse)
+{
+    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {480.0f, 152.0f}, 20),
+                                       colors::kPanel, 16.0f);
+    auto& shop = shopObject.add<Shop>();
+    shop.TheObject = startBike;
+
+    eng::Button& left = arrow(scene, panel, "ShopLeft", 0.0f, "left");
+    eng::Button& right = arrow(scene, panel, "ShopRight", 1.0f, "right");
+    left.bindPress([&shop] { shop.LeftDown(); });
+    left.bindRelease([&shop] { shop.LeftUp(); });
+    right.bindPress([&shop] { shop.rightDown(); });
+    right.bindRelease([&shop] { shop.rightUp(); });
+    // There is no step back: both arrows browse the carousel round.
+    left.bindClick([&shop] { shop.Next(); });
+    right.bindClick([&shop] { shop.Next(); });
+
+    auto& coin = menus::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21), colors::kGold,
+                           14.0f);
+    coin.get<eng::Image>()->icon = "coin";
+    auto& price = label(scene, panel, "PriceText", at({0.5f, 0.0f}, {-62.0f, 10.0f}, {150.0f, 40.0f}, 21), "", 30.0f,
+                        eng::Label::Align::Left);
+    price.color = colors::kYellowText;
+    auto& rewindText = label(scene, panel, "RewindText", at({0.5f, 0.0f}, {86.0f, 12.0f}, {150.0f, 36.0f}, 21), "", 20.0f);
+
+    label(scene, panel, "SpeedCaption", at({0.5f, 0.0f}, {-128.0f, 56.0f}, {80.0f, 22.0f}, 21), "SPEED", 16.0f);
+    auto& speed = bar(scene, panel, "SpeedBar", at({0.5f, 0.0f}, {36.0f, 58.0f}, {236.0f, 18.0f}, 21), 40.0f, 130.0f,
+                      eng::Vec4(0.25f, 0.95f, 0.45f, 1.0f));
+
+    eng::Label& buy = labelledButton(scene, panel, "BuyButton", at({0.5f, 1.0f}, {-82.0f, -10.0f}, {156.0f, 56.0f}, 21),
+                                     colors::kGold, 24.0f);
+    buy.object().get<eng::Button>()->bindClick([&shop] { shop.BuyBike(); });
+    eng::Label& select = labelledButton(scene, panel, "SelectButton", at({0.5f, 1.0f}, {82.0f, -10.0f}, {156.0f, 56.0f}, 21),
+                                        colors::kGo, 24.0f);
+    select.object().get<eng::Button>()->bindClick([&shop] { shop.SelectBtn(); });
+
+    auto& number = label(scene, panel, "BikeNumber", at({0.5f, 0.0f}, {0.0f, -34.0f}, {220.0f, 28.0f}, 21), "", 20.0f);
+    auto& feed = panel.add<LiveText>();
+    feed.target = &number;
+    feed.text = [&shop] { return "BIKE " + std::to_string(shop.TheObject + 1) + " OF 8"; };
+
+    shop.TheCash = &purse;
+    shop.pricetext = &price;
+    shop.BuyText = &buy;
+    shop.SelectText = &select;
+    shop.buySound = sounds.buy;
+    shop.MenuEffect = sounds.click;
+    shop.TheSpeed = &speed;
+    shop.rewind = &rewindText;
+    return shop;
+}
+
+} // namespace game::scenes::menu

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The autopilot's headless runs are the game's behaviour written down: for a few seeds of
+# both endless variants, the summary line (frames, distance, score, coins, how the run
+# ended) must be exactly the line recorded here. A change that moves any of them changed
+# how the game plays; re-record only on purpose. Usage: recorded_runs.sh path/to/nitrorider
+set -euo pipefail
+game=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_DATA_HOME=$tmp/data # never the user's own save
+
+recorded=(
+  "seed=1 scene=7 frames=4855 distance_m=4193 score=1289 coins=228 end=crash"
+  "seed=7 scene=7 frames=3007 distance_m=2280 score=200 coins=93 end=crash"
+  "seed=13 scene=7 frames=3596 distance_m=2817 score=282 coins=98 end=crash"
+  "seed=1 scene=8 frames=5529 distance_m=4640 score=1138 coins=233 end=crash"
+  "seed=13 scene=8 frames=6834 distance_m=5939 score=1272 coins=287 end=crash"
+)
+failed=0
+for want in "${recorded[@]}"; do
+  seed=$(sed -E 's/^seed=([0-9]+).*/\1/' <<<"$want")
+  scene=$(sed -E 's/.* scene=([0-9]+).*/\1/' <<<"$want")
+  got=$("$game" --headless --autopilot --scene "$scene" --seed "$seed" --save "$tmp/s$scene-$seed.db" 2>/dev/null |
+        sed -E 's/ frame_us_mean=.*//')
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: scene $scene seed $seed" >&2
+    echo "  recorded: $want" >&2
+    echo "  now:      $got" >&2
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
+echo "recorded runs unchanged (${#recorded[@]} runs)"
