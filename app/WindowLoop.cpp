@@ -135,18 +135,36 @@ double msSince(Clock::time_point& t) {
 
 bool needsWindow(const Options& o) { return !o.screenshot.empty() || o.benchRender > 0; }
 
-std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
-    const bool bench = o.benchRender > 0;
-    // While this thread connects to the display and opens the window, worker threads warm
-    // the GL driver, bake the font atlas, and build the start scene and paint its textures
-    // (nothing else touches the engine until that is joined; a scene built for a window
-    // that then fails to open is replaced by the caller's next load).
+namespace {
+
+/// One window run: what start-up made, in tear-down order (the warm-up finishes before the
+/// window closes; the scene build joins before the front end goes).
+struct WindowRun {
+    eng::Engine& engine;
+    const Options& o;
+    bool bench;
     std::unique_ptr<eng::Window> window;
-    eng::DriverWarmup warmup; // declared after the window: finished before it closes
-    auto front = std::make_unique<Front>();
-    front->ui.prepareFonts();
+    eng::DriverWarmup warmup;
+    std::unique_ptr<Front> front = std::make_unique<Front>();
+    std::future<bool> built;
+    std::unique_ptr<eng::EventPump> pump;
+    BenchSamples samples;
+    bool stateLines = stateLinesWanted();
+    bool firstFrameStamp = envFlag("NITRO_FIRST_FRAME");
+    bool soundTried = false;
+    int status = 0;
+};
+
+/// While this thread connects to the display and opens the window, worker threads warm
+/// the GL driver, bake the font atlas, and build the start scene and paint its textures
+/// (nothing else touches the engine until that is joined; a scene built for a window that
+/// then fails to open is replaced by the caller's next load).
+bool startUp(WindowRun& run, std::string& error) {
+    eng::Engine& engine = run.engine;
+    const Options& o = run.o;
+    run.front->ui.prepareFonts();
     engine.screen() = {o.windowWidth, o.windowHeight}; // the window's drawable size from the first frame on
-    std::future<bool> built = std::async(std::launch::async, [&engine, &o] {
+    run.built = std::async(std::launch::async, [&engine, &o] {
         const bool loaded = engine.loadSceneNow(o.scene);
         if (loaded) eng::prepareProceduralTextures(textureNames(*engine.scene()));
         return loaded;
@@ -155,121 +173,151 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
     wo.fullscreen = o.fullscreen;
-    wo.vsync = !bench; // the benchmark measures the work, not the display's pace
-    window = eng::Window::open(wo, error);
-    if (!window) return std::nullopt; // the future joins the build
+    wo.vsync = !run.bench; // the benchmark measures the work, not the display's pace
+    run.window = eng::Window::open(wo, error);
+    if (!run.window) return false; // the future joins the build
     eng::startupMark("window-open");
 
+    Front& front = *run.front;
     std::string note;
-    if (!front->ui.init(error, note)) return std::nullopt;
+    if (!front.ui.init(error, note)) return false;
     if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
     eng::startupMark("ui-init");
-    front->immediate = std::make_unique<eng::ImGuiImmediate>(front->ui);
+    front.immediate = std::make_unique<eng::ImGuiImmediate>(front.ui);
     std::string renderError;
-    front->have3d = front->renderer.init(renderError);
+    front.have3d = front.renderer.init(renderError);
     eng::startupMark("renderer-init");
-    if (!front->have3d) std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
-    built.get();
+    if (!front.have3d) std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
+    run.built.get();
     eng::startupMark("scene-loaded");
-    eng::EventPump pump(*window, front->input, &front->devices);
-    window->onFocusLost([&front] { front->input.focusLost(); });
-    engine.addInputSource(front->input);
-    engine.setGui(front->immediate.get());
-
-    eng::FrameClock clock(bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
-    const long long lastFrame = bench ? o.benchRender : o.frames;
-    const bool stateLines = stateLinesWanted();
-    const bool firstFrameStamp = envFlag("NITRO_FIRST_FRAME");
-    BenchSamples samples;
+    run.pump = std::make_unique<eng::EventPump>(*run.window, front.input, &front.devices);
+    run.window->onFocusLost([&front] { front.input.focusLost(); });
+    engine.addInputSource(front.input);
+    engine.setGui(front.immediate.get());
     const char* phaseEnv = std::getenv("NITRO_BENCH_PHASES");
-    samples.phases = bench && phaseEnv && std::strcmp(phaseEnv, "1") == 0;
-    auto phase = [&samples](std::vector<double>& into, Clock::time_point& t) {
-        if (!samples.phases) return;
-        glFinish();
-        into.push_back(msSince(t));
-    };
-    int status = 0;
-    bool soundTried = false;
-    for (long long frame = 1;; ++frame) {
-        // Once the first frame is on screen: sound is synthesised (its device opens when
-        // the bank is ready; sounds started meanwhile begin then) and input devices open.
-        if (frame == 2) {
-            front->audio.startSynthesis();
-            front->devices.open(); // gamepads and the accelerometer
-        }
-        if (!soundTried && !bench && front->audio.ready()) {
-            openSound(front->audio);
-            soundTried = true;
-        }
-        const auto t0 = Clock::now();
-        auto tp = t0;
-        const bool closed = !pump.pump();
-        const int w = window->drawableWidth(), h = window->drawableHeight();
-        engine.screen() = {w, h};
-        const float dt = clock.next(seconds(t0));
+    run.samples.phases = run.bench && phaseEnv && std::strcmp(phaseEnv, "1") == 0;
+    return true;
+}
 
-        const eng::DeviceInput::Pointer pointer = front->input.takePointer();
-        front->ui.beginFrame(w, h, dt, pointer.position, pointer.held, pointer.wentDown);
-        engine.frame(dt);
-        front->immediate->endFrame();
-        front->audio.frame(engine.scene(), engine.audio().masterVolume, dt);
-        phase(samples.logicMs, tp);
-        if (frame == 1) eng::startupMark("first-logic");
+/// With NITRO_BENCH_PHASES=1, ends a phase with glFinish and records its time.
+void phase(WindowRun& run, std::vector<double>& into, Clock::time_point& t) {
+    if (!run.samples.phases) return;
+    glFinish();
+    into.push_back(msSince(t));
+}
 
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, w, h);
-        eng::Scene* scene = engine.scene();
-        if (front->have3d && scene) {
-            front->renderer.render(*scene, engine, w, h);
-        } else {
-            const eng::Vec3 sky = scene ? scene->renderSettings.skyColor : eng::Vec3(0.1f);
-            glClearColor(sky.r, sky.g, sky.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
-        phase(samples.sceneMs, tp);
-        glFlush(); // a GL that rasterises on worker threads draws the 3D view while the interface is built
-        if (frame == 1) eng::startupMark("first-3d");
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, w, h);
-        if (scene) front->ui.drawInterface(eng::UiLayout::build(*scene, engine.screen()));
-        front->ui.render();
-        phase(samples.uiMs, tp);
-        if (frame == 1) eng::startupMark("first-ui");
-
-        if (stateLines) printStateLine(engine, frame);
-        const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);
-        if (last && !o.screenshot.empty()) {
-            std::string shotError;
-            if (!eng::writeScreenshot(o.screenshot, w, h, shotError)) {
-                std::fprintf(stderr, "nitrorider: %s\n", shotError.c_str());
-                status = 1;
-            }
-        }
-        window->swap();
-        if (frame == 1 && firstFrameStamp) printFirstFrameStamp();
-        if (frame == 1) warmup.release();
-        if (bench) {
-            glFinish();
-            if (samples.phases) samples.presentMs.push_back(msSince(tp));
-            samples.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            const int sceneCalls = front->have3d ? front->renderer.stats().drawCalls : 1;
-            samples.sceneCalls += sceneCalls;
-            samples.uiCalls += front->ui.drawCalls();
-            samples.uiVertices += front->ui.vertices();
-            samples.maxCalls = std::max(samples.maxCalls, sceneCalls + front->ui.drawCalls());
-        }
-        if (last) break;
-        if (!bench && window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
+/// Once the first frame is on screen: sound is synthesised (its device opens when the bank
+/// is ready; sounds started meanwhile begin then) and input devices open.
+void openDevicesLate(WindowRun& run, long long frame) {
+    if (frame == 2) {
+        run.front->audio.startSynthesis();
+        run.front->devices.open(); // gamepads and the accelerometer
     }
-    if (bench) printBench(engine, samples, window->drawableWidth(), window->drawableHeight(), o);
+    if (!run.soundTried && !run.bench && run.front->audio.ready()) {
+        openSound(run.front->audio);
+        run.soundTried = true;
+    }
+}
 
-    engine.removeInputSource(front->input);
-    engine.setGui(nullptr);
-    front->audio.close();
-    front->renderer.shutdown();
-    front->ui.shutdown();
-    front.reset();
-    return status;
+/// The 3D view (or the sky colour without one), then the interface.
+void drawFrame(WindowRun& run, long long frame, int w, int h, Clock::time_point& tp) {
+    Front& front = *run.front;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    eng::Scene* scene = run.engine.scene();
+    if (front.have3d && scene) {
+        front.renderer.render(*scene, run.engine, w, h);
+    } else {
+        const eng::Vec3 sky = scene ? scene->renderSettings.skyColor : eng::Vec3(0.1f);
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    phase(run, run.samples.sceneMs, tp);
+    glFlush(); // a GL that rasterises on worker threads draws the 3D view while the interface is built
+    if (frame == 1) eng::startupMark("first-3d");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    if (scene) front.ui.drawInterface(eng::UiLayout::build(*scene, run.engine.screen()));
+    front.ui.render();
+    phase(run, run.samples.uiMs, tp);
+    if (frame == 1) eng::startupMark("first-ui");
+}
+
+/// The benchmark's figures of one finished frame.
+void sampleBenchFrame(WindowRun& run, Clock::time_point t0, Clock::time_point& tp) {
+    BenchSamples& b = run.samples;
+    Front& front = *run.front;
+    glFinish();
+    if (b.phases) b.presentMs.push_back(msSince(tp));
+    b.frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    const int sceneCalls = front.have3d ? front.renderer.stats().drawCalls : 1;
+    b.sceneCalls += sceneCalls;
+    b.uiCalls += front.ui.drawCalls();
+    b.uiVertices += front.ui.vertices();
+    b.maxCalls = std::max(b.maxCalls, sceneCalls + front.ui.drawCalls());
+}
+
+/// Writes the screenshot of the last frame; a failure sets the exit status.
+void takeScreenshot(WindowRun& run, int w, int h) {
+    std::string shotError;
+    if (eng::writeScreenshot(run.o.screenshot, w, h, shotError)) return;
+    std::fprintf(stderr, "nitrorider: %s\n", shotError.c_str());
+    run.status = 1;
+}
+
+/// One frame: events, the engine's frame, sound, drawing, present (the front end's part D
+/// of the frame in engine/core/Engine.h). True when it was the last one.
+bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long long lastFrame) {
+    Front& front = *run.front;
+    eng::Engine& engine = run.engine;
+    openDevicesLate(run, frame);
+    const auto t0 = Clock::now();
+    auto tp = t0;
+    const bool closed = !run.pump->pump();
+    const int w = run.window->drawableWidth(), h = run.window->drawableHeight();
+    engine.screen() = {w, h};
+    const float dt = clock.next(seconds(t0));
+
+    const eng::DeviceInput::Pointer pointer = front.input.takePointer();
+    front.ui.beginFrame(w, h, dt, pointer.position, pointer.held, pointer.wentDown);
+    engine.frame(dt);
+    front.immediate->endFrame();
+    front.audio.frame(engine.scene(), engine.audio().masterVolume, dt);
+    phase(run, run.samples.logicMs, tp);
+    if (frame == 1) eng::startupMark("first-logic");
+    drawFrame(run, frame, w, h, tp);
+
+    if (run.stateLines) printStateLine(engine, frame);
+    const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);
+    if (last && !run.o.screenshot.empty()) takeScreenshot(run, w, h);
+    run.window->swap();
+    if (frame == 1 && run.firstFrameStamp) printFirstFrameStamp();
+    if (frame == 1) run.warmup.release();
+    if (run.bench) sampleBenchFrame(run, t0, tp);
+    return last;
+}
+
+void shutDown(WindowRun& run) {
+    run.engine.removeInputSource(run.front->input);
+    run.engine.setGui(nullptr);
+    run.front->audio.close();
+    run.front->renderer.shutdown();
+    run.front->ui.shutdown();
+    run.front.reset();
+}
+
+} // namespace
+
+std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::string& error) {
+    WindowRun run{.engine = engine, .o = o, .bench = o.benchRender > 0};
+    if (!startUp(run, error)) return std::nullopt;
+    eng::FrameClock clock(run.bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
+    const long long lastFrame = run.bench ? o.benchRender : o.frames;
+    for (long long frame = 1; !windowFrame(run, clock, frame, lastFrame); ++frame)
+        if (!run.bench && run.window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
+    if (run.bench) printBench(engine, run.samples, run.window->drawableWidth(), run.window->drawableHeight(), o);
+    shutDown(run);
+    return run.status;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The game in a window: SDL events into input and the on-screen buttons, one engine
-// frame, the 3D view, the interface, sound, and the swap, once per frame.
+// frame, the 3D view, the interface, sound, and the swap, once per frame (the whole frame
+// order is written out in engine/core/Engine.h).
 //
 // --frames N stops after N frames; --screenshot PATH writes frame N (or, without
 // --frames, the frame in which the window was closed); --fps N gives fixed frames;

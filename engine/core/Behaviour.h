@@ -1,7 +1,7 @@
 #pragma once
-// A behaviour: game code attached to an object. The engine calls, each frame, in order:
-// contact handlers, `update`, (routines), `lateUpdate`, `onGui`. `start` runs once, at the
-// beginning of the first frame after the behaviour was added while its object is active.
+// A behaviour: game code attached to an object. Where each step below runs in the frame is
+// written out in engine/core/Engine.h. `start` runs once, at the beginning of the first
+// frame after the behaviour was added while its object is active.
 #include <string_view>
 #include <vector>
 

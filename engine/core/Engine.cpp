@@ -33,21 +33,30 @@ bool Engine::loadSceneNow(int buildIndex) {
         log_.write("Scene " + std::to_string(buildIndex) + " is not in this build");
         return false;
     }
+    if (inFrame_) { // the running scene's code is on the stack: freeing it now would pull it away
+        log_.write("loadSceneNow(" + std::to_string(buildIndex) +
+                   ") during a frame: the scene loads at the end of this frame (use loadScene)");
+        pendingLoad_ = buildIndex;
+        return false;
+    }
     pendingLoad_.reset();
-    scene_.reset(); // ends the old scene's routines, then its objects
-    scene_ = std::make_unique<Scene>(*this, buildIndex, it->second.name);
+    scene_.reset(); // ends the old scene's routines, then its systems and objects
+    scene_ = std::make_unique<Scene>(*this, buildIndex, it->second.name, ++loads_);
     time_.sceneTime = 0.0;
     it->second.builder(*scene_);
     for (auto& hook : loadedHooks_) hook(*scene_);
     return true;
 }
 
+// Steps A to C of the frame written out in Engine.h.
 void Engine::frame(float realSeconds) {
+    inFrame_ = true;
     time_.advance(realSeconds);
     input_.beginFrame();
     for (InputSource* s : sources_) s->poll(*this);
     for (auto& hook : hooks_) hook(*this);
     if (scene_) scene_->runFrame(gui_);
+    inFrame_ = false;
     if (pendingLoad_) loadSceneNow(*pendingLoad_);
     store_->endFrame();
 }

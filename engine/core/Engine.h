@@ -2,6 +2,35 @@
 // The engine: services (time, input, random, log, store, device, ads), the registry of
 // scenes by build index, and the frame loop. Headless by itself; the front end attaches a
 // window, renderer, sound and devices around it as views and input sources.
+//
+// THE FRAME, the one place it is written down. Engine::frame runs A to C; a window run
+// wraps it in the front end's D (app/WindowLoop.cpp), a headless run in nothing.
+//
+//   A. Engine
+//      1. time advances (frame time = real seconds x time scale)
+//      2. input: last frame's edges cleared, input sources polled in the order added
+//         (devices, the autopilot), then the frame hooks (ad backends, device services)
+//   B. Scene (Scene::runFrame)
+//      1. start-up steps of behaviours added before this frame (object active)
+//      2. world system Physics: the physics step, in fixed sub-steps
+//      3. contact notifications of that step (trigger entries, then collisions)
+//      4. world system Navigation (agents move)
+//      5. per-frame steps (`update`)
+//      6. timed routines whose waits are over
+//      7. world systems Animation (state machines), then Trails
+//      8. late steps (the follow camera)
+//      9. immediate-mode interface passes
+//   C. End of frame
+//      1. destroys requested during the frame take effect
+//      2. a requested scene load: the old scene (routines, systems, objects) is freed and
+//         the new one built; its behaviours start in the next frame
+//      3. changed stored values are handed to the store's writer
+//   D. Front end, after the engine's frame: the interface is finished, sound is mixed
+//      from the scene's sources, the 3D view and the interface are drawn, the frame is
+//      presented.
+//
+// Objects and behaviours created during a frame act from the next frame on. A scene may
+// only be replaced at C2: loadSceneNow called inside A or B logs one line and waits for C2.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -65,7 +94,9 @@ public:
     /// Requests a load at the end of this frame; an unknown index logs one line and the
     /// current scene stays.
     void loadScene(int buildIndex);
-    /// Loads at once (start-up and tests); false for an unknown index.
+    /// Loads at once (start-up and tests); false for an unknown index. Called during a
+    /// frame it frees nothing: it logs one line and the load happens at the end of the
+    /// frame, like loadScene (and returns false: nothing is loaded yet).
     bool loadSceneNow(int buildIndex);
     [[nodiscard]] Scene* scene() { return scene_.get(); }
     /// Called after each scene load (the front end builds its views).
@@ -105,6 +136,8 @@ private:
     std::map<int, Registered> scenes_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;
+    std::uint64_t loads_ = 0; ///< scene loads so far; the next scene's serial is one more
+    bool inFrame_ = false;    ///< inside frame(), before its end-of-frame load
     bool quitRequested_ = false;
 };
 

@@ -10,13 +10,39 @@
 
 namespace eng {
 
-Scene::Scene(Engine& engine, int buildIndex, std::string name)
-    : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)),
-      physics_(std::make_unique<PhysicsWorld>()) {}
+/// The physics world as the scene's Physics system: one step of fixed sub-steps, whose
+/// contacts the scene then delivers.
+class PhysicsStep final : public WorldSystem {
+public:
+    void step(Scene& scene, float deltaTime) override {
+        scene.contacts_.clear();
+        scene.physics_->step(deltaTime, scene.engine_->time().fixedDeltaTime, scene.contacts_);
+    }
+};
+
+namespace {
+
+/// The animation state machines as the scene's Animation system.
+class AnimationStep final : public WorldSystem {
+public:
+    void step(Scene& scene, float deltaTime) override {
+        for (Animator* a : scene.all<Animator>())
+            if (a->isActiveAndEnabled()) a->advance(deltaTime);
+    }
+};
+
+} // namespace
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name, std::uint64_t serial)
+    : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)), serial_(serial),
+      physics_(std::make_unique<PhysicsWorld>()) {
+    setSystem(WorldSlot::Physics, std::make_unique<PhysicsStep>());
+    setSystem(WorldSlot::Animation, std::make_unique<AnimationStep>());
+}
 
 Scene::~Scene() {
-    tearingDown_ = true;
     routines_.clear();
+    for (auto& s : systems_) s.reset(); // before the objects they may point at
     for (auto& o : objects_)
         for (auto& c : o->components_) c->onDestroyed();
     behaviours_.clear();
@@ -123,9 +149,17 @@ void Scene::runStartups() {
     }
 }
 
+void Scene::setSystem(WorldSlot slot, std::unique_ptr<WorldSystem> system) {
+    systems_[static_cast<std::size_t>(slot)] = std::move(system);
+}
+
+void Scene::stepSystems(WorldSlot first, WorldSlot last) {
+    const float dt = engine_->time().deltaTime;
+    for (auto i = static_cast<std::size_t>(first); i <= static_cast<std::size_t>(last); ++i)
+        if (WorldSystem* s = systems_[i].get()) s->step(*this, dt);
+}
+
 void Scene::deliverContacts() {
-    contacts_.clear();
-    physics_->step(engine_->time().deltaTime, engine_->time().fixedDeltaTime, contacts_);
     auto tell = [](GameObject& self, GameObject& other, bool trigger) {
         if (!self.activeInHierarchy()) return;
         // Copy: a handler may add components to its own object.
@@ -143,17 +177,19 @@ void Scene::deliverContacts() {
     }
 }
 
+// Steps 1 to 9 of the frame written out in Engine.h.
 void Scene::runFrame(ImmediateGui* gui) {
     runStartups();
+    stepSystems(WorldSlot::Physics, WorldSlot::Physics);
     deliverContacts();
+    stepSystems(WorldSlot::Navigation, WorldSlot::Navigation);
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isActiveAndEnabled()) b->update();
     }
     routines_.resumeDue(engine_->time().time, engine_->time().frameCount);
-    for (Animator* a : all<Animator>())
-        if (a->isActiveAndEnabled()) a->advance(engine_->time().deltaTime);
+    stepSystems(WorldSlot::Animation, WorldSlot::Trails);
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isActiveAndEnabled()) b->lateUpdate();

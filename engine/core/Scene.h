@@ -1,16 +1,8 @@
 #pragma once
-// One loaded scene: owns its objects, routines and physics. The frame runs here:
-//
-//   1. start-up steps of behaviours added before this frame (object active)
-//   2. physics step, then contact notifications (trigger entries and collisions)
-//   3. per-frame steps
-//   4. timed routines whose waits are over
-//   5. animation state machines
-//   6. late steps
-//   7. immediate-mode interface passes
-//   8. end of frame: destroys (then the engine performs a requested scene load)
-//
-// Objects and behaviours created during a frame act from the next frame on.
+// One loaded scene: owns its objects, routines, physics and other world systems, and runs
+// the scene's part of the frame (the order is written out once, in Engine.h).
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -62,7 +55,8 @@ struct RenderSettings {
 
 class Scene {
 public:
-    Scene(Engine& engine, int buildIndex, std::string name);
+    /// `serial` tells this load apart from every other load of the application's life.
+    Scene(Engine& engine, int buildIndex, std::string name, std::uint64_t serial = 0);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -70,6 +64,9 @@ public:
     [[nodiscard]] Engine& engine() const { return *engine_; }
     [[nodiscard]] int buildIndex() const { return buildIndex_; }
     [[nodiscard]] const std::string& name() const { return name_; }
+    /// Which load this is: a new number for every scene load, never repeated (a new scene
+    /// may sit at the address of the one it replaced; this tells them apart).
+    [[nodiscard]] std::uint64_t loadSerial() const { return serial_; }
     [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
     [[nodiscard]] RoutineRunner& routines() { return routines_; }
     RenderSettings renderSettings;
@@ -101,15 +98,23 @@ public:
         return ComponentView<T>(it == registry_.end() ? nullptr : &it->second);
     }
 
+    // World systems -------------------------------------------------------------------
+    /// Puts `system` in its slot (replacing what was there; nullptr empties it). Physics
+    /// and Animation are filled when the scene is made.
+    void setSystem(WorldSlot slot, std::unique_ptr<WorldSystem> system);
+    [[nodiscard]] WorldSystem* system(WorldSlot slot) const { return systems_[static_cast<std::size_t>(slot)].get(); }
+
     // The frame (called by the engine) ---------------------------------------------
     void runFrame(ImmediateGui* gui);
     void startRoutine(Routine r, const Component& owner);
 
 private:
     friend class GameObject;
+    friend class PhysicsStep;
     void retag(GameObject& o, const std::string& from, const std::string& to);
     void registerComponent(Component& c, const std::type_info& type);
     void runStartups();
+    void stepSystems(WorldSlot first, WorldSlot last);
     void deliverContacts();
     void removeDestroyed();
     void markDestroyed(GameObject& o);
@@ -118,7 +123,9 @@ private:
     Engine* engine_;
     int buildIndex_;
     std::string name_;
+    std::uint64_t serial_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::array<std::unique_ptr<WorldSystem>, kWorldSlots> systems_;
     RoutineRunner routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
@@ -127,7 +134,6 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> registry_;
     std::vector<ContactEvent> contacts_;
     bool anyDestroyed_ = false;
-    bool tearingDown_ = false;
 };
 
 } // namespace eng

@@ -98,7 +98,6 @@ private:
     std::vector<Key> keysHeld_;
     int stickSide_ = 0; // -1 left, +1 right, 0 centred
     bool padA_ = false, padB_ = false;
-    Scene* lastScene_ = nullptr;
     Pointer pointer_;
 };
 

@@ -70,8 +70,8 @@ float lateralTime(float dx, float lateralSpeed) { return std::sqrt(2.0f * std::f
 
 } // namespace
 
-void EndlessAutopilot::resetFor(eng::Scene* scene) {
-    scene_ = scene;
+void EndlessAutopilot::resetFor(const eng::Scene* scene) {
+    sceneSerial_ = scene ? scene->loadSerial() : 0;
     left_.held = right_.held = wheelie_.held = false;
     left_.button = right_.button = wheelie_.button = nullptr;
     targetPlace_ = -1;
@@ -117,7 +117,8 @@ bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) {
 
 void EndlessAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
-    if (scene != scene_) resetFor(scene);
+    // By load serial, not address: a new scene often lands where the old one was freed.
+    if ((scene ? scene->loadSerial() : 0) != sceneSerial_) resetFor(scene);
     if (!scene) return;
     const float realSeconds = engine.time().unscaledDeltaTime;
     const bool covered = handleAd(*scene, realSeconds);

@@ -76,7 +76,7 @@ private:
         bool held = false;
     };
 
-    void resetFor(eng::Scene* scene);
+    void resetFor(const eng::Scene* scene);
     void set(eng::Scene& scene, Hold& hold, bool on);
     void releaseAll();
     static bool tap(eng::Scene& scene, std::string_view name);
@@ -98,7 +98,7 @@ private:
                      const LaneView& path, float x, float targetX, bool onLaneCentre);
 
     Options options_;
-    eng::Scene* scene_ = nullptr;
+    std::uint64_t sceneSerial_ = 0; ///< load serial of the scene being ridden (0: none yet)
     Hold left_{"LeftButton"};
     Hold right_{"RightButton"};
     Hold wheelie_{"WheelieButton"};

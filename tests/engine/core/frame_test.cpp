@@ -1,12 +1,15 @@
 // The frame: step order, start-up, routines and time, destroys and references, scenes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ScriptedInput.h"
+#include "engine/core/WorldSystem.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -259,6 +262,76 @@ TEST(Scenes, AnUnknownIndexLogsOneLineAndKeepsTheScene) {
     EXPECT_EQ(h.scene().buildIndex(), 0);
     EXPECT_EQ(h.engine.log().captured().size(), 1u);
     EXPECT_TRUE(h.engine.log().contains("42"));
+}
+
+TEST(Scenes, EveryLoadHasItsOwnSerialEvenAtTheSameAddress) {
+    Headless h;
+    h.load([](eng::Scene&) {});
+    std::vector<std::uint64_t> serials{h.scene().loadSerial()};
+    for (int i = 0; i < 5; ++i) {
+        h.engine.loadScene(0);
+        h.run(1);
+        EXPECT_GT(h.scene().loadSerial(), serials.back());
+        serials.push_back(h.scene().loadSerial());
+    }
+}
+
+TEST(Scenes, LoadNowDuringAFrameLogsOneLineAndLoadsAtItsEnd) {
+    struct LoadsNow : eng::Behaviour {
+        int* answers = nullptr; // -1 not asked, 0 false, 1 true
+        bool* lateRan = nullptr;
+        void update() override {
+            if (time().frameCount == 2) *answers = engine().loadSceneNow(5) ? 1 : 0;
+        }
+        void lateUpdate() override {
+            if (time().frameCount == 2) *lateRan = true; // the running scene is still there
+        }
+    };
+    Headless h;
+    h.engine.registerScene(5, "five", [](eng::Scene& s) { s.create("in five"); });
+    int answer = -1;
+    bool lateRan = false;
+    h.load([&](eng::Scene& s) {
+        auto& b = s.create("loader").add<LoadsNow>();
+        b.answers = &answer;
+        b.lateRan = &lateRan;
+    });
+    h.run(2);
+    EXPECT_EQ(answer, 0) << "nothing loaded at the call";
+    EXPECT_TRUE(lateRan);
+    EXPECT_EQ(h.engine.log().captured().size(), 1u);
+    EXPECT_TRUE(h.engine.log().contains("loadSceneNow(5)"));
+    EXPECT_EQ(h.scene().buildIndex(), 5) << "loaded at the end of the frame";
+    EXPECT_NE(h.scene().find("in five"), nullptr);
+}
+
+TEST(WorldSystems, RunInSlotOrderAroundTheBehaviourSteps) {
+    struct Noting : eng::WorldSystem {
+        std::vector<std::string>* log;
+        std::string name;
+        Noting(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+        void step(eng::Scene&, float dt) override { log->push_back(name + (dt > 0.0f ? "" : " (paused)")); }
+    };
+    struct Stepper : eng::Behaviour {
+        std::vector<std::string>* log = nullptr;
+        void update() override { log->push_back("update"); }
+        void lateUpdate() override { log->push_back("late"); }
+    };
+    Headless h;
+    std::vector<std::string> log;
+    h.load([&](eng::Scene& s) {
+        s.create("b").add<Stepper>().log = &log;
+        s.setSystem(eng::WorldSlot::Trails, std::make_unique<Noting>(&log, "trails"));
+        s.setSystem(eng::WorldSlot::Navigation, std::make_unique<Noting>(&log, "navigation"));
+    });
+    EXPECT_NE(h.scene().system(eng::WorldSlot::Physics), nullptr);
+    EXPECT_NE(h.scene().system(eng::WorldSlot::Animation), nullptr);
+    h.run(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"navigation", "update", "trails", "late"}));
+    log.clear();
+    h.engine.time().timeScale = 0.0f;
+    h.run(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"navigation (paused)", "update", "trails (paused)", "late"}));
 }
 
 TEST(RandomSource, BoundsAndRepeatability) {

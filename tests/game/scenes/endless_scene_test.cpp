@@ -221,6 +221,27 @@ TEST(EndlessScene, InAWindowTheAutopilotClosesTheAdAfterAPauseAndRestartsWhenAsk
     }
 }
 
+TEST(EndlessScene, InAWindowTheAutopilotRestartsAfterEveryCrashInARow) {
+    // Each restart frees the scene and builds the next one, which usually lands at the same
+    // address: the autopilot must still see a new run every time.
+    Game g(game::kEndlessScene);
+    g.store.setFloat(keys::kBestScore, 1e9f); // no new-best banner
+    g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(
+        game::autopilot::EndlessAutopilot::Options{.restartAfterCrash = true, .restartDelaySeconds = 0.5f});
+    g.engine.addInputSource(*g.autopilot);
+    std::uint64_t serial = g.scene().loadSerial();
+    for (int crash = 1; crash <= 6; ++crash) {
+        SCOPED_TRACE(crash);
+        g.run(20);
+        ASSERT_FALSE(g.rider().isdead);
+        g.rider().DeadActions();
+        g.run(60); // one second: past the restart delay
+        EXPECT_NE(g.scene().loadSerial(), serial) << "restarted";
+        EXPECT_FALSE(g.rider().isdead) << "a new run";
+        serial = g.scene().loadSerial();
+    }
+}
+
 TEST(EndlessScene, TheAutopilotSkipsARewardedVideoAfterAPause) {
     Game g(game::kEndlessScene);
     eng::SimulatedRewardedVideo videos(g.engine, {0.0f, 30.0f, false});
