@@ -7,8 +7,9 @@
 //   4. timed routines whose waits are over
 //   5. animation state machines
 //   6. late steps
-//   7. immediate-mode interface passes
-//   8. end of frame: destroys (then the engine performs a requested scene load)
+//   7. debug-drawing steps, while debug drawing is on (engine/core/DebugDraw.h)
+//   8. immediate-mode interface passes
+//   9. end of frame: destroys (then the engine performs a requested scene load)
 //
 // Objects and behaviours created during a frame act from the next frame on.
 #include <memory>
@@ -58,6 +59,8 @@ struct RenderSettings {
     Vec3 fogColor{0.55f, 0.75f, 0.95f};
     float fogStart = 150.0f;
     float fogEnd = 900.0f;
+    /// Show the frame's debug drawing (lines, cubes, spheres) over the 3D view.
+    bool debugDrawing = false;
 };
 
 class Scene {
