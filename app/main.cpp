@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
     game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
     eng::Engine engine(*store, seed);
+    engine.debugDraw().setForced(options.debugDraw);
     if (options.autopilot) engine.addInputSource(autopilot);
     game::registerGameScenes(engine);
     eng::startupMark("scenes-registered");
