@@ -24,14 +24,18 @@ bool RoadPaver::paved(const eng::GameObject* a, const eng::GameObject* b) const 
 void RoadPaver::pave(const RoadModificationArgs& e) {
     if (!e.start || !e.end || e.start == e.end || paved(e.start.get(), e.end.get())) return;
     pairs_.emplace_back(e.start, e.end);
-    const eng::Vec3 a = e.start->transform().position(), b = e.end->transform().position();
+    const eng::Vec3 lift(0.0f, Lift, 0.0f);
+    const eng::Vec3 a = e.start->transform().position() + lift, b = e.end->transform().position() + lift;
     eng::GameObject& strip = scene().create("Road");
-    eng::GameObject& middle = scene().create("RoadMiddle", &strip);
-    middle.transform().setPosition(0.5f * (a + b));
+    auto marker = [&](const char* name, eng::Vec3 at) {
+        eng::GameObject& m = scene().create(name, &strip);
+        m.transform().setPosition(at);
+        return eng::ObjectRef(&m);
+    };
     strip.add<eng::MeshHolder>();
     strip.add<eng::Renderer>();
     Line& line = strip.add<Line>();
-    line.InputNodes = {e.start, &middle, e.end};
+    line.InputNodes = {marker("RoadStart", a), marker("RoadMiddle", 0.5f * (a + b)), marker("RoadEnd", b)};
     line.LineResolution = Sections;
     line.CurveWidth = RoadWidth;
     line.RoadMaterial = RoadMaterial;

@@ -1,7 +1,7 @@
 #pragma once
 // Lays asphalt on joined roads: on the road graph's object it listens for road
 // modifications and, for each newly joined pair of nodes, builds a straight road strip
-// (a Line through the start, a midpoint and the end) so that a road shows as a road, not
+// (a Line through the start, a midpoint and the end, lifted by `Lift`) so that a road shows as a road, not
 // only as debug lines. Each pair is paved once.
 #include <utility>
 #include <vector>
@@ -20,6 +20,8 @@ public:
     float RoadWidth = 2.0f;
     /// Strip sections per road.
     int Sections = 1;
+    /// Height of the asphalt above the nodes, metres (clear of small bumps between them).
+    float Lift = 0.1f;
     eng::MaterialPtr RoadMaterial;
 
     void start() override;
