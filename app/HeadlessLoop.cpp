@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "game/endless/RunSummary.h"
-#include "game/roads/RoadAutopilot.h"
+#include "game/roads/WorkshopSummary.h"
 #include "game/scenes/SceneTable.h"
 
 namespace app {

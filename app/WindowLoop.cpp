@@ -30,7 +30,7 @@
 #include "engine/ui/ImGuiImmediate.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/UiLayout.h"
-#include "game/roads/RoadAutopilot.h"
+#include "game/roads/WorkshopSummary.h"
 
 namespace app {
 

@@ -19,7 +19,7 @@
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
 #include "game/autopilot/EndlessAutopilot.h"
-#include "game/roads/RoadAutopilot.h"
+#include "game/autopilot/RoadAutopilot.h"
 #include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
     game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
-    game::roads::RoadAutopilot roadPilot;                                     // lays roads in the workshop
+    game::autopilot::RoadAutopilot roadPilot;                                     // lays roads in the workshop
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
     if (options.autopilot) {

@@ -13,7 +13,7 @@
 #include "game/roads/RoadNetwork.h"
 #include "game/roads/RoadNode.h"
 #include "game/roads/RoadPaver.h"
-#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneTable.h"
 #include "game/scenes/workshop/WorkshopScene.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct Workshop {
         engine.log().setSink({});
         engine.setGui(&gui);
         game::registerGameScenes(engine);
-        engine.loadSceneNow(game::kWorkshopScene);
+        engine.loadSceneNow(game::kRoadWorkshopScene);
         engine.frame(1.0f / 60.0f);
         network = engine.scene()->find("RoadNetwork")->get<game::roads::RoadNetwork>();
     }

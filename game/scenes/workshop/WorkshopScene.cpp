@@ -130,8 +130,8 @@ void buildRoadTool(eng::Scene& scene) {
 }
 
 void buildInterface(eng::Scene& scene) {
-    using namespace game::ui;
-    eng::GameObject& canvas = ui::canvas(scene);
+    using namespace game::menus;
+    eng::GameObject& canvas = menus::canvas(scene);
     eng::Engine* engine = &scene.engine();
     button(scene, canvas, "MenuButton", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {120.0f, 52.0f}, 20), "MENU", colors::kTab)
         .bindClick([engine] { engine->loadScene(0); });

@@ -8,7 +8,8 @@
 #include "engine/core/ScriptedInput.h"
 #include "game/roads/CurveImplementation.h"
 #include "game/roads/Line.h"
-#include "game/roads/RoadAutopilot.h"
+#include "game/autopilot/RoadAutopilot.h"
+#include "game/roads/WorkshopSummary.h"
 #include "game/roads/RoadNetwork.h"
 #include "game/roads/RoadNode.h"
 #include "game/roads/RoadPaver.h"
@@ -98,7 +99,7 @@ TEST(Workshop, AutopilotLaysTheSameRoadsForTheSameSeed) {
         engine.log().setSink({});
         eng::RecordingGui gui;
         engine.setGui(&gui);
-        game::roads::RoadAutopilot pilot;
+        game::autopilot::RoadAutopilot pilot;
         engine.addInputSource(pilot);
         game::registerGameScenes(engine);
         engine.loadSceneNow(game::kRoadWorkshopScene);

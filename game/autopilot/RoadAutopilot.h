@@ -1,5 +1,5 @@
 #pragma once
-// The workshop's autopilot: an input source that lays roads the way a player does, by
+// The road workshop's autopilot: an input source that lays roads the way a player does, by
 // pointing at the ground through the scene's camera and clicking. Every half second it
 // picks a ground point at random (from the engine's seeded source, so the same seed lays
 // the same roads); one road in five is cancelled with the secondary button after its
@@ -15,7 +15,7 @@ class Engine;
 class Scene;
 } // namespace eng
 
-namespace game::roads {
+namespace game::autopilot {
 
 class RoadAutopilot : public eng::InputSource {
 public:
@@ -32,13 +32,4 @@ private:
     bool cancelNext_ = false;
 };
 
-/// What a workshop run left behind, for the headless summary line.
-struct WorkshopSummary {
-    bool hasNetwork = false;
-    int nodes = 0;     ///< committed road nodes
-    int roads = 0;     ///< paved strips
-    int buffered = 0;  ///< nodes of a road in progress
-};
-WorkshopSummary summariseWorkshop(const eng::Scene& scene);
-
-} // namespace game::roads
+} // namespace game::autopilot

@@ -1,13 +1,14 @@
-#include "game/roads/RoadAutopilot.h"
+#include "game/autopilot/RoadAutopilot.h"
 
 #include "engine/components/CameraView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/roads/ItemPlacer.h"
 #include "game/roads/RoadNetwork.h"
-#include "game/roads/RoadPaver.h"
 
-namespace game::roads {
+namespace game::autopilot {
+
+using roads::RoadNetwork;
 
 namespace {
 constexpr std::uint64_t kFramesPerAction = 30;
@@ -60,16 +61,4 @@ void RoadAutopilot::poll(eng::Engine& engine) {
     if (++frames_ % kFramesPerAction == 0) act(engine, *scene);
 }
 
-WorkshopSummary summariseWorkshop(const eng::Scene& scene) {
-    WorkshopSummary s;
-    const RoadNetwork* network = networkOf(scene);
-    if (!network) return s;
-    s.hasNetwork = true;
-    for (const eng::ObjectRef& n : network->nodes) s.nodes += n ? 1 : 0;
-    for (const eng::ObjectRef& n : network->nodeBuffer) s.buffered += n ? 1 : 0;
-    if (const RoadPaver* paver = network->object().get<RoadPaver>())
-        for (const eng::ObjectRef& strip : paver->strips()) s.roads += strip ? 1 : 0;
-    return s;
-}
-
-} // namespace game::roads
+} // namespace game::autopilot
