@@ -29,7 +29,8 @@ std::string usage() {
            "  --version              show the version and exit\n"
            "  --headless             run without a window or sound\n"
            "  --autopilot            let the computer ride the endless run\n"
-           "  --scene N              start in scene N (0 menu, 7-8 endless run)\n"
+           "  --scene N              start in scene N (0 menu, 7-8 endless run, 10 road workshop;\n"
+           "                         B in the menu opens the road workshop)\n"
            "  --seed N               seed of the random source (same seed, same run)\n"
            "  --frames N             stop after N frames\n"
            "  --fps N                fixed frame time of 1/N seconds\n"
@@ -37,7 +38,8 @@ std::string usage() {
            "  --screenshot PATH      write a PNG of the last frame (with --frames)\n"
            "  --windowed WxH         window size, e.g. 1280x720\n"
            "  --fullscreen           start fullscreen\n"
-           "  --bench-render N       time N rendered frames and print the figures\n";
+           "  --bench-render N       time N rendered frames and print the figures\n"
+           "  --debug-draw           show debug drawing (nodes, joins, curve samples) in every scene\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
@@ -60,6 +62,7 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--debug-draw") o.debugDraw = true;
         else if (a == "--scene") {
             if (!value(v) || !parseNumber(v, o.scene, 0, 99)) return fail("--scene needs a scene number 0..99");
             o.sceneGiven = true;

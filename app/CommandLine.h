@@ -14,6 +14,7 @@ struct Options {
     bool headless = false;
     bool autopilot = false;
     bool fullscreen = false;
+    bool debugDraw = false;      // show debug drawing in every scene
     int scene = 0;
     bool sceneGiven = false;     // --scene was on the command line
     std::uint64_t seed = 0;      // 0: from the clock

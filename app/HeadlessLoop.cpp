@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "game/endless/RunSummary.h"
+#include "game/roads/WorkshopSummary.h"
 #include "game/scenes/SceneTable.h"
 
 namespace app {
@@ -41,13 +42,24 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
         over = endless && engine.scene() && game::summariseRun(*engine.scene()).over;
     }
 
+    const double meanUs = ran ? totalUs / static_cast<double>(ran) : 0.0;
+    const game::roads::WorkshopSummary roads =
+        engine.scene() ? game::roads::summariseWorkshop(*engine.scene()) : game::roads::WorkshopSummary{};
+    if (roads.hasNetwork) {
+        std::printf("seed=%llu scene=%d frames=%lld nodes=%d roads=%d buffered=%d end=frames frame_us_mean=%.1f "
+                    "frame_us_worst=%.1f\n",
+                    static_cast<unsigned long long>(seed), engine.scene()->buildIndex(), ran, roads.nodes, roads.roads,
+                    roads.buffered, meanUs, worstUs);
+        engine.setGui(nullptr);
+        return 0;
+    }
     game::RunSummary run;
     if (engine.scene()) run = game::summariseRun(*engine.scene());
     std::printf("seed=%llu scene=%d frames=%lld distance_m=%d score=%.0f coins=%d end=%s frame_us_mean=%.1f "
                 "frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), engine.scene() ? engine.scene()->buildIndex() : -1, ran,
                 run.distance, static_cast<double>(run.score), run.coins, run.over ? run.end.c_str() : "frames",
-                ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
+                meanUs, worstUs);
     engine.setGui(nullptr);
     return 0;
 }

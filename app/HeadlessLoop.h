@@ -15,7 +15,9 @@ namespace app {
 /// Runs frames with a fixed frame time and no window or sound. In an endless-run scene it
 /// runs until the run ends (or --frames) and prints one line of key=value pairs: seed,
 /// scene, frames, distance_m, score, coins, end (crash, fall, gameover or frames),
-/// frame_us_mean and frame_us_worst. Returns the exit status.
+/// frame_us_mean and frame_us_worst. In the road workshop (scene 10) the line has nodes,
+/// roads and buffered (nodes of a road in progress) instead of the run's figures.
+/// Returns the exit status.
 int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed);
 
 } // namespace app

@@ -30,6 +30,7 @@
 #include "engine/ui/ImGuiImmediate.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/UiLayout.h"
+#include "game/roads/WorkshopSummary.h"
 
 namespace app {
 
@@ -66,6 +67,9 @@ void printStateLine(eng::Engine& engine, long long frame) {
     if (eng::GameObject* p = scene ? scene->findWithTag("Player") : nullptr) {
         const eng::Vec3 pos = p->transform().position();
         std::printf("state frame=%lld scene=%d x=%.3f z=%.3f\n", frame, index, pos.x, pos.z);
+    } else if (const game::roads::WorkshopSummary w = game::roads::summariseWorkshop(*scene); w.hasNetwork) {
+        std::printf("state frame=%lld scene=%d nodes=%d roads=%d buffered=%d\n", frame, index, w.nodes, w.roads,
+                    w.buffered);
     } else {
         std::printf("state frame=%lld scene=%d\n", frame, index);
     }

@@ -19,6 +19,7 @@
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
 #include "game/autopilot/EndlessAutopilot.h"
+#include "game/autopilot/RoadAutopilot.h"
 #include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
@@ -91,8 +92,13 @@ int main(int argc, char** argv) {
         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
     game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
+    game::autopilot::RoadAutopilot roadPilot;                                     // lays roads in the workshop
     eng::Engine engine(*store, seed);
-    if (options.autopilot) engine.addInputSource(autopilot);
+    engine.debugDraw().setForced(options.debugDraw);
+    if (options.autopilot) {
+        engine.addInputSource(autopilot);
+        engine.addInputSource(roadPilot);
+    }
     game::registerGameScenes(engine);
     eng::startupMark("scenes-registered");
     if (!engine.isRegistered(options.scene)) {
@@ -110,7 +116,10 @@ int main(int argc, char** argv) {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
         autopilot.setOptions({}); // headless: the run, and its summary, end at the first crash
-        if (!options.autopilot) engine.addInputSource(autopilot); // nobody else rides a headless run
+        if (!options.autopilot) { // nobody else rides a headless run
+            engine.addInputSource(autopilot);
+            engine.addInputSource(roadPilot);
+        }
         engine.loadSceneNow(app::headlessScene(options));
         status = app::runHeadless(engine, options, seed);
     }

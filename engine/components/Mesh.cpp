@@ -40,4 +40,20 @@ void Mesh::append(const Mesh& other, const Mat4& placement, Vec4 tint) {
     ++version;
 }
 
+void Mesh::recalculateNormals() {
+    normals.assign(positions.size(), Vec3(0.0f));
+    const std::size_t n = positions.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= n || b >= n || c >= n) continue;
+        // The cross product's length is twice the triangle's area: the weight comes free.
+        const Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (Vec3& v : normals) v = normalizedOrZero(v);
+    ++version;
+}
+
 } // namespace eng

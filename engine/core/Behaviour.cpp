@@ -7,6 +7,7 @@
 namespace eng {
 
 Time& Behaviour::time() const { return engine().time(); }
+DebugDraw& Behaviour::debugDraw() const { return engine().debugDraw(); }
 Input& Behaviour::input() const { return engine().input(); }
 SettingsStore& Behaviour::store() const { return engine().store(); }
 Random& Behaviour::random() const { return engine().random(); }

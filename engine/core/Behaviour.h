@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class DebugDraw;
 class GameObject;
 class ImmediateGui;
 class Input;
@@ -28,6 +29,8 @@ public:
     virtual void lateUpdate() {}
     /// Immediate-mode interface pass.
     virtual void onGui(ImmediateGui&) {}
+    /// Debug-drawing step, after the late steps, only while debug drawing is on.
+    virtual void onDebugDraw(DebugDraw&) {}
     /// This object's volume entered a trigger volume, or a volume entered this trigger.
     virtual void onTriggerEnter(GameObject&) {}
     /// This object's solid volume (or character mover) touched another solid volume.
@@ -44,6 +47,8 @@ protected:
     [[nodiscard]] SettingsStore& store() const;
     [[nodiscard]] Random& random() const;
     [[nodiscard]] Log& log() const;
+    /// This frame's debug drawing (calls are dropped while it is off).
+    [[nodiscard]] DebugDraw& debugDraw() const;
     /// Starts a timed routine owned by this behaviour's object.
     void startRoutine(Routine r);
     /// First active object with the tag, or nullptr.

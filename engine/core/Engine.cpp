@@ -55,6 +55,7 @@ void Engine::frame(float realSeconds) {
     input_.beginFrame();
     for (InputSource* s : sources_) s->poll(*this);
     for (auto& hook : hooks_) hook(*this);
+    debugDraw_.beginFrame(scene_ && scene_->renderSettings.debugDrawing);
     if (scene_) scene_->runFrame(gui_);
     inFrame_ = false;
     if (pendingLoad_) loadSceneNow(*pendingLoad_);

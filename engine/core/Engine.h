@@ -19,7 +19,9 @@
 //      6. timed routines whose waits are over
 //      7. world systems Animation (state machines), then Trails
 //      8. late steps (the follow camera)
-//      9. immediate-mode interface passes
+//      9. debug-drawing steps, while debug drawing is on (engine/core/DebugDraw.h; the
+//         list is cleared as each frame starts)
+//     10. immediate-mode interface passes
 //   C. End of frame
 //      1. destroys requested during the frame take effect
 //      2. a requested scene load: the old scene (routines, systems, objects) is freed and
@@ -40,6 +42,7 @@
 #include <vector>
 
 #include "engine/ads/AdServices.h"
+#include "engine/core/DebugDraw.h"
 #include "engine/core/Device.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -71,6 +74,8 @@ public:
     [[nodiscard]] AudioSettings& audio() { return audio_; }
     [[nodiscard]] Quality& quality() { return quality_; }
     [[nodiscard]] Clock& clock() { return clock_; }
+    /// This frame's debug drawing (cleared as each frame starts).
+    [[nodiscard]] DebugDraw& debugDraw() { return debugDraw_; }
     [[nodiscard]] Reachability& reachability() { return *reachability_; }
     [[nodiscard]] UrlOpener& urlOpener() { return *urlOpener_; }
     /// Null until the app installs an ad backend.
@@ -87,6 +92,8 @@ public:
     void addFrameHook(std::function<void(Engine&)> hook) { hooks_.push_back(std::move(hook)); }
     /// The immediate-mode pass implementation (ImGui in a window, a recorder headless).
     void setGui(ImmediateGui* gui) { gui_ = gui; }
+    /// The immediate-mode pass in use, or nullptr; tools ask it what the pointer is over.
+    [[nodiscard]] ImmediateGui* gui() const { return gui_; }
 
     // Scenes -----------------------------------------------------------------------
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -123,6 +130,7 @@ private:
     AudioSettings audio_;
     Quality quality_;
     Clock clock_;
+    DebugDraw debugDraw_;
     FixedReachability defaultReachability_;
     RecordingUrlOpener defaultOpener_;
     Reachability* reachability_ = &defaultReachability_;

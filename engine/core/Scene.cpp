@@ -194,6 +194,11 @@ void Scene::runFrame(ImmediateGui* gui) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
     }
+    if (DebugDraw& draw = engine_->debugDraw(); draw.active())
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b->started_ && b->isActiveAndEnabled()) b->onDebugDraw(draw);
+        }
     if (gui) {
         gui->beginPass();
         for (std::size_t i = 0; i < n; ++i) {

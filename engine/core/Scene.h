@@ -51,6 +51,8 @@ struct RenderSettings {
     Vec3 fogColor{0.55f, 0.75f, 0.95f};
     float fogStart = 150.0f;
     float fogEnd = 900.0f;
+    /// Show the frame's debug drawing (lines, cubes, spheres) over the 3D view.
+    bool debugDrawing = false;
 };
 
 class Scene {

@@ -262,7 +262,16 @@ bool PhysicsWorld::Impl::buildVolumeShape(PhysicsBody& b, Vec3 scale) {
             Vec3 k = scale;
             for (int i = 0; i < 3; ++i)
                 if (std::abs(k[i]) < 1e-4f) k[i] = k[i] < 0 ? -1e-4f : 1e-4f;
-            shape = std::make_unique<btScaledBvhTriangleMeshShape>(mesh->bvh.get(), toBt(k));
+            if (k == Vec3(1.0f)) {
+                // Unscaled: the tree itself, shared. Bullet sweeps a convex shape through a
+                // plain triangle-mesh tree along the path, but through a scaled one it tests
+                // every triangle in the box around the whole sweep.
+                auto plain = std::make_unique<btBvhTriangleMeshShape>(mesh->array.get(), true, false);
+                plain->setOptimizedBvh(mesh->bvh->getOptimizedBvh());
+                shape = std::move(plain);
+            } else {
+                shape = std::make_unique<btScaledBvhTriangleMeshShape>(mesh->bvh.get(), toBt(k));
+            }
         }
     } else {
         shape = makeShape(s, scale, false);

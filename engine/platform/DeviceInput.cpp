@@ -67,7 +67,27 @@ void DeviceInput::pointerEvent(Scene* scene, Screen screen, long long id, Finger
     }
 }
 
+void DeviceInput::secondFinger(Input& input, long long id, Finger phase) {
+    const auto it = std::find(fingersDown_.begin(), fingersDown_.end(), id);
+    if (phase == Finger::Down && it == fingersDown_.end()) {
+        if (!fingersDown_.empty() && !secondaryHeld_) {
+            secondaryHeld_ = true;
+            secondaryFinger_ = id;
+            input.setMouseButton(1, true);
+        }
+        fingersDown_.push_back(id);
+    } else if (phase == Finger::Up && it != fingersDown_.end()) {
+        fingersDown_.erase(it);
+        if (secondaryHeld_ && id == secondaryFinger_) {
+            secondaryHeld_ = false;
+            input.setMouseButton(1, false);
+        }
+    }
+}
+
 void DeviceInput::letGoOfEverything(Input& input) {
+    fingersDown_.clear();
+    secondaryHeld_ = false;
     for (Key k : keysHeld_) input.setKey(k, false);
     keysHeld_.clear();
     for (int b = 0; b < Input::kMouseButtons; ++b) input.setMouseButton(b, false);
@@ -105,7 +125,10 @@ void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
         if (!e.fromTouch && pointers_.pointersDown() > 0)
             pointerEvent(scene, engine.screen(), UiPointers::kMouse, Finger::Move, e.p);
         break;
-    case Event::FingerE: pointerEvent(scene, engine.screen(), e.id, e.phase, e.p); break;
+    case Event::FingerE:
+        secondFinger(input, e.id, e.phase);
+        pointerEvent(scene, engine.screen(), e.id, e.phase, e.p);
+        break;
     case Event::PadE: {
         const PadButton b = static_cast<PadButton>(e.code);
         if (b == PadButton::A) padA_ = e.down;

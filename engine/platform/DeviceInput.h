@@ -8,7 +8,9 @@
 //   the on-screen buttons by name (engine/platform/ButtonBindings.h).
 // - The mouse and each finger are pointers on the interface (engine/ui/UiPointers.h).
 //   The mouse also feeds Input's pointer buttons and position; SDL's mouse events made from
-//   touches feed Input only, so a finger is never two pointers.
+//   touches feed Input only, so a finger is never two pointers. A second finger down
+//   while another touches is the secondary pointer button (1) until it lifts, as a
+//   right click is with a mouse.
 // - Gamepad: the left stick (dead zone 0.35, let go under 0.25) and d-pad hold the
 //   steering buttons, A the wheelie ("Fire1" too), B is "Jump", Start pauses, Y rewinds,
 //   Back toggles the controls.
@@ -88,6 +90,7 @@ private:
     void pointerEvent(Scene* scene, Screen screen, long long id, Finger phase, Vec2 p);
     void stick(Scene* scene, float x);
     void letGoOfEverything(Input& input);
+    void secondFinger(Input& input, long long id, Finger phase);
     void updateTilt(Engine& engine);
 
     const DeviceReadings* devices_;
@@ -98,6 +101,9 @@ private:
     std::vector<Key> keysHeld_;
     int stickSide_ = 0; // -1 left, +1 right, 0 centred
     bool padA_ = false, padB_ = false;
+    std::vector<long long> fingersDown_;
+    long long secondaryFinger_ = 0;
+    bool secondaryHeld_ = false;
     Pointer pointer_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/DebugDrawPass.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMeshCache.h"
@@ -73,6 +74,7 @@ struct SceneRenderer::Impl {
     GlProgram meshProgram;
     GlProgram texturedProgram;
     GlProgram particleProgram;
+    DebugDrawPass debugPass;
     /// A software rasterizer (llvmpipe and kin): multisampling and anisotropic filtering
     /// cost it several times the frame, so they stay off there, and textures take the
     /// nearest mipmap level instead of blending two.
@@ -134,6 +136,7 @@ bool SceneRenderer::Impl::init(std::string& error) {
     softwareRaster = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                      name.find("SwiftShader") != std::string::npos;
     if (!particleProgram.build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+    if (!debugPass.init(error)) return false;
     glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &particleVao);
     glGenBuffers(1, &particleCornerVbo);
@@ -169,6 +172,7 @@ void SceneRenderer::Impl::shutdown() {
     meshProgram.release();
     texturedProgram.release();
     particleProgram.release();
+    debugPass.release();
     glDeleteBuffers(1, &instanceVbo);
     glDeleteBuffers(1, &particleCornerVbo);
     glDeleteBuffers(1, &particleInstanceVbo);
@@ -452,6 +456,10 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         setSceneUniforms(view, scene, q);
         drawGroups(engine, view, rs, q);
         drawParticles(view, rs, q);
+        if (engine.debugDraw().active()) {
+            glDisable(GL_CULL_FACE);
+            stats.drawCalls += debugPass.render(engine.debugDraw(), view.proj * view.view);
+        }
         stats.particles = static_cast<int>(particles.additive().size() + particles.blended().size());
     }
 

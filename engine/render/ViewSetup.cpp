@@ -11,22 +11,11 @@
 
 namespace eng {
 
-Camera* activeCamera(const Scene& scene) {
-    Camera* best = nullptr;
-    for (Camera* c : scene.all<Camera>()) {
-        if (!c->isActiveAndEnabled() || c->object().destroyPending()) continue;
-        if (!best || c->depth > best->depth) best = c;
-    }
-    return best;
-}
-
 ViewSetup makeView(const Camera& camera, int widthPx, int heightPx, float farLimit) {
     float aspect = heightPx > 0 ? static_cast<float>(widthPx) / static_cast<float>(heightPx) : 1.0f;
     ViewSetup v;
-    const Transform& t = camera.transform();
-    v.eye = t.position();
-    const Mat4 world = glm::translate(Mat4(1.0f), v.eye) * glm::mat4_cast(glm::normalize(t.rotation()));
-    v.view = glm::inverse(world);
+    v.eye = camera.transform().position();
+    v.view = cameraView(camera);
     v.nearClip = std::max(camera.nearClip, 0.01f);
     v.farClip = std::max(std::min(camera.farClip, farLimit), v.nearClip + 1.0f);
     const float fov = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
@@ -34,7 +23,7 @@ ViewSetup makeView(const Camera& camera, int widthPx, int heightPx, float farLim
     v.tanHalfY = std::tan(fov * 0.5f);
     v.tanHalfX = v.tanHalfY * aspect;
     v.pixelsPerUnit = static_cast<float>(std::max(heightPx, 1)) / (2.0f * v.tanHalfY);
-    v.proj = glm::perspectiveLH_NO(fov, aspect, v.nearClip, v.farClip);
+    v.proj = cameraProjection(camera, aspect, v.nearClip, v.farClip);
     return v;
 }
 

@@ -3,6 +3,7 @@
 //
 // The world is left-handed as seen on screen: x right, y up, z forward. View space keeps
 // those axes (the camera looks along +z), and the projection maps it to OpenGL's clip space.
+#include "engine/components/CameraView.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -32,10 +33,6 @@ struct ViewSetup {
     /// Picture pixels covered by one unit at depth 1 (for leaving out sub-pixel objects).
     float pixelsPerUnit = 1.0f;
 };
-
-/// The enabled camera on an active object with the highest depth (ties: the first made), or
-/// nullptr.
-Camera* activeCamera(const Scene& scene);
 
 /// View and projection of `camera` for a picture of `widthPx` x `heightPx`; the far plane is
 /// the camera's, cut to `farLimit` when that is nearer.

@@ -32,12 +32,12 @@ void ImGuiImmediate::open() {
     open_ = true;
 }
 
-void ImGuiImmediate::beginPass() {
+void ImGuiImmediate::startPass() {
     open();
     calls_ = 0;
 }
 
-void ImGuiImmediate::box(GuiRect r, std::string_view text) {
+void ImGuiImmediate::drawBox(GuiRect r, std::string_view text) {
     open();
     ++calls_;
     ImDrawList& l = *ImGui::GetWindowDrawList();
@@ -51,7 +51,7 @@ void ImGuiImmediate::box(GuiRect r, std::string_view text) {
     }
 }
 
-bool ImGuiImmediate::button(GuiRect r, std::string_view text) {
+bool ImGuiImmediate::drawButton(GuiRect r, std::string_view text, bool& held) {
     open();
     const int index = calls_++;
     ImGui::SetCursorScreenPos(ImVec2(r.x, r.y));
@@ -59,7 +59,7 @@ bool ImGuiImmediate::button(GuiRect r, std::string_view text) {
     const std::string id = "##" + std::string(text);
     const bool clicked =
         ImGui::InvisibleButton(id.c_str(), ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)));
-    const bool held = ImGui::IsItemActive();
+    held = ImGui::IsItemActive();
     const bool hover = ImGui::IsItemHovered();
     ImGui::PopID();
     ImDrawList& l = *ImGui::GetWindowDrawList();

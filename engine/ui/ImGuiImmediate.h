@@ -13,13 +13,15 @@ class ImGuiImmediate : public ImmediateGui {
 public:
     explicit ImGuiImmediate(ImGuiLayer& layer) : layer_(&layer) {}
 
-    void beginPass() override;
-    void box(GuiRect r, std::string_view text) override;
-    bool button(GuiRect r, std::string_view text) override;
     /// Closes the frame's pass; call before the layer renders.
     void endFrame();
     /// Items drawn in the current frame.
     [[nodiscard]] int items() const { return calls_; }
+
+protected:
+    void startPass() override;
+    void drawBox(GuiRect r, std::string_view text) override;
+    bool drawButton(GuiRect r, std::string_view text, bool& held) override;
 
 private:
     void open();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/menu/MenuScene.h"
+#include "game/scenes/workshop/WorkshopScene.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ constexpr std::array kScenes{
     SceneEntry{kMenuScene, "menu", buildMenuScene},
     SceneEntry{kEndlessScene, "endless desert", buildEndlessDesertScene},
     SceneEntry{kEndlessNightScene, "endless night", buildEndlessNightScene},
+    SceneEntry{kRoadWorkshopScene, "road workshop", buildWorkshopScene},
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/menus/Shop.h"
 #include "game/menus/mENUmANAGER.h"
 #include "game/scenes/menu/MenuParts.h"
+#include "game/scenes/workshop/WorkshopKey.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -202,6 +203,7 @@ void buildMenuScene(eng::Scene& scene)
     eng::GameObject& canvas = menus::canvas(scene);
     buildTitle(scene, canvas);
     auto& menu = scene.create("MenuManager").add<mENUmANAGER>();
+    menu.object().add<WorkshopKey>(); // desktop: B opens the road workshop
     menu.MenuEffect = sounds.click;
     buildStartPanel(scene, canvas, menu);
     buildSettings(scene, canvas, menu);

@@ -115,6 +115,14 @@ TEST_F(QueriesTest, MeshVolumesAreHitAndBadMeshesStayOut) {
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
     ASSERT_TRUE(physics().raycast(Vec3(0, -1, 0), Vec3(0, -1, 0), 100, hit));
     EXPECT_EQ(hit.object, &copy);
+    // Sphere sweeps meet the scaled mesh and the unscaled copy (its tree used directly).
+    const auto sweep = physics().sphereCastAll(Vec3(3, 10, 0), 0.5f, Vec3(0, -1, 0), 100);
+    ASSERT_EQ(sweep.size(), 2u);
+    EXPECT_EQ(sweep[0].object, &ground);
+    EXPECT_NEAR(sweep[0].distance, 9.5f, 1e-2f);
+    EXPECT_EQ(sweep[1].object, &copy);
+    EXPECT_NEAR(sweep[1].distance, 12.5f, 1e-2f);
+    EXPECT_TRUE(physics().sphereCastAll(Vec3(8, 10, 0), 0.5f, Vec3(0, -1, 0), 100).size() == 1u); // past the copy's edge
 
     engine.log().capture(true);
     auto broken = std::make_shared<TriangleMesh>();

@@ -141,6 +141,29 @@ TEST(DeviceInput, FingersArePointersAndTheMouseSdlMakesFromThemIsNotASecondOne) 
     EXPECT_EQ(f.events.back(), "WheelieButton press");
 }
 
+TEST(DeviceInput, ASecondFingerIsTheSecondaryButtonUntilItLifts) {
+    Fixture f;
+    const eng::Input& in = f.h.engine.input();
+    f.input.fingerEvent(1, eng::DeviceInput::Finger::Down, {100, 100});
+    f.frame();
+    EXPECT_FALSE(in.mouseButton(1)); // one finger is the primary pointer only
+    f.input.fingerEvent(2, eng::DeviceInput::Finger::Down, {300, 100});
+    f.frame();
+    EXPECT_TRUE(in.mouseButtonDown(1));
+    f.input.fingerEvent(3, eng::DeviceInput::Finger::Down, {500, 100}); // a third changes nothing
+    f.input.fingerEvent(1, eng::DeviceInput::Finger::Up, {100, 100});   // nor the first lifting
+    f.frame();
+    EXPECT_TRUE(in.mouseButton(1));
+    EXPECT_FALSE(in.mouseButtonDown(1));
+    f.input.fingerEvent(2, eng::DeviceInput::Finger::Up, {300, 100});
+    f.frame();
+    EXPECT_TRUE(in.mouseButtonUp(1));
+    f.input.fingerEvent(4, eng::DeviceInput::Finger::Down, {300, 100}); // finger 3 still touches
+    f.input.focusLost();
+    f.frame();
+    EXPECT_FALSE(in.mouseButton(1));
+}
+
 TEST(DeviceInput, LosingFocusLetsGoOfEverythingAndTapsPause) {
     Fixture f;
     f.button("LeftButton");

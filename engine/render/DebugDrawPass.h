@@ -1,0 +1,36 @@
+#pragma once
+// Draws the frame's debug drawing (engine/core/DebugDraw.h) over the 3D view in one cheap
+// pass: one vertex buffer of coloured positions, solid cubes as triangles, everything else
+// as lines, depth-tested against the scene. Needs a current GL context.
+#include <epoxy/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/DebugDraw.h"
+#include "engine/render/GlProgram.h"
+
+namespace eng {
+
+class DebugDrawPass {
+public:
+    bool init(std::string& error);
+    void release();
+    /// Draws `draw`'s shapes with the view-projection matrix; returns the draw calls made.
+    int render(const DebugDraw& draw, const Mat4& viewProj);
+
+    struct Vertex {
+        Vec3 position;
+        Vec4 color;
+    };
+    /// The line and triangle vertices of a list of shapes (exposed for tests).
+    static void tessellate(const std::vector<DebugShape>& shapes, std::vector<Vertex>& lines,
+                           std::vector<Vertex>& triangles);
+
+private:
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> lines_, triangles_;
+};
+
+} // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+// The road graph, on the object named "RoadNetwork": node objects copied from a template,
+// committed nodes in `nodes`, newly placed ones held in `nodeBuffer` until they are
+// committed or thrown away, and the segments derived from the nodes' connections.
+//
+// A node object is in at most one of the two lists: CreateBufferedNode puts it in the
+// buffer, ApplyBuffer moves it to `nodes`, DestroyBuffer destroys it. Committed nodes are
+// never removed. The lists only refer to the nodes; the scene owns them.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "game/roads/RoadGraphEdge.h"
+
+namespace game::roads {
+
+/// What changed in the road graph: a road joined `start` and `end`.
+struct RoadModificationArgs {
+    eng::ObjectRef start;
+    eng::ObjectRef end;
+};
+using RoadModificationHandler = std::function<void(eng::GameObject* sender, const RoadModificationArgs& e)>;
+
+class RoadNetwork : public eng::Behaviour {
+public:
+    bool DisplayWireframe = true;
+    /// Copied for every new node; each copy carries a RoadNode, a volume and the tag
+    /// "RoadNode".
+    eng::Prefab RoadNodeType;
+    std::vector<RoadGraphEdge> Segments;
+    std::vector<eng::ObjectRef> nodes;
+    std::vector<eng::ObjectRef> nodeBuffer;
+
+    /// A committed node at `position`.
+    eng::GameObject* CreateNode(eng::Vec3 position);
+    /// A committed node at `position`, joined both ways to `connection`.
+    eng::GameObject* CreateNode(eng::Vec3 position, eng::GameObject& connection);
+    /// A node at `position` held in the buffer.
+    eng::GameObject* CreateBufferedNode(eng::Vec3 position);
+    /// Commits every buffered node, in buffer order.
+    void ApplyBuffer();
+    /// Empties the buffer; the node objects stay.
+    void ClearBuffer();
+    /// Destroys every buffered node object and empties the buffer.
+    void DestroyBuffer();
+    /// Replaces Segments with one edge per joined pair of nodes ("Segment added" each).
+    void RebuildRoadData();
+    /// May a road go from `start` to `end`: not to itself, and not where `start` already
+    /// leads to `end` (only `start`'s connections are consulted).
+    static bool IsValidConnection(const eng::GameObject* start, const eng::GameObject* end);
+
+    /// Subscribes a handler to road modifications; returns its id for unsubscribing.
+    int SubscribeRoadModification(RoadModificationHandler handler);
+    void UnsubscribeRoadModification(int id);
+    /// Tells every subscriber that a road was joined (the placement tool calls it).
+    void RaiseRoadModification(eng::GameObject* sender, const RoadModificationArgs& e);
+
+    void onDebugDraw(eng::DebugDraw& draw) override;
+
+private:
+    eng::GameObject* copyTemplate(eng::Vec3 position);
+    struct Listener {
+        int id;
+        RoadModificationHandler handler;
+    };
+    std::vector<Listener> listeners_;
+    int nextListener_ = 1;
+};
+
+} // namespace game::roads
