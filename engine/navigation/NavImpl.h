@@ -18,7 +18,7 @@ class GameObject;
 /// Polygons a planned path may hold (a 2,000 m level strip takes about 270).
 inline constexpr int kMaxPathPolygons = 4096;
 /// How far (horizontally) an agent placed off the mesh looks for it.
-inline constexpr float kSnapReach = 3.0f;
+inline constexpr float kSnapReach = 5.0f;
 /// How far a destination may lie from the mesh.
 inline constexpr float kTargetReach = 20.0f;
 
