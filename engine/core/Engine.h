@@ -14,14 +14,14 @@
 //      1. start-up steps of behaviours added before this frame (object active)
 //      2. world system Physics: the physics step, in fixed sub-steps
 //      3. contact notifications of that step (trigger entries, then collisions)
-//      4. world system Navigation (agents move)
-//      5. per-frame steps (`update`)
-//      6. timed routines whose waits are over
-//      7. world systems Animation (state machines), then Trails
-//      8. late steps (the follow camera)
-//      9. debug-drawing steps, while debug drawing is on (engine/core/DebugDraw.h; the
+//      4. per-frame steps (`update`)
+//      5. timed routines whose waits are over
+//      6. world systems Animation (state machines), Navigation (agents plan pending
+//         paths and move), then Trails
+//      7. late steps (the follow camera)
+//      8. debug-drawing steps, while debug drawing is on (engine/core/DebugDraw.h; the
 //         list is cleared as each frame starts)
-//     10. immediate-mode interface passes
+//      9. immediate-mode interface passes
 //   C. End of frame
 //      1. destroys requested during the frame take effect
 //      2. a requested scene load: the old scene (routines, systems, objects) is freed and

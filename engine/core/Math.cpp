@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -28,6 +29,23 @@ Vec3 toEulerDegrees(Quat q) {
         return w < 0 ? w + 360.0f : w;
     };
     return {wrap(glm::degrees(pitch)), wrap(glm::degrees(yaw)), wrap(glm::degrees(roll))};
+}
+
+Quat lookRotation(Vec3 forward, Vec3 up) {
+    const Vec3 f = normalizedOrZero(forward);
+    if (f == Vec3(0.0f)) return Quat(1, 0, 0, 0);
+    Vec3 r = glm::cross(up, f);
+    if (glm::dot(r, r) < 1e-12f) r = Vec3(1, 0, 0);
+    r = glm::normalize(r);
+    const Vec3 u = glm::cross(f, r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+Quat rotateTowards(Quat from, Quat to, float maxDegrees) {
+    if (glm::dot(from, to) < 0.0f) to = -to; // the short way round
+    const float angle = glm::degrees(2.0f * std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f)));
+    if (angle <= maxDegrees || angle < 1e-4f) return glm::normalize(to);
+    return glm::normalize(glm::slerp(from, to, std::max(maxDegrees, 0.0f) / angle));
 }
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {

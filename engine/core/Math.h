@@ -16,6 +16,11 @@ using Mat4 = glm::mat4;
 Quat eulerDegrees(Vec3 degrees);
 /// Euler angles in degrees (each in [0, 360)) that give `q`.
 Vec3 toEulerDegrees(Quat q);
+/// The rotation whose forward axis (+z) points along `forward` with its up axis towards
+/// `up`; identity when `forward` is (nearly) zero.
+Quat lookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+/// Turns `from` towards `to` by at most `maxDegrees`.
+Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 /// Moves `from` straight towards `to` by at most `maxStep`, landing exactly on `to`.
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Unit vector, or zero for vectors of length 0.00001 or less.

@@ -31,13 +31,20 @@ public:
     }
 };
 
+/// The navigation agents as the scene's Navigation system.
+class NavigationStep final : public WorldSystem {
+public:
+    void step(Scene& scene, float deltaTime) override { scene.navigation().step(deltaTime); }
+};
+
 } // namespace
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name, std::uint64_t serial)
     : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)), serial_(serial),
-      physics_(std::make_unique<PhysicsWorld>()) {
+      physics_(std::make_unique<PhysicsWorld>()), navigation_(std::make_unique<NavigationWorld>()) {
     setSystem(WorldSlot::Physics, std::make_unique<PhysicsStep>());
     setSystem(WorldSlot::Animation, std::make_unique<AnimationStep>());
+    setSystem(WorldSlot::Navigation, std::make_unique<NavigationStep>());
 }
 
 Scene::~Scene() {
@@ -67,6 +74,12 @@ GameObject& Scene::instantiate(const Prefab& prefab) {
 GameObject& Scene::instantiate(const Prefab& prefab, Vec3 position) {
     GameObject& o = instantiate(prefab);
     o.transform().setPosition(position);
+    return o;
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, Vec3 position, Quat rotation) {
+    GameObject& o = instantiate(prefab);
+    o.transform().setPositionAndRotation(position, rotation);
     return o;
 }
 
@@ -177,12 +190,11 @@ void Scene::deliverContacts() {
     }
 }
 
-// Steps 1 to 9 of the frame written out in Engine.h.
+// Steps 1 to 8 of the frame written out in Engine.h.
 void Scene::runFrame(ImmediateGui* gui) {
     runStartups();
     stepSystems(WorldSlot::Physics, WorldSlot::Physics);
     deliverContacts();
-    stepSystems(WorldSlot::Navigation, WorldSlot::Navigation);
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];

@@ -14,6 +14,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -70,6 +71,8 @@ public:
     /// may sit at the address of the one it replaced; this tells them apart).
     [[nodiscard]] std::uint64_t loadSerial() const { return serial_; }
     [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
+    /// The walkable mesh and agents; the scene builder builds it from its floors and obstacles.
+    [[nodiscard]] NavigationWorld& navigation() { return *navigation_; }
     [[nodiscard]] RoutineRunner& routines() { return routines_; }
     RenderSettings renderSettings;
 
@@ -78,6 +81,8 @@ public:
     GameObject& create(std::string name, GameObject* parent = nullptr);
     /// A copy of a template placed at world `position` with the template's own rotation.
     GameObject& instantiate(const Prefab& prefab, Vec3 position);
+    /// A copy of a template placed at world `position` with world `rotation`.
+    GameObject& instantiate(const Prefab& prefab, Vec3 position, Quat rotation);
     GameObject& instantiate(const Prefab& prefab);
     /// Removes the object and its children at the end of this frame.
     void destroy(GameObject& object);
@@ -128,6 +133,7 @@ private:
     std::uint64_t serial_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::array<std::unique_ptr<WorldSystem>, kWorldSlots> systems_;
+    std::unique_ptr<NavigationWorld> navigation_;
     RoutineRunner routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;

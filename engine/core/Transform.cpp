@@ -72,11 +72,7 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
 void Transform::lookAt(Vec3 target, Vec3 worldUp) {
     const Vec3 f = normalizedOrZero(target - position());
     if (f == Vec3(0.0f)) return;
-    Vec3 r = glm::cross(worldUp, f);
-    if (glm::dot(r, r) < 1e-12f) r = Vec3(1, 0, 0);
-    r = glm::normalize(r);
-    const Vec3 u = glm::cross(f, r);
-    setRotation(glm::quat_cast(glm::mat3(r, u, f)));
+    setRotation(lookRotation(f, worldUp));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {

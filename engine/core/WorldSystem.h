@@ -7,9 +7,11 @@ namespace eng {
 class Scene;
 
 /// The slots of a scene's world systems. They run in this order, at two places of the
-/// frame: Physics and Navigation before the per-frame steps (the contacts of the physics
-/// step are delivered between the two), Animation and Trails after the timed routines.
-enum class WorldSlot { Physics, Navigation, Animation, Trails };
+/// frame: Physics before the per-frame steps (its contacts are delivered right after it),
+/// then Animation, Navigation and Trails after the timed routines. Agents move after the
+/// per-frame steps that set their destinations, so a path asked for in a frame is planned
+/// and walked in that same frame, and trails lie where their riders ended the frame.
+enum class WorldSlot { Physics, Animation, Navigation, Trails };
 inline constexpr int kWorldSlots = 4;
 
 class WorldSystem {

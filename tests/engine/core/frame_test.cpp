@@ -198,6 +198,12 @@ TEST(Objects, TemplateCopiesCarryTheirRotationAndSceneSetValues) {
     const eng::Vec3 lid = b.transform().find("lid")->position();
     EXPECT_NEAR(lid.y, 1, 1e-5);
     EXPECT_NEAR(lid.z, 500, 1e-3);
+    // With a rotation of its own the copy takes that one instead, children turning with it.
+    auto& c = h.scene().instantiate(tpl, {0, 0, 100}, eng::eulerDegrees({90, 0, 0}));
+    EXPECT_NEAR(c.transform().eulerAngles().x, 90, 1e-3);
+    EXPECT_NEAR(c.transform().eulerAngles().y, 0, 1e-3);
+    const eng::Vec3 turnedLid = c.transform().find("lid")->position();
+    EXPECT_NEAR(glm::distance(turnedLid, eng::Vec3(0, 0, 101)), 0, 1e-4);
 }
 
 TEST(Transforms, DetachKeepsTheWorldPlacement) {
@@ -327,11 +333,11 @@ TEST(WorldSystems, RunInSlotOrderAroundTheBehaviourSteps) {
     EXPECT_NE(h.scene().system(eng::WorldSlot::Physics), nullptr);
     EXPECT_NE(h.scene().system(eng::WorldSlot::Animation), nullptr);
     h.run(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"navigation", "update", "trails", "late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "navigation", "trails", "late"}));
     log.clear();
     h.engine.time().timeScale = 0.0f;
     h.run(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"navigation (paused)", "update", "trails (paused)", "late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "navigation (paused)", "trails (paused)", "late"}));
 }
 
 TEST(RandomSource, BoundsAndRepeatability) {

@@ -249,6 +249,50 @@ TEST_F(MoverTest, SolidContactsComeFromMovesOnlyNotFromPlacement) {
     }
 }
 
+TEST_F(MoverTest, RidesOneLongFloorBoxWithoutStallingOrSinking) {
+    // Arena floors and level decks are single boxes hundreds to thousands of metres long.
+    struct Case {
+        float length;
+        CharacterMover::Shape shape;
+    };
+    const Case cases[] = {{50, CharacterMover::Shape::Capsule},   {400, CharacterMover::Shape::Capsule},
+                          {1000, CharacterMover::Shape::Capsule}, {4000, CharacterMover::Shape::Capsule},
+                          {50, CharacterMover::Shape::Box},       {1000, CharacterMover::Shape::Box},
+                          {2000, CharacterMover::Shape::Box},     {4000, CharacterMover::Shape::Box}};
+    for (const Case c : cases) {
+        const bool isBox = c.shape == CharacterMover::Shape::Box;
+        SCOPED_TRACE("length " + std::to_string(c.length) + (isBox ? " box" : " capsule"));
+        SetUp();
+        box("floor", Vec3(0, -1, 0), Vec3(40, 2, c.length)); // top at y = 0
+        GameObject& r = scene().create("rider");
+        CharacterMover& m = r.add<CharacterMover>();
+        if (isBox) { // the game's bike mover
+            m.shape = c.shape;
+            m.height = 1.3f;
+            m.radius = 0.5f;
+            m.center = Vec3(0, 0.67f, 0);
+        }
+        const float rest = isBox ? 0.08f - 0.67f + 0.65f : 1.08f;
+        const float speed = std::min(25.0f, (c.length - 10.0f) / 10.0f);
+        r.transform().setPosition(Vec3(3, rest, -c.length * 0.5f + 3.0f));
+        Driver& d = r.add<Driver>();
+        d.velocity = Vec3(0, 0, speed);
+        float lowest = rest, prevZ = r.transform().position().z;
+        int stalled = 0;
+        for (int i = 0; i < 600; ++i) {
+            frames(1);
+            const Vec3 p = r.transform().position();
+            lowest = std::min(lowest, p.y);
+            if (p.z - prevZ < 0.5f * speed / 60.0f) ++stalled;
+            prevZ = p.z;
+        }
+        EXPECT_EQ(stalled, 0);
+        EXPECT_GT(lowest, rest - 0.02f);
+        EXPECT_NEAR(prevZ, -c.length * 0.5f + 3.0f + speed * 10.0f, 0.01f * speed * 10.0f);
+        EXPECT_FALSE(d.everSides);
+    }
+}
+
 TEST_F(MoverTest, DisabledMoverDoesNotMove) {
     GameObject& r = rider(Vec3(0, 0, 0));
     moverOf(r).setEnabled(false);

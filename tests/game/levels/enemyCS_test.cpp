@@ -1,0 +1,57 @@
+// The level-race rival: straight for the finish line along a long deck, progress on a slider.
+#include <gtest/gtest.h>
+
+#include "engine/components/Slider.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxVolume.h"
+#include "game/levels/enemyCS.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using eng::Vec3;
+
+TEST(EnemyCS, ReachesTheFinishOfA1000MetreStripAtSpeed45InTime) {
+    testing_support::Headless h;
+    game::enemyCS* rival = nullptr;
+    eng::Slider* progress = nullptr;
+    eng::GameObject* finish = nullptr;
+    h.load([&](eng::Scene& s) {
+        eng::GameObject& deck = s.create("deck");
+        deck.transform().setPosition(Vec3(0, -1, 500));
+        deck.add<eng::BoxVolume>(Vec3(14, 2, 1010));
+        finish = &s.create("finish line"); // a trigger across the deck, kept out of the mesh
+        finish->setTag("gameover");
+        finish->transform().setPosition(Vec3(0, 2, 1000));
+        finish->add<eng::BoxVolume>(Vec3(14, 4, 1)).setTrigger(true);
+        eng::GameObject& ui = s.create("progress");
+        progress = &ui.add<eng::Slider>();
+        progress->maxValue = 1000.0f;
+
+        eng::GameObject& o = s.create("rival");
+        o.setTag("Enemy");
+        auto& agent = o.add<eng::NavAgent>();
+        agent.speed = 45.0f;
+        agent.acceleration = 200.0f;
+        rival = &o.add<game::enemyCS>();
+        rival->Theposition = progress;
+        rival->TheGameOver = eng::ObjectRef(finish);
+
+        eng::NavGeometry g;
+        g.addVolumesOf(deck, eng::NavSurface::Walkable);
+        ASSERT_TRUE(s.navigation().build(g)) << s.navigation().error();
+    });
+    const double limit = 1000.0 / 45.0 * 1.1;
+    const double start = h.engine.time().time;
+    eng::GameObject& o = rival->object();
+    while (h.engine.time().time - start < limit && o.transform().position().z < 999.7f) h.run(1);
+    EXPECT_GE(o.transform().position().z, 999.7f);
+    EXPECT_LT(h.engine.time().time - start, limit);
+    EXPECT_NEAR(progress->value, o.transform().position().z, 0.8f); // shown before this frame's move
+    EXPECT_EQ(rival->TheEnemy.get(), o.get<eng::NavAgent>());
+}
+
+} // namespace
