@@ -1,6 +1,7 @@
 #include "game/autopilot/LevelAutopilot.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,10 @@ constexpr float kLookAhead = 260.0f;
 constexpr float kSweepRadius = 0.75f;
 /// Close enough to the target x to stop steering.
 constexpr float kOnTarget = 0.12f;
+/// Road a lane change takes at cruising speed: the first lane (the ramp builds up), and
+/// each further lane at full steer.
+constexpr float kFirstLaneChange = 40.0f;
+constexpr float kNextLaneChange = 26.0f;
 
 } // namespace
 
@@ -95,10 +100,19 @@ int LevelAutopilot::chooseLane(eng::Scene& scene, float x, float z) {
     int here = 0;
     for (int lane = 1; lane < lanes_; ++lane)
         if (std::abs(lv::laneX(lane, lanes_) - x) < std::abs(lv::laneX(here, lanes_) - x)) here = lane;
+    std::vector<float> clear(static_cast<std::size_t>(lanes_));
+    for (int lane = 0; lane < lanes_; ++lane) clear[static_cast<std::size_t>(lane)] = clearAhead(scene, lv::laneX(lane, lanes_), z);
     int best = here;
     float bestScore = -1e9f;
     for (int lane = 0; lane < lanes_; ++lane) {
-        const float score = clearAhead(scene, lv::laneX(lane, lanes_), z) - laneCost_ * std::abs(lane - here) +
+        const int step = lane > here ? 1 : -1;
+        bool reachable = true; // every lane on the way must stay clear until it has been crossed
+        for (int k = here + step, j = 1; lane != here && reachable; k += step, ++j) {
+            reachable = clear[static_cast<std::size_t>(k)] > kFirstLaneChange + kNextLaneChange * static_cast<float>(j - 1);
+            if (k == lane) break;
+        }
+        if (!reachable) continue;
+        const float score = clear[static_cast<std::size_t>(lane)] - laneCost_ * static_cast<float>(std::abs(lane - here)) +
                             (lane == targetLane_ ? 8.0f : 0.0f); // keep to a choice made
         if (score > bestScore) {
             bestScore = score;
