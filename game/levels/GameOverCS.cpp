@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
-#include "game/endless/RiderSteps.h"
+#include "game/common/RefActions.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
@@ -45,16 +45,16 @@ void GameOverCS::unlockAndReward() {
     if (NextLevel) NextLevel->interactable = true;
     if (store().getInt(keys::kPassed(next)) != 0) return;
     addCoins(store(), firstWinReward(WhichLevel));
-    rider::show(RewardCoins, true);
+    common::show(RewardCoins, true);
     store().setInt(keys::kPassed(next), 1);
 }
 
 void GameOverCS::showResult(const char* place, const char* result) {
-    rider::show(GameOverImage, true);
-    rider::show(TheControls, false);
-    rider::show(PauseBtn, false);
-    rider::setText(PosText, place);
-    rider::setText(WinLose, result);
+    common::show(GameOverImage, true);
+    common::show(TheControls, false);
+    common::show(PauseBtn, false);
+    common::setText(PosText, place);
+    common::setText(WinLose, result);
 }
 
 void GameOverCS::playerWins(eng::GameObject& player) {
@@ -65,7 +65,7 @@ void GameOverCS::playerWins(eng::GameObject& player) {
         PlayerCamera->transform().detach();
         PlayerCamera->setActive(false);
     }
-    rider::show(EnemyCamera, true);
+    common::show(EnemyCamera, true);
     destroy(player);
 }
 

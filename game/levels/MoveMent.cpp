@@ -6,8 +6,9 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/store/SettingsStore.h"
-#include "game/endless/RiderCrash.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderCrash.h"
+#include "game/common/RefActions.h"
+#include "game/rider/RiderSteps.h"
 #include "game/menus/TheCam.h"
 #include "game/state/StoredKeys.h"
 
@@ -28,13 +29,13 @@ void MoveMent::start() {
     engine().time().timeScale = 1.0f;
     store().setInt(keys::kPause, 0);
     rbdy = object().get<eng::RigidBody>();
-    rider::play(VehicleSound);
+    common::play(VehicleSound);
 }
 
 void MoveMent::update() {
     if (isdead) {
-        rider::show(OnScreenHud, false);
-        rider::show(PauseBtn, false);
+        common::show(OnScreenHud, false);
+        common::show(PauseBtn, false);
         return;
     }
     eng::Transform& t = object().transform();
@@ -46,22 +47,22 @@ void MoveMent::update() {
     leanStep();
     move();
     fallCheck();
-    rider::SteeringRamp{rightpressed, leftpressed, SteerValue, h}.step(time().deltaTime);
+    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
 }
 
 void MoveMent::TheWheeliePart() {
     const float dt = time().deltaTime;
     if (iswheelie) {
-        rider::showObjectOf(SpeedWarp, true);
+        common::showObjectOf(SpeedWarp, true);
         speed = kWheelieSpeed;
-        rider::setPitch(VehicleSound, 1.3f);
+        common::setPitch(VehicleSound, 1.3f);
         wheelieValue -= dt;
         v = wheelieValue;
         if (wheelieValue < kFullWheelie) wheelieValue = kFullWheelie;
         SteerMultiplier = isandroid ? kSteerTiltWheelie : kSteerTouchWheelie;
     } else {
-        rider::setPitch(VehicleSound, 1.0f);
-        rider::showObjectOf(SpeedWarp, false);
+        common::setPitch(VehicleSound, 1.0f);
+        common::showObjectOf(SpeedWarp, false);
         speed = kCruiseSpeed;
         rider::wheelieSettle(wheelieValue, v, dt);
         SteerMultiplier = isandroid ? kSteerTilt : kSteerTouch;
@@ -73,7 +74,7 @@ void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightp
 void MoveMent::leanStep() {
     // As the endless rider's lean, with the race HUD shown while running, hidden while paused.
     const bool running = rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
-    rider::show(OnScreenHud, running);
+    common::show(OnScreenHud, running);
     rider::leanModel(TheModel, isandroid, v, h);
 }
 
@@ -85,11 +86,11 @@ void MoveMent::move() {
 void MoveMent::fallCheck() {
     if (object().transform().position().y > rider::kFallHeight) return;
     isdead = true;
-    rider::stop(VehicleSound);
-    rider::show(GameOverImage, true);
-    rider::setText(PosText, "");
-    rider::show(TheControls, false);
-    rider::show(PauseBtn, false);
+    common::stop(VehicleSound);
+    common::show(GameOverImage, true);
+    common::setText(PosText, "");
+    common::show(TheControls, false);
+    common::show(PauseBtn, false);
     engine().time().timeScale = 0.4f;
     CollidedEvents();
     rider::showAdOf(object());
@@ -102,31 +103,31 @@ void MoveMent::onCollisionEnter(eng::GameObject& other) {
 
 void MoveMent::crash() {
     // Not guarded: a second obstacle runs every step again (another push, another ad).
-    rider::show(PauseBtn, false);
-    rider::show(TheControls, false);
-    rider::stop(VehicleSound);
+    common::show(PauseBtn, false);
+    common::show(TheControls, false);
+    common::stop(VehicleSound);
     isdead = true;
-    rider::show(GameOverImage, true);
-    rider::setText(PosText, "");
+    common::show(GameOverImage, true);
+    common::setText(PosText, "");
     engine().time().timeScale = 0.4f;
     if (rbdy) rbdy->addForce(eng::Vec3(0.0f, 0.0f, kCrashPush));
-    rider::showObjectOf(SpeedWarp, false);
+    common::showObjectOf(SpeedWarp, false);
     CollidedEvents();
     rider::showAdOf(object());
 }
 
 void MoveMent::CollidedEvents() {
-    rider::show(TheModel, false);
+    common::show(TheModel, false);
     if (auto* box = object().get<eng::BoxVolume>()) box->setEnabled(false);
-    rider::show(RagdollHolder, true);
+    common::show(RagdollHolder, true);
     if (TheCam) {
         TheCam->transform().detach();
         if (auto* follow = TheCam->get<game::TheCam>()) follow->Target = Ragdoll;
     }
-    rider::show(TheBike, true);
+    common::show(TheBike, true);
     if (TheBike) TheBike->transform().detach();
     if (RagdollHolder) RagdollHolder->transform().detach();
-    rider::show(TheExplosion, true);
+    common::show(TheExplosion, true);
 }
 
 void MoveMent::RightDown() { rightpressed = true; }

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/levels/GameOverCS.h"
 #include "game/levels/MoveMent.h"
-#include "game/endless/RiderCrash.h"
+#include "game/rider/RiderCrash.h"
 
 namespace game::levels {
 

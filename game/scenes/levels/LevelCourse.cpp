@@ -8,14 +8,14 @@
 #include "game/levels/GameOverCS.h"
 #include "game/models/Models.h"
 #include "game/models/TrackSurfaces.h"
-#include "game/scenes/EndlessPieces.h"
+#include "game/scenes/endless/Pieces.h"
 #include "game/scenes/levels/LevelScenery.h"
 
 namespace game::scenes::levels {
 
 namespace {
 
-namespace kit = endless_scene;
+namespace kit = game::scenes::endless;
 using eng::Mesh;
 using eng::Vec3;
 using eng::Vec4;

@@ -6,6 +6,7 @@
 #include "game/menus/GuiController.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/PauseUi.h"
+#include "game/scenes/SceneTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -14,8 +15,8 @@ namespace game::scenes::levels {
 namespace {
 
 using eng::Vec4;
-using ui::at;
-using ui::fill;
+using menus::at;
+using menus::fill;
 using Align = eng::Label::Align;
 
 constexpr int kHudLayer = 10;
@@ -23,17 +24,17 @@ constexpr int kOverLayer = 30;
 /// Seconds the level's title stays on screen at the start.
 constexpr float kTitleSeconds = 2.5f;
 
-eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const ui::Place& place,
+eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
                         const char* icon, Vec4 color) {
-    eng::Button& b = ui::button(s, parent, name, place, "", color);
+    eng::Button& b = menus::button(s, parent, name, place, "", color);
     b.icon = icon;
     return b;
 }
 
 eng::Slider& progressBar(eng::Scene& s, eng::GameObject& hud, const char* name, const char* title, float y,
                          float length, Vec4 color) {
-    eng::Slider& bar = ui::bar(s, hud, name, at({0, 0}, {70, y}, {260, 18}, kHudLayer), 0.0f, length, color);
-    ui::label(s, bar.object(), std::string(name) + "Title", ui::Place{{0, 0.5f}, {1, 0.5f}, {-8, 0}, {60, 20}, kHudLayer},
+    eng::Slider& bar = menus::bar(s, hud, name, at({0, 0}, {70, y}, {260, 18}, kHudLayer), 0.0f, length, color);
+    menus::label(s, bar.object(), std::string(name) + "Title", menus::Place{{0, 0.5f}, {1, 0.5f}, {-8, 0}, {60, 20}, kHudLayer},
               title, 16, Align::Right);
     return bar;
 }
@@ -47,58 +48,58 @@ public:
 };
 
 void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
-    const endless_scene::Palette& p = level.palette;
-    eng::GameObject& hud = ui::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
+    const endless::Palette& p = level.palette;
+    eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
     h.onScreen = &hud;
     h.playerProgress = &progressBar(s, hud, "PlayerProgress", "YOU", 18, level.length, p.hudAccent);
     h.rivalProgress = &progressBar(s, hud, "RivalProgress", "RIVAL", 44, level.length, Vec4(0.9f, 0.2f, 0.2f, 1.0f));
-    eng::GameObject& badge = ui::panel(s, hud, "PlaceBadge", at({0.5f, 0}, {0, 12}, {96, 84}, kHudLayer), p.panel, 16.0f);
-    ui::label(s, badge, "PlaceTitle", at({0.5f, 0}, {0, 4}, {90, 18}, kHudLayer + 1), "PLACE", 14);
-    h.place = &ui::label(s, badge, "PlaceLabel", at({0.5f, 1}, {0, -2}, {90, 60}, kHudLayer + 1), "2", 52);
-    h.place->color = ui::colors::kYellowText;
+    eng::GameObject& badge = menus::panel(s, hud, "PlaceBadge", at({0.5f, 0}, {0, 12}, {96, 84}, kHudLayer), p.panel, 16.0f);
+    menus::label(s, badge, "PlaceTitle", at({0.5f, 0}, {0, 4}, {90, 18}, kHudLayer + 1), "PLACE", 14);
+    h.place = &menus::label(s, badge, "PlaceLabel", at({0.5f, 1}, {0, -2}, {90, 60}, kHudLayer + 1), "2", 52);
+    h.place->color = menus::colors::kYellowText;
 
-    h.controlType = &ui::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
+    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
                                "TOUCH CONTROL", 16);
-    h.toggleControls = &ui::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                   "SWITCH CONTROLS", ui::colors::kTab);
+    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+                                   "SWITCH CONTROLS", menus::colors::kTab);
     h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    ui::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
 
-    eng::GameObject& controls = ui::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
+    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
     const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
     h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
     h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
 
-    eng::GameObject& card = ui::panel(s, *h.canvas, "TitleCard", at({0.5f, 0.32f}, {0, 0}, {520, 70}, kHudLayer + 2),
+    eng::GameObject& card = menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0.32f}, {0, 0}, {520, 70}, kHudLayer + 2),
                                       p.panel, 16.0f);
-    ui::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 34).color = p.hudAccent;
+    menus::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 34).color = p.hudAccent;
     card.add<TitleCard>();
 }
 
 void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
-    const endless_scene::Palette& p = level.palette;
-    eng::GameObject& box = ui::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer),
+    const endless::Palette& p = level.palette;
+    eng::GameObject& box = menus::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer),
                                      p.panel, 18.0f);
-    h.winLose = &ui::label(s, box, "WinLose", at({0.5f, 0}, {0, 16}, {460, 50}, kOverLayer + 1), "CRASHED", 42);
+    h.winLose = &menus::label(s, box, "WinLose", at({0.5f, 0}, {0, 16}, {460, 50}, kOverLayer + 1), "CRASHED", 42);
     h.winLose->color = p.hudAccent;
-    h.posText = &ui::label(s, box, "PosText", at({0.5f, 0}, {0, 72}, {460, 40}, kOverLayer + 1), "", 32);
-    eng::GameObject& reward = ui::panel(s, box, "RewardCoins", at({0.5f, 0}, {0, 120}, {360, 46}, kOverLayer + 1),
-                                        ui::colors::kModal, 12.0f);
-    ui::label(s, reward, "RewardText", fill(kOverLayer + 2),
+    h.posText = &menus::label(s, box, "PosText", at({0.5f, 0}, {0, 72}, {460, 40}, kOverLayer + 1), "", 32);
+    eng::GameObject& reward = menus::panel(s, box, "RewardCoins", at({0.5f, 0}, {0, 120}, {360, 46}, kOverLayer + 1),
+                                        menus::colors::kModal, 12.0f);
+    menus::label(s, reward, "RewardText", fill(kOverLayer + 2),
               "FIRST WIN  +" + std::to_string(game::levels::firstWinReward(level.number)) + " COINS", 24)
-        .color = ui::colors::kYellowText;
+        .color = menus::colors::kYellowText;
     reward.setActive(false);
     h.rewardCoins = &reward;
-    h.previous = &ui::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1),
-                             level.number == 1 ? "MENU" : "BACK", ui::colors::kTab);
-    h.restart = &ui::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1), "RACE AGAIN",
-                            ui::colors::kWarn);
-    h.next = &ui::button(s, box, "NextLevelButton", at({1, 1}, {-20, -86}, {140, 54}, kOverLayer + 1),
-                         level.number == 6 ? "ENDLESS" : "NEXT", ui::colors::kGo);
-    h.menu = &ui::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
-                         ui::colors::kTab);
+    h.previous = &menus::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1),
+                             level.number == 1 ? "MENU" : "BACK", menus::colors::kTab);
+    h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1), "RACE AGAIN",
+                            menus::colors::kWarn);
+    h.next = &menus::button(s, box, "NextLevelButton", at({1, 1}, {-20, -86}, {140, 54}, kOverLayer + 1),
+                         level.number == 6 ? "ENDLESS" : "NEXT", menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
+                         menus::colors::kTab);
     box.setActive(false);
     h.resultPanel = &box;
 }
@@ -107,7 +108,7 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
 
 LevelHud buildLevelHud(eng::Scene& scene, const LevelSpec& level) {
     LevelHud h;
-    h.canvas = &ui::canvas(scene);
+    h.canvas = &menus::canvas(scene);
     raceHud(scene, h, level);
     const PauseUi pause = addPauseUi(scene, *h.canvas, *h.controls);
     h.pauseButton = pause.pauseButton;
@@ -116,7 +117,7 @@ LevelHud buildLevelHud(eng::Scene& scene, const LevelSpec& level) {
     eng::Engine* engine = &scene.engine();
     h.menu->bindClick([gui, engine] {
         if (gui) gui->MainMenu();
-        else engine->loadScene(GuiController::kMenuScene);
+        else engine->loadScene(kMenuScene);
     });
     return h;
 }

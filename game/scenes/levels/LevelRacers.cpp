@@ -12,7 +12,7 @@
 #include "game/menus/TheCam.h"
 #include "game/menus/ragdoll.h"
 #include "game/models/Models.h"
-#include "game/scenes/EndlessPieces.h"
+#include "game/scenes/endless/Pieces.h"
 #include "game/scenes/SceneFx.h"
 #include "game/scenes/levels/LevelScenery.h"
 #include "game/state/StoredKeys.h"
@@ -21,7 +21,7 @@ namespace game::scenes::levels {
 
 namespace {
 
-namespace kit = endless_scene;
+namespace kit = game::scenes::endless;
 using eng::Vec3;
 using eng::Vec4;
 using Kind = eng::ParticleEffect::Kind;

@@ -5,13 +5,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/components/Shapes.h"
-#include "game/scenes/EndlessPieces.h"
+#include "game/scenes/endless/Pieces.h"
 
 namespace game::scenes::levels {
 
 namespace {
 
-namespace kit = endless_scene;
+namespace kit = game::scenes::endless;
 using eng::Mesh;
 using eng::Vec3;
 using eng::Vec4;

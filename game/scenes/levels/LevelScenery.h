@@ -5,13 +5,13 @@
 // and shared by every object that draws them.
 #include "engine/components/Mesh.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/EndlessMaterials.h"
+#include "game/scenes/endless/Materials.h"
 #include "game/scenes/levels/LevelTable.h"
 
 namespace game::scenes::levels {
 
 /// The level's materials (the endless run's set, from the level's palette).
-[[nodiscard]] endless_scene::Materials levelMaterials(const LevelSpec& level);
+[[nodiscard]] endless::Materials levelMaterials(const LevelSpec& level);
 /// A block closing one lane, kLaneWidth - 0.4 wide, 1.8 high, kObstacleDepth deep, centred
 /// on x/z, standing on y = 0: hazard stripes on the faces the rider sees.
 [[nodiscard]] eng::MeshPtr obstacleMesh(const LevelSpec& level);
@@ -20,6 +20,6 @@ namespace game::scenes::levels {
 /// The chequered band on the road and the glowing banner of the arch.
 [[nodiscard]] eng::MeshPtr finishBandMesh(const LevelSpec& level);
 /// The ground far below and the scenery beside the whole course, in pieces along z.
-void addScenery(eng::Scene& scene, const LevelSpec& level, const endless_scene::Materials& mats);
+void addScenery(eng::Scene& scene, const LevelSpec& level, const endless::Materials& mats);
 
 } // namespace game::scenes::levels

@@ -7,7 +7,7 @@ namespace game::scenes::levels {
 
 namespace {
 
-using endless_scene::Palette;
+using endless::Palette;
 using eng::Vec3;
 using eng::Vec4;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/EndlessVariant.h"
+#include "game/scenes/endless/Variant.h"
 
 namespace game::scenes::levels {
 
@@ -54,7 +54,7 @@ struct LevelSpec {
     float rivalSpeed = 30.0f;    ///< units per second of the rival's agent
     Rhythm rhythm;
     Scenery scenery = Scenery::Hills;
-    endless_scene::Palette palette;  ///< sky, fog, light, road, deck and scenery colours
+    endless::Palette palette;  ///< sky, fog, light, road, deck and scenery colours
 };
 
 /// The six levels, level 1 first.
