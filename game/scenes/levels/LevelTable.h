@@ -40,6 +40,7 @@ struct Rhythm {
 struct ObstacleRow {
     float z = 0.0f;
     std::vector<int> blocked;
+    bool operator==(const ObstacleRow&) const = default;
 };
 
 /// What stands beside the road, each level its own place.
