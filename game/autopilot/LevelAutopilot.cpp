@@ -40,7 +40,8 @@ void LevelAutopilot::resetFor(eng::Engine& engine) {
     targetLane_ = -1;
     resultSeconds_ = 0.0f;
     movedOn_ = false;
-    if (!scene_) return;
+    // Only a race draws its style, so other scenes' runs stay as their seeds make them.
+    if (!scene_ || scene_->all<game::levels::GameOverCS>().size() == 0) return;
     lanes_ = lv::levelSpec(scene_->buildIndex()).lanes;
     wheelieClear_ = engine.random().range(62.0f, 78.0f);
     laneCost_ = engine.random().range(24.0f, 36.0f);
