@@ -35,10 +35,10 @@ float besideRoad(Rng& rng, const LevelSpec& l, float side, float near, float far
 void hills(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
     const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 3; ++i) {
-            const float r = uniform(rng, 30, 60);
-            m.append(eng::shapes::sphere(1.0f, 5, 10, i % 2 ? p.sceneryA : p.sceneryB),
-                     at({besideRoad(rng, l, side, 40, 160), kGroundY, z0 + uniform(rng, 0, kChunk)}, {r, r * 0.5f, r}));
+        for (int i = 0; i < 2; ++i) { // low domes: a software rasterizer pays for every hidden layer
+            const float r = uniform(rng, 30, 55);
+            m.append(eng::shapes::sphere(1.0f, 4, 8, i % 2 ? p.sceneryA : p.sceneryB),
+                     at({besideRoad(rng, l, side, 50, 160), kGroundY, z0 + uniform(rng, 0, kChunk)}, {r, r * 0.4f, r}));
         }
         for (int i = 0; i < 5; ++i) { // trees on tall posts up from the valley
             const Vec3 base{besideRoad(rng, l, side, 8, 40), kGroundY, z0 + uniform(rng, 0, kChunk)};
