@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "game/endless/RunSummary.h"
+#include "game/levels/RaceSummary.h"
 #include "game/roads/WorkshopSummary.h"
 #include "game/scenes/SceneTable.h"
 
@@ -20,10 +21,44 @@ constexpr int kEndlessScene = game::kEndlessScene;
 
 int headlessScene(const Options& options) { return options.sceneGiven ? options.scene : kEndlessScene; }
 
+namespace {
+
+/// A level race: until its result, a crash or a fall (or --frames), then its summary line.
+int runRace(eng::Engine& engine, const Options& options, std::uint64_t seed, float dt) {
+    using Clock = std::chrono::steady_clock;
+    const long long limit = options.frames > 0 ? options.frames : kMaxRunFrames;
+    const int scene = engine.scene()->buildIndex();
+    game::levels::RaceWatch watch;
+    double totalUs = 0, worstUs = 0;
+    long long ran = 0;
+    while (ran < limit && !engine.quitRequested() && !watch.over()) {
+        const auto t0 = Clock::now();
+        engine.frame(dt);
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        totalUs += us;
+        if (us > worstUs) worstUs = us;
+        ++ran;
+        if (engine.scene() && engine.scene()->buildIndex() == scene) watch.observe(*engine.scene());
+    }
+    std::printf("seed=%llu scene=%d frames=%lld end=%s time_s=%.2f frame_us_mean=%.1f frame_us_worst=%.1f\n",
+                static_cast<unsigned long long>(seed), scene, ran, watch.over() ? watch.end().c_str() : "frames",
+                static_cast<double>(watch.seconds()), ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
+    return 0;
+}
+
+} // namespace
+
 int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed) {
     const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     eng::RecordingGui gui;
     engine.setGui(&gui);
+    game::levels::RaceWatch race;
+    if (engine.scene()) race.observe(*engine.scene());
+    if (race.isRace()) {
+        const int status = runRace(engine, options, seed, dt);
+        engine.setGui(nullptr);
+        return status;
+    }
     const bool endless = engine.scene() && game::summariseRun(*engine.scene()).hasRider;
     const long long limit = options.frames > 0 ? options.frames : (endless ? kMaxRunFrames : kDefaultFrames);
 

@@ -19,6 +19,7 @@
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
 #include "game/autopilot/EndlessAutopilot.h"
+#include "game/autopilot/LevelAutopilot.h"
 #include "game/autopilot/RoadAutopilot.h"
 #include "game/scenes/SceneTable.h"
 
@@ -93,11 +94,13 @@ int main(int argc, char** argv) {
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
     game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
     game::autopilot::RoadAutopilot roadPilot;                                     // lays roads in the workshop
+    game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true}); // races level after level
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
     if (options.autopilot) {
         engine.addInputSource(autopilot);
         engine.addInputSource(roadPilot);
+        engine.addInputSource(levelAutopilot);
     }
     game::registerGameScenes(engine);
     eng::startupMark("scenes-registered");
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
         autopilot.setOptions({}); // headless: the run, and its summary, end at the first crash
+        levelAutopilot.setOptions({}); // and a race at its result
         if (!options.autopilot) { // nobody else rides a headless run
             engine.addInputSource(autopilot);
             engine.addInputSource(roadPilot);

@@ -1,4 +1,5 @@
-// Scene loads as the player meets them: menu -> endless run -> menu, headless.
+// Scene loads as the player meets them: menu -> endless run -> menu, menu -> each level race,
+// headless.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -30,5 +31,11 @@ void SceneLoad(benchmark::State& state, int from, int to) {
 
 BENCHMARK_CAPTURE(SceneLoad, MenuToEndless, 0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SceneLoad, EndlessToMenu, 7, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MenuToLevel1, 0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MenuToLevel2, 0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MenuToLevel3, 0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MenuToLevel4, 0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MenuToLevel5, 0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, MenuToLevel6, 0, 6)->Unit(benchmark::kMillisecond);
 
 } // namespace

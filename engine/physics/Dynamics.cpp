@@ -102,6 +102,9 @@ void PhysicsWorld::Impl::integrateForces(float h) {
         btVector3 v = (rb->getLinearVelocity() + accel * h) * std::max(0.0f, 1.0f - std::max(0.0f, c.drag) * h);
         btVector3 w = rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * toBt(b->pendingTorque) * h;
         w *= std::max(0.0f, 1.0f - std::max(0.0f, c.angularDrag) * h);
+        // The solver scales every angular impulse by this factor: 0 means contacts cannot spin it.
+        rb->setAngularFactor(c.freezeRotation ? 0.0f : 1.0f);
+        if (c.freezeRotation) w.setZero();
         rb->setLinearVelocity(v);
         rb->setAngularVelocity(w);
         b->pendingForce = Vec3(0.0f);

@@ -27,6 +27,9 @@ public:
     /// Angular damping per second.
     float angularDrag = 0.05f;
     bool isKinematic = false;
+    /// Keeps the body's rotation where game code puts it: contacts and torques give it no
+    /// spin (a rider that sets its own rotation every frame would otherwise fight them).
+    bool freezeRotation = false;
 
     ~RigidBody() override;
 

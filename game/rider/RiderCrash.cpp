@@ -43,11 +43,13 @@ void fallCrash(const RiderParts& p) {
     crashSequence(p);
 }
 
-void quietEnd(const RiderParts& p) {
-    common::stop(p.VehicleSound);
-    p.speed = 0.0f;
-    p.isdead = true;
-    showAdOf(p.self.object());
+void quietEnd(const RiderParts& p) { quietEnd(p.self.object(), p.VehicleSound, p.speed, p.isdead); }
+
+void quietEnd(eng::GameObject& rider, const eng::Ref<eng::AudioSource>& vehicleSound, float& speed, bool& isdead) {
+    common::stop(vehicleSound);
+    speed = 0.0f;
+    isdead = true;
+    showAdOf(rider);
 }
 
 Flight teleportStep(const RiderParts& p, float dt) {

@@ -30,6 +30,8 @@ void fallCrash(const RiderParts& p);
 inline constexpr float kFallHeight = -20.0f;
 /// "gameover" contact: engine sound off, speed 0, isdead, ShowAd; nothing else.
 void quietEnd(const RiderParts& p);
+/// The same for a rider with only these pieces (the level rider).
+void quietEnd(eng::GameObject& rider, const eng::Ref<eng::AudioSource>& vehicleSound, float& speed, bool& isdead);
 
 enum class Flight { Riding, Flying, Arrived };
 /// Flight speed, units per second of game time.

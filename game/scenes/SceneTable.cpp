@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/endless/EndlessScene.h"
+#include "game/scenes/levels/LevelScene.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "game/scenes/workshop/WorkshopScene.h"
 
@@ -13,6 +14,12 @@ namespace {
 
 constexpr std::array kScenes{
     SceneEntry{kMenuScene, "menu", buildMenuScene},
+    SceneEntry{levelScene(1), "level 1", scenes::levels::buildLevel<1>},
+    SceneEntry{levelScene(2), "level 2", scenes::levels::buildLevel<2>},
+    SceneEntry{levelScene(3), "level 3", scenes::levels::buildLevel<3>},
+    SceneEntry{levelScene(4), "level 4", scenes::levels::buildLevel<4>},
+    SceneEntry{levelScene(5), "level 5", scenes::levels::buildLevel<5>},
+    SceneEntry{levelScene(6), "level 6", scenes::levels::buildLevel<6>},
     SceneEntry{kEndlessScene, "endless desert", buildEndlessDesertScene},
     SceneEntry{kEndlessNightScene, "endless night", buildEndlessNightScene},
     SceneEntry{kRoadWorkshopScene, "road workshop", buildWorkshopScene},

@@ -172,3 +172,52 @@ TEST_F(RigidBodyTest, DestroyingABodyMidFlight) {
 
 } // namespace
 } // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+class RigidBodyLocksTest : public RigidBodyTest {};
+
+// A crate landing on one corner of a step tumbles; with its rotation frozen it lands level
+// and keeps exactly the rotation it was given, whatever the contacts and torques.
+TEST_F(RigidBodyLocksTest, FrozenRotationIgnoresContactsAndTorques) {
+    for (const bool frozen : {false, true}) {
+        SetUp();
+        box("step", Vec3(1.0f, -0.5f, 0), Vec3(2, 1, 2)); // the crate hangs half over its edge
+        GameObject& c = crate(Vec3(0, 1.5f, 0));
+        c.transform().setEulerAngles(Vec3(0, 20, 0));
+        const Quat given = c.transform().rotation();
+        body->freezeRotation = frozen;
+        body->addTorque(Vec3(3, 0, 3), ForceMode::Impulse);
+        frames(120);
+        const float turned = glm::angle(c.transform().rotation() * glm::inverse(given));
+        if (frozen) {
+            EXPECT_NEAR(turned, 0.0f, 1e-4f);
+            EXPECT_EQ(body->angularVelocity(), Vec3(0));
+        } else {
+            EXPECT_GT(turned, 0.3f) << "the unfrozen crate should tumble off the edge";
+        }
+    }
+}
+
+// A crash disables the rider's only volume and pushes it once: its body, now without a
+// shape, keeps a finite placement and takes the push.
+TEST_F(RigidBodyLocksTest, BodyWhoseOnlyVolumeIsDisabledStaysFiniteAndTakesAForce) {
+    box("floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 200));
+    GameObject& c = crate(Vec3(0, 0.5f, 0));
+    body->freezeRotation = true;
+    frames(10);
+    c.get<BoxVolume>()->setEnabled(false);
+    body->addForce(Vec3(0, 0, 800));
+    frames(30);
+    const Vec3 p = c.transform().position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << p.x << " " << p.y << " " << p.z;
+    EXPECT_NEAR(body->velocity().z, 800.0f * 0.02f, 1e-3f); // one step of force on mass 1
+    EXPECT_GT(p.z, 1.0f);
+    EXPECT_LT(p.y, 0.0f); // nothing holds it up any more
+    const Quat q = c.transform().rotation();
+    EXPECT_TRUE(std::isfinite(q.w) && std::isfinite(q.x));
+}
+
+} // namespace
+} // namespace eng::test

@@ -1,0 +1,36 @@
+#include "game/autopilot/ButtonHands.h"
+
+namespace game::autopilot {
+
+void HeldButton::set(eng::Scene& scene, bool on) {
+    if (on == held_) return;
+    if (!on) {
+        release();
+        return;
+    }
+    eng::GameObject* o = scene.find(name_);
+    eng::Button* b = o ? o->get<eng::Button>() : nullptr;
+    if (!b || !b->accepting()) return;
+    button_ = b;
+    held_ = true;
+    b->press();
+}
+
+void HeldButton::release() {
+    if (held_)
+        if (eng::Button* b = button_.get()) b->release();
+    held_ = false;
+    button_ = nullptr;
+}
+
+bool tap(eng::Scene& scene, std::string_view name) {
+    eng::GameObject* o = scene.find(name);
+    eng::Button* b = o ? o->get<eng::Button>() : nullptr;
+    if (!b || !b->accepting()) return false;
+    b->tap();
+    return true;
+}
+
+bool adShowing(const eng::Scene& scene) { return scene.find("AdOverlay") || scene.find("VideoOverlay"); }
+
+} // namespace game::autopilot

@@ -1,0 +1,142 @@
+#include "game/levels/MoveMent.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/store/SettingsStore.h"
+#include "game/rider/RiderCrash.h"
+#include "game/common/RefActions.h"
+#include "game/rider/RiderSteps.h"
+#include "game/menus/TheCam.h"
+#include "game/state/StoredKeys.h"
+
+namespace game::levels {
+
+namespace {
+
+/// Sideways units per second per unit of h: tilt / touch, cruising / in a wheelie.
+constexpr float kSteerTilt = 15.0f;
+constexpr float kSteerTouch = 10.0f;
+constexpr float kSteerTiltWheelie = 5.0f;
+constexpr float kSteerTouchWheelie = 2.5f;
+constexpr float kFullWheelie = -1.5f;
+
+} // namespace
+
+void MoveMent::start() {
+    engine().time().timeScale = 1.0f;
+    store().setInt(keys::kPause, 0);
+    rbdy = object().get<eng::RigidBody>();
+    common::play(VehicleSound);
+}
+
+void MoveMent::update() {
+    if (isdead) {
+        common::show(OnScreenHud, false);
+        common::show(PauseBtn, false);
+        return;
+    }
+    eng::Transform& t = object().transform();
+    if (ThePosition) ThePosition->value = t.position().z;
+    TheWheeliePart();
+    TestPressing();
+    t.setRotation(eng::Quat(1, 0, 0, 0)); // upright
+    rider::controlModeStep(store(), isandroid, ControlType);
+    leanStep();
+    move();
+    fallCheck();
+    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
+}
+
+void MoveMent::TheWheeliePart() {
+    const float dt = time().deltaTime;
+    if (iswheelie) {
+        common::showObjectOf(SpeedWarp, true);
+        speed = kWheelieSpeed;
+        common::setPitch(VehicleSound, 1.3f);
+        wheelieValue -= dt;
+        v = wheelieValue;
+        if (wheelieValue < kFullWheelie) wheelieValue = kFullWheelie;
+        SteerMultiplier = isandroid ? kSteerTiltWheelie : kSteerTouchWheelie;
+    } else {
+        common::setPitch(VehicleSound, 1.0f);
+        common::showObjectOf(SpeedWarp, false);
+        speed = kCruiseSpeed;
+        rider::wheelieSettle(wheelieValue, v, dt);
+        SteerMultiplier = isandroid ? kSteerTilt : kSteerTouch;
+    }
+}
+
+void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
+
+void MoveMent::leanStep() {
+    // As the endless rider's lean, with the race HUD shown while running, hidden while paused.
+    const bool running = rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
+    common::show(OnScreenHud, running);
+    rider::leanModel(TheModel, isandroid, v, h);
+}
+
+void MoveMent::move() {
+    const float dt = time().deltaTime;
+    object().transform().translate(eng::Vec3(h * SteerMultiplier * dt, 0.0f, speed * dt));
+}
+
+void MoveMent::fallCheck() {
+    if (object().transform().position().y > rider::kFallHeight) return;
+    isdead = true;
+    common::stop(VehicleSound);
+    common::show(GameOverImage, true);
+    common::setText(PosText, "");
+    common::show(TheControls, false);
+    common::show(PauseBtn, false);
+    engine().time().timeScale = 0.4f;
+    CollidedEvents();
+    rider::showAdOf(object());
+}
+
+void MoveMent::onCollisionEnter(eng::GameObject& other) {
+    if (other.compareTag("obstacle")) crash();
+    else if (other.compareTag("gameover")) rider::quietEnd(object(), VehicleSound, speed, isdead);
+}
+
+void MoveMent::crash() {
+    // Not guarded: a second obstacle runs every step again (another push, another ad).
+    common::show(PauseBtn, false);
+    common::show(TheControls, false);
+    common::stop(VehicleSound);
+    isdead = true;
+    common::show(GameOverImage, true);
+    common::setText(PosText, "");
+    engine().time().timeScale = 0.4f;
+    if (rbdy) rbdy->addForce(eng::Vec3(0.0f, 0.0f, kCrashPush));
+    common::showObjectOf(SpeedWarp, false);
+    CollidedEvents();
+    rider::showAdOf(object());
+}
+
+void MoveMent::CollidedEvents() {
+    common::show(TheModel, false);
+    if (auto* box = object().get<eng::BoxVolume>()) box->setEnabled(false);
+    common::show(RagdollHolder, true);
+    if (TheCam) {
+        TheCam->transform().detach();
+        if (auto* follow = TheCam->get<game::TheCam>()) follow->Target = Ragdoll;
+    }
+    common::show(TheBike, true);
+    if (TheBike) TheBike->transform().detach();
+    if (RagdollHolder) RagdollHolder->transform().detach();
+    common::show(TheExplosion, true);
+}
+
+void MoveMent::RightDown() { rightpressed = true; }
+void MoveMent::RightUp() { rightpressed = false; }
+void MoveMent::LeftDown() { leftpressed = true; }
+void MoveMent::LeftUp() { leftpressed = false; }
+void MoveMent::WheelieDown() { iswheelie = true; }
+void MoveMent::WheelieUp() { iswheelie = false; }
+void MoveMent::ToggleControls() { rider::toggleControls(store()); }
+void MoveMent::RestartGame() { engine().loadScene(object().scene().buildIndex()); }
+
+} // namespace game::levels

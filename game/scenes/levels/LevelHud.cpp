@@ -1,0 +1,125 @@
+#include "game/scenes/levels/LevelHud.h"
+
+#include <string>
+
+#include "game/levels/GameOverCS.h"
+#include "game/menus/GuiController.h"
+#include "game/menus/MenuWidgets.h"
+#include "game/menus/PauseUi.h"
+#include "game/scenes/SceneTable.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace game::scenes::levels {
+
+namespace {
+
+using eng::Vec4;
+using menus::at;
+using menus::fill;
+using Align = eng::Label::Align;
+
+constexpr int kHudLayer = 10;
+constexpr int kOverLayer = 30;
+/// Seconds the level's title stays on screen at the start.
+constexpr float kTitleSeconds = 2.5f;
+
+eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
+                        const char* icon, Vec4 color) {
+    eng::Button& b = menus::button(s, parent, name, place, "", color);
+    b.icon = icon;
+    return b;
+}
+
+eng::Slider& progressBar(eng::Scene& s, eng::GameObject& hud, const char* name, const char* title, float y,
+                         float length, Vec4 color) {
+    eng::Slider& bar = menus::bar(s, hud, name, at({0, 0}, {70, y}, {260, 18}, kHudLayer), 0.0f, length, color);
+    menus::label(s, bar.object(), std::string(name) + "Title", menus::Place{{0, 0.5f}, {1, 0.5f}, {-8, 0}, {60, 20}, kHudLayer},
+              title, 16, Align::Right);
+    return bar;
+}
+
+/// The level's title over the road at the start; it hides itself after a few seconds.
+class TitleCard : public eng::Behaviour {
+public:
+    void update() override {
+        if (time().sceneTime > kTitleSeconds) object().setActive(false);
+    }
+};
+
+void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
+    const endless::Palette& p = level.palette;
+    eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
+    h.onScreen = &hud;
+    h.playerProgress = &progressBar(s, hud, "PlayerProgress", "YOU", 18, level.length, p.hudAccent);
+    h.rivalProgress = &progressBar(s, hud, "RivalProgress", "RIVAL", 44, level.length, Vec4(0.9f, 0.2f, 0.2f, 1.0f));
+    eng::GameObject& badge = menus::panel(s, hud, "PlaceBadge", at({0.5f, 0}, {0, 12}, {96, 84}, kHudLayer), p.panel, 16.0f);
+    menus::label(s, badge, "PlaceTitle", at({0.5f, 0}, {0, 4}, {90, 18}, kHudLayer + 1), "PLACE", 14);
+    h.place = &menus::label(s, badge, "PlaceLabel", at({0.5f, 1}, {0, -2}, {90, 60}, kHudLayer + 1), "2", 52);
+    h.place->color = menus::colors::kYellowText;
+
+    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
+                               "TOUCH CONTROL", 16);
+    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+                                   "SWITCH CONTROLS", menus::colors::kTab);
+    h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
+                            Vec4(0.95f, 0.45f, 0.1f, 0.85f));
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
+
+    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
+    h.controls = &controls;
+    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
+    h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
+    h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+
+    eng::GameObject& card = menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0.32f}, {0, 0}, {520, 70}, kHudLayer + 2),
+                                      p.panel, 16.0f);
+    menus::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 34).color = p.hudAccent;
+    card.add<TitleCard>();
+}
+
+void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
+    const endless::Palette& p = level.palette;
+    eng::GameObject& box = menus::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer),
+                                     p.panel, 18.0f);
+    h.winLose = &menus::label(s, box, "WinLose", at({0.5f, 0}, {0, 16}, {460, 50}, kOverLayer + 1), "CRASHED", 42);
+    h.winLose->color = p.hudAccent;
+    h.posText = &menus::label(s, box, "PosText", at({0.5f, 0}, {0, 72}, {460, 40}, kOverLayer + 1), "", 32);
+    eng::GameObject& reward = menus::panel(s, box, "RewardCoins", at({0.5f, 0}, {0, 120}, {360, 46}, kOverLayer + 1),
+                                        menus::colors::kModal, 12.0f);
+    menus::label(s, reward, "RewardText", fill(kOverLayer + 2),
+              "FIRST WIN  +" + std::to_string(game::levels::firstWinReward(level.number)) + " COINS", 24)
+        .color = menus::colors::kYellowText;
+    reward.setActive(false);
+    h.rewardCoins = &reward;
+    h.previous = &menus::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1),
+                             level.number == 1 ? "MENU" : "BACK", menus::colors::kTab);
+    h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1), "RACE AGAIN",
+                            menus::colors::kWarn);
+    h.next = &menus::button(s, box, "NextLevelButton", at({1, 1}, {-20, -86}, {140, 54}, kOverLayer + 1),
+                         level.number == 6 ? "ENDLESS" : "NEXT", menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
+                         menus::colors::kTab);
+    box.setActive(false);
+    h.resultPanel = &box;
+}
+
+} // namespace
+
+LevelHud buildLevelHud(eng::Scene& scene, const LevelSpec& level) {
+    LevelHud h;
+    h.canvas = &menus::canvas(scene);
+    raceHud(scene, h, level);
+    const PauseUi pause = addPauseUi(scene, *h.canvas, *h.controls);
+    h.pauseButton = pause.pauseButton;
+    resultPanel(scene, h, level);
+    eng::Ref<GuiController> gui(pause.controller);
+    eng::Engine* engine = &scene.engine();
+    h.menu->bindClick([gui, engine] {
+        if (gui) gui->MainMenu();
+        else engine->loadScene(kMenuScene);
+    });
+    return h;
+}
+
+} // namespace game::scenes::levels

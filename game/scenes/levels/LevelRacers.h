@@ -1,0 +1,42 @@
+#pragma once
+// The two racers of a level: the player's rider (MoveMent on a rigid body whose rotation is
+// frozen, its bike, the ragdoll and loose bike of a crash, its camera, GAds) and the rival
+// (tag "Enemy", a solid box volume, its bike and its own camera, hidden until the player
+// has finished). Build the rider first: a tie at the finish goes to the racer registered
+// first, so a tie is the player's win.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/scenes/levels/LevelHud.h"
+#include "game/scenes/levels/LevelTable.h"
+
+namespace game::levels {
+class MoveMent;
+}
+
+namespace game::scenes::levels {
+
+/// The riding camera's offset from its racer and its downward pitch.
+inline constexpr eng::Vec3 kChaseCamOffset{0.0f, 4.2f, -8.5f};
+inline constexpr float kChaseCamPitch = 13.0f;
+
+struct LevelRider {
+    eng::GameObject* object = nullptr;
+    game::levels::MoveMent* move = nullptr;
+    eng::GameObject* camera = nullptr;
+};
+
+struct Rival {
+    eng::GameObject* object = nullptr;
+    eng::GameObject* camera = nullptr;  ///< hidden until the player finishes
+};
+
+/// The player's rider on its start lane, wired to the HUD.
+LevelRider buildLevelRider(eng::Scene& scene, const LevelSpec& level, const LevelHud& hud);
+/// The rival on its start lane, beside the rider.
+Rival buildRival(eng::Scene& scene, const LevelSpec& level);
+
+/// Start lanes: the rider's lane is where the course's open lanes begin.
+[[nodiscard]] int riderStartLane(const LevelSpec& level);
+[[nodiscard]] int rivalStartLane(const LevelSpec& level);
+
+} // namespace game::scenes::levels
