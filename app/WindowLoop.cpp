@@ -1,6 +1,6 @@
 #include "app/WindowLoop.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/components/Renderer.h"
+#include "engine/core/Aside.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceInput.h"
 #include "engine/platform/DriverWarmup.h"
@@ -168,7 +169,7 @@ bool startUp(WindowRun& run, std::string& error) {
     const Options& o = run.o;
     run.front->ui.prepareFonts();
     engine.screen() = {o.windowWidth, o.windowHeight}; // the window's drawable size from the first frame on
-    run.built = std::async(std::launch::async, [&engine, &o] {
+    run.built = eng::startAside([&engine, &o] {
         const bool loaded = engine.loadSceneNow(o.scene);
         if (loaded) eng::prepareProceduralTextures(textureNames(*engine.scene()));
         return loaded;

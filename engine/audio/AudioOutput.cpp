@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/core/Aside.h"
 #include "engine/platform/QuietStderr.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ AudioOutput::AudioOutput(Synthesis synthesis) {
 
 void AudioOutput::startSynthesis() {
     if (!background_ || mixer_ || pending_.valid()) return;
-    pending_ = std::async(std::launch::async, [] { return SoundBank::synthesize(); });
+    pending_ = startAside([] { return SoundBank::synthesize(); });
 }
 
 AudioOutput::~AudioOutput() {

@@ -1,11 +1,5 @@
 #include "engine/device/BrowserOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-extern char** environ;
-
 namespace eng {
 
 namespace {
@@ -32,20 +26,6 @@ bool isOpenableWebAddress(std::string_view url) {
     // A host must follow the scheme.
     const std::string_view after = url.substr(rest);
     return !after.empty() && after.front() != '/' && after.front() != '?' && after.front() != '#';
-}
-
-bool BrowserOpener::open(std::string_view url) {
-    if (!isOpenableWebAddress(url)) return false;
-    std::string address(url);
-    char* argv[] = {program_.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    // Reap the child off the main thread so no zombie is left behind.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
 }
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/platform/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 #include <stb_image_write.h>
 
 #include <cstring>

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/WebDeviceMotion.h"
+#endif
+
 namespace eng {
 
 struct SdlDevices::Handles {
@@ -91,6 +95,9 @@ float SdlDevices::stickX() const {
 }
 
 std::optional<Vec3> SdlDevices::accelerometer() const {
+#ifdef __EMSCRIPTEN__
+    if (!h_->accel) return webDeviceMotion(); // SDL reads no sensors in a browser
+#endif
     if (!h_->accel) return std::nullopt;
     float d[3] = {0, 0, 0};
     if (SDL_SensorGetData(h_->accel, d, 3) != 0) return std::nullopt;

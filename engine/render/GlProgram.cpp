@@ -8,9 +8,7 @@ namespace {
 
 GLuint compile(GLenum type, std::string_view source, std::string& error) {
     const GLuint s = glCreateShader(type);
-    const char* text = source.data();
-    const GLint length = static_cast<GLint>(source.size());
-    glShaderSource(s, 1, &text, &length);
+    gl::shaderSource(s, source);
     glCompileShader(s);
     GLint ok = GL_FALSE;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include "engine/components/Mesh.h"
 

@@ -2,7 +2,7 @@
 // The offscreen picture the scene is drawn into when it is not drawn straight into the
 // window: a lower resolution, multisampling, or a window without a depth buffer. The
 // picture is then resolved and scaled into the destination framebuffer.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 namespace eng {
 

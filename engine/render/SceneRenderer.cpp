@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/components/Camera.h"
@@ -123,9 +123,9 @@ struct SceneRenderer::Impl {
 
 bool SceneRenderer::Impl::init(std::string& error) {
     if (ready) return true;
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
+    if (gl::version() < 33) {
+        error = "OpenGL 3.3 is needed, the context offers " + std::to_string(gl::version() / 10) + "." +
+                std::to_string(gl::version() % 10);
         return false;
     }
     madeGlObjects = true;

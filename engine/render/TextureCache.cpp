@@ -77,8 +77,8 @@ void TextureCache::filter(GLuint tex) const {
 void TextureCache::setFiltering(bool trilinear, float anisotropy) {
     if (maxAnisotropy_ < 0.0f) {
         maxAnisotropy_ = 0.0f;
-        if (epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-            epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+        if (gl::version() >= 46 || gl::hasExtension("GL_EXT_texture_filter_anisotropic") ||
+            gl::hasExtension("GL_ARB_texture_filter_anisotropic"))
             glGetFloatv(kMaxAnisotropyExt, &maxAnisotropy_);
     }
     if (anisotropy == anisotropy_ && trilinear == trilinear_) return;

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 namespace eng {
 

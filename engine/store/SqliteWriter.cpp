@@ -1,7 +1,6 @@
 #include "engine/store/SqliteWriter.h"
 
 #include <climits>
-#include <system_error>
 #include <type_traits>
 
 namespace eng::sqlite {
@@ -21,19 +20,6 @@ bool stepOnce(sqlite3* db, sqlite3_stmt* stmt, const char* what, std::string& er
 
 Writer::Writer(Db db, std::string name, LogSink log) : db_(std::move(db)), name_(std::move(name)), log_(std::move(log)) {}
 
-std::unique_ptr<Writer> Writer::start(Db db, std::string name, LogSink log, std::string& error)
-{
-    std::unique_ptr<Writer> writer(new Writer(std::move(db), std::move(name), std::move(log)));
-    if (!writer->prepareStatements(error)) return nullptr;
-    try {
-        writer->thread_ = std::thread([w = writer.get()] { w->run(); });
-    } catch (const std::system_error& e) {
-        error = std::string("cannot start the writer thread: ") + e.what();
-        return nullptr;
-    }
-    return writer;
-}
-
 bool Writer::prepareStatements(std::string& error)
 {
     sqlite3* db = db_.get();
@@ -50,14 +36,7 @@ bool Writer::prepareStatements(std::string& error)
 
 Writer::~Writer()
 {
-    if (thread_.joinable()) {
-        {
-            const std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
+    stop();
     begin_.reset();
     commit_.reset();
     rollback_.reset();
@@ -66,63 +45,6 @@ Writer::~Writer()
     if (sqlite3_close(db) != SQLITE_OK) {
         log_("settings store: closing " + name_ + " failed: " + sqlite3_errmsg(db));
         sqlite3_close_v2(db);
-    }
-}
-
-void Writer::submit(MemoryStore& cache)
-{
-    bool wake = false;
-    {
-        const std::lock_guard lock(mutex_);
-        cache.takeChanges(pending_);
-        wake = idle_;
-        idle_ = false; // one wake-up is enough
-    }
-    if (wake) wake_.notify_one();
-}
-
-void Writer::flush()
-{
-    std::unique_lock lock(mutex_);
-    const std::uint64_t ticket = ++flushWanted_;
-    wake_.notify_one();
-    attempted_.wait(lock, [&] { return flushServed_ >= ticket; });
-}
-
-void Writer::waitForWork(std::unique_lock<std::mutex>& lock)
-{
-    const auto urgent = [this] { return stop_ || flushWanted_ != flushServed_; };
-    for (;;) {
-        // While values keep changing, wake once per interval and never need a notify.
-        wake_.wait_until(lock, nextCommit_, urgent);
-        if (urgent() || !pending_.empty() || !unsaved_.empty()) return;
-        // Nothing changed for a whole interval: sleep until submit or flush wakes us.
-        idle_ = true;
-        wake_.wait(lock, [&] { return urgent() || !pending_.empty(); });
-        idle_ = false;
-        if (urgent() || Clock::now() >= nextCommit_) return;
-    }
-}
-
-void Writer::run()
-{
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        waitForWork(lock);
-        taken_.swap(pending_);
-        const std::uint64_t ticket = flushWanted_;
-        const bool stopping = stop_;
-        lock.unlock();
-
-        for (auto& change : taken_) unsaved_.insert_or_assign(std::move(change.key), std::move(change.value));
-        taken_.clear();
-        if (!unsaved_.empty()) commitUnsaved();
-        nextCommit_ = Clock::now() + kCommitInterval;
-
-        lock.lock();
-        flushServed_ = ticket;
-        attempted_.notify_all();
-        if (stopping) return;
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The SQLite store's background writer: takes each frame's changed values from the main
 // thread and commits them in one transaction at most every commit interval. Internal to the
-// store.
+// store. On the desktop a thread of its own commits (SqliteWriterThread.cpp); the web
+// build, which has no threads, commits on the main thread from a timer and then hands the
+// file to the browser's storage (WebSqliteWriter.cpp).
 #include "engine/store/LogSink.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteFile.h"
@@ -40,6 +42,8 @@ private:
     using Clock = std::chrono::steady_clock;
     Writer(Db db, std::string name, LogSink log);
     [[nodiscard]] bool prepareStatements(std::string& error);
+    /// Commits what is left and ends the thread, if one runs.
+    void stop();
     void run();
     /// Waits for the commit interval and for something to commit; false once stopping.
     void waitForWork(std::unique_lock<std::mutex>& lock);
@@ -70,6 +74,7 @@ private:
     bool failing_ = false;                                  ///< the last commit failed (logged once)
 
     std::thread thread_;
+    long timer_ = 0; ///< web build: the timeout of the next commit, 0 when none is due
 };
 
 } // namespace eng::sqlite

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/core/Aside.h"
 #include "engine/ui/UiDrawer.h"
 #include "engine/ui/UiGlRenderer.h"
 #include "engine/ui/UiLayout.h"
@@ -15,7 +16,7 @@ void ImGuiLayer::prepareFonts() {
     if (atlas_) return;
     atlas_ = std::make_unique<ImFontAtlas>();
     // Only the atlas and `fonts_` are touched until `init` waits for the bake.
-    baking_ = std::async(std::launch::async, [this] {
+    baking_ = startAside([this] {
         fontNote_.clear();
         fonts_.load(*atlas_, fontNote_);
         unsigned char* pixels = nullptr;

@@ -1,6 +1,6 @@
 #include "engine/ui/UiGlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 #include <imgui.h>
 
 #include <cstddef>
@@ -50,7 +50,7 @@ void main() { outColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); }
 
 unsigned compile(GLenum kind, const char* source, std::string& error) {
     const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    gl::shaderSource(s, source);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -246,7 +246,7 @@ void UiGlRenderer::render(const ImDrawData& data) {
                     glUseProgram(p.id);
                     current = p.id;
                 }
-                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(upTo - runStart),
+                gl::drawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(upTo - runStart),
                                          sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                          reinterpret_cast<void*>(static_cast<std::uintptr_t>(runStart) * sizeof(ImDrawIdx)),
                                          static_cast<GLint>(cmd.VtxOffset));
