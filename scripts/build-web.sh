@@ -85,7 +85,9 @@ build_imgui() {
 }
 
 # SQLite's single-file form is generated from its source tree by the host's tools, then
-# compiled without threads (the web build has none) and without loadable extensions.
+# compiled without threads (the web build has none), without loadable extensions, and
+# without fsync: in a page that would start a sync of the whole browser storage and wait
+# for it; the store hands each commit to the browser's storage itself (web/saves.js).
 build_sqlite() {
   local src; src=$(source_dir sqlite3)
   local gen=$cache/obj/sqlite-gen
@@ -94,7 +96,7 @@ build_sqlite() {
     (cd "$gen" && "$src/configure" --disable-tcl >/dev/null && make -j "$jobs" sqlite3.c >/dev/null)
   fi
   archive libsqlite3.a "$cache/obj/sqlite" \
-    "-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0" "$gen/sqlite3.c"
+    "-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_NO_SYNC" "$gen/sqlite3.c"
   cp "$gen/sqlite3.h" "$deps/include/"
 }
 

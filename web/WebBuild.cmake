@@ -44,6 +44,8 @@ target_link_options(nitrorider PRIVATE
   # functions on that path are rewritten to pause and resume.
   -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
   -lidbfs.js
+  # SDL's sound (Web Audio) calls these helpers of Emscripten's JavaScript library.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl-helpers.json
   "SHELL:--pre-js ${web}/saves.js"
   "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/config/nitrorider.conf@/config/nitrorider.conf"
   "SHELL:--embed-file ${font}@${font}")
