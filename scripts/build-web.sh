@@ -2,12 +2,14 @@
 # Builds the game for phones' browsers: build-web/index.html and its files, which any
 # static file server can serve (python3 -m http.server -d build-web).
 #
-# The libraries are built once from Debian's source packages with Emscripten into
-# build-web-cache/ (outside the tracked files) and reused on the next run.
+# The libraries are built once from Debian's source packages with Emscripten into a cache
+# shared by every checkout of the machine (NITRO_WEB_CACHE, default ~/.cache/nitrorider-web)
+# and reused on the next run; the game's objects go to build-web-cache/ of the checkout.
 # Usage: scripts/build-web.sh [--debug]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${NITRO_WEB_CACHE:-$root/build-web-cache}
+cache=${NITRO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/nitrorider-web}
+game_objects=$root/build-web-cache/game
 out=${NITRO_WEB_OUT:-$root/build-web}
 build_type=Release
 [ "${1:-}" = "--debug" ] && build_type=Debug
@@ -119,7 +121,7 @@ once sqlite build_sqlite
 once stb build_stb
 
 
-emcmake cmake -S "$root" -B "$cache/obj/game" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+emcmake cmake -S "$root" -B "$game_objects" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
   -DNITRO_WEB_DEPS="$deps" -DNITRO_WEB_OUT="$out" >/dev/null
-cmake --build "$cache/obj/game" -j "$jobs"
+cmake --build "$game_objects" -j "$jobs"
 echo "web build: $out/index.html (serve with: python3 -m http.server -d $out)"

@@ -3,9 +3,20 @@
 # sources of the libraries the game links (SDL2, Bullet, Dear ImGui, SQLite, Recast/Detour),
 # fetched with `apt-get source` into a cache folder outside the tracked files.
 # Usage: scripts/setup-web.sh [deps-dir]   (default: build-web-cache/src)
-# With --check it only says whether the toolchain is there (exit 0) or not (exit 1).
+# With --test it also installs what the page's test drives it with: Debian's Chromium and
+# playwright-core (web/test). With --check it only says whether all that is there (exit 0)
+# or not (exit 1), changing nothing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+check=false test=false
+while [ $# -gt 0 ]; do
+  case $1 in
+    --check) check=true ;;
+    --test) test=true ;;
+    *) break ;;
+  esac
+  shift
+done
 
 # The fonts and header-only libraries are the desktop's own packages.
 packages=(emscripten dpkg-dev cmake ninja-build tcl brotli gzip libglm-dev libstb-dev fonts-dejavu-core)
@@ -13,12 +24,18 @@ source_packages=(libsdl2 bullet imgui sqlite3)
 # Fetched when the mirror has them; the build uses them once the engine needs them.
 optional_sources=(recastnavigation)
 
+if $test; then
+  packages+=(chromium python3)
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ "${1:-}" = "--check" ]; then
-  [ ${#missing[@]} -eq 0 ]
+node_modules=$root/web/test/node_modules/playwright-core
+if $check; then
+  [ ${#missing[@]} -eq 0 ] && { ! $test || [ -d "$node_modules" ]; }
   exit
 fi
 src=${1:-$root/build-web-cache/src}
@@ -36,6 +53,11 @@ if [ ${#missing[@]} -ne 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if $test && [ ! -d "$node_modules" ]; then
+  echo "installing playwright-core for the web page's test"
+  (cd "$root/web/test" && npm ci --no-audit --no-fund >/dev/null)
 fi
 
 # Source entries mirror the binary ones, so `apt-get source` finds the same versions.
