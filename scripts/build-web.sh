@@ -114,11 +114,20 @@ for h in glm stb; do
   [ -e "$deps/include/$h" ] || ln -s "/usr/include/$h" "$deps/include/$h"
 done
 
+# Recast/Detour for the engine's navigation, when the package mirror has its sources.
+build_recast() {
+  local src; src=$(source_dir recastnavigation)
+  archive libRecastDetour.a "$cache/obj/recast" "-I$src/Recast/Include -I$src/Detour/Include" \
+    "$src"/Recast/Source/*.cpp "$src"/Detour/Source/*.cpp
+  cp "$src"/Recast/Include/*.h "$src"/Detour/Include/*.h "$deps/include/"
+}
+
 once sdl2 build_sdl2
 once bullet build_bullet
 once imgui build_imgui
 once sqlite build_sqlite
 once stb build_stb
+[ -n "$(source_dir recastnavigation)" ] && once recast build_recast
 
 
 emcmake cmake -S "$root" -B "$game_objects" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \

@@ -34,6 +34,10 @@ target_link_libraries(nitrorider PRIVATE ${deps}/lib/libSDL2.a ${deps}/lib/libBu
                       ${deps}/lib/libBulletCollision.a ${deps}/lib/libLinearMath.a ${deps}/lib/libimgui.a
                       ${deps}/lib/libsqlite3.a ${deps}/lib/libstb.a)
 
+if(EXISTS ${deps}/lib/libRecastDetour.a)
+  target_link_libraries(nitrorider PRIVATE ${deps}/lib/libRecastDetour.a)
+endif()
+
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 target_link_options(nitrorider PRIVATE
   ${catching}

@@ -2,7 +2,7 @@
 // Draws the frame's debug drawing (engine/core/DebugDraw.h) over the 3D view in one cheap
 // pass: one vertex buffer of coloured positions, solid cubes as triangles, everything else
 // as lines, depth-tested against the scene. Needs a current GL context.
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <string>
 #include <vector>
