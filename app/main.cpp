@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true}); // races level after level
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
+    engine.log().setVerbose(options.verbose);
     if (options.autopilot) {
         engine.addInputSource(autopilot);
         engine.addInputSource(roadPilot);

@@ -16,7 +16,7 @@ void MoveMentEndless::onTriggerEnter(eng::GameObject& other) {
     if (tag == "coin" && !isdead) TheCoin(other);
     if (tag == "speed" && !isdead) {
         TheSpeed(other);
-        log().write("speed");
+        log().debug("speed");
     }
     if (tag == "magnet") TheMagnet(other);
     if (tag == "tele") startTeleport();
