@@ -9,6 +9,9 @@ namespace {
 
 /// How long a statement waits for another connection's lock before failing.
 constexpr int kBusyTimeoutMs = 1000;
+/// The smallest database SQLite writes: one page of the smallest page size. SQLite itself
+/// reads a shorter file as an empty database and would silently start it afresh.
+constexpr std::uintmax_t kSmallestDatabase = 512;
 
 /// Result codes meaning the file's content is not a save we can read.
 bool isUnreadable(int rc)
@@ -88,7 +91,17 @@ bool checkIntegrity(sqlite3* db, OpenedFile& out)
     return true;
 }
 
-/// The file is empty, or holds a "settings" table with exactly our columns.
+/// An existing file too short to hold a database, which SQLite would take for an empty one.
+bool checkLength(const std::filesystem::path& path, OpenedFile& out)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return true; // absent: created; others: SQLite says why
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size >= kSmallestDatabase) return true;
+    return unreadable(out, "too short to be a save (" + std::to_string(size) + " bytes)");
+}
+
+/// The file is empty, or holds a "settings" table with exactly our columns, keyed by "key".
 bool checkSchema(sqlite3* db, OpenedFile& out)
 {
     std::string tables;
@@ -100,17 +113,21 @@ bool checkSchema(sqlite3* db, OpenedFile& out)
     if (settingsType != "table") return unreadable(out, "not a settings database (no settings table)");
 
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
     const Stmt stmt(raw);
     if (rc != SQLITE_OK) return fail(out, rc, db, "schema");
     std::string columns;
+    std::string keys; // the primary-key position of each column
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         if (!columns.empty()) columns += ',';
         columns += name ? name : "";
+        keys += std::to_string(sqlite3_column_int(raw, 1));
     }
     if (rc != SQLITE_DONE) return fail(out, rc, db, "schema");
     if (columns != "key,type,value") return unreadable(out, "unexpected settings columns (" + columns + ")");
+    // Every write is an upsert on the key: without that constraint no write could succeed.
+    if (keys != "100") return unreadable(out, "the settings table is not keyed by its key column");
     return true;
 }
 
@@ -205,6 +222,7 @@ OpenedFile openSaveFile(const std::filesystem::path& path)
         out.error = "cannot resolve " + path.string() + ": " + ec.message();
         return out;
     }
+    if (!checkLength(absolute, out)) return out;
     const int rc = sqlite3_open_v2(absolute.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) {
