@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "tests/game/endless/RiderWorld.h"
 
@@ -141,6 +142,26 @@ TEST(RiderGameOver, EqualBestIsNoNewBest) {
     EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "+0");
     EXPECT_EQ(RiderWorld::text(r.TheDistanceTex), "1000 M");
 
+}
+
+TEST(RiderGameOver, ANonFiniteStoredBestScoreCountsAsNoneWithOneLine) {
+    for (const float stored : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) {
+        RiderWorld w;
+        w.store().setFloat("bestscore", stored);
+        w.store().setFloat("score", stored);
+        w.h.engine.log().clearCaptured();
+        crashedAt1000(w, 3);
+        w.run(3);
+        SCOPED_TRACE(stored);
+        EXPECT_FLOAT_EQ(w.store().getFloat("bestscore"), 50.0f); // a new best over the default 0
+        EXPECT_FLOAT_EQ(w.store().getFloat("score"), 50.0f);
+        EXPECT_EQ(w.store().getInt("totalcoins"), 3 + 300);
+        EXPECT_TRUE(RiderWorld::shown(w.rider->BestScore));
+        int lines = 0;
+        for (const auto& line : w.h.engine.log().captured()) lines += line.find("stored \"bestscore\" was") == 0;
+        EXPECT_EQ(lines, 1);
+        EXPECT_TRUE(w.h.engine.log().contains("stored \"score\" was"));
+    }
 }
 
 TEST(RiderGameOver, PanelShowsLaterCoinsAndFire1TogglesTheStuffHolder) {
