@@ -164,19 +164,28 @@ TEST(RiderGameOver, ANonFiniteStoredBestScoreCountsAsNoneWithOneLine) {
     }
 }
 
-TEST(RiderGameOver, PanelShowsLaterCoinsAndFire1TogglesTheStuffHolder) {
+TEST(RiderGameOver, PickupsAfterTheCrashCountUntilTheBankAndFire1TogglesTheStuffHolder) {
     RiderWorld w;
     w.store().setFloat("bestscore", 1e9f);
     w.store().setInt("totalcoins", 20);
     crashedAt1000(w, 2);
-    w.run(1);
     game::MoveMentEndless& r = *w.rider;
-    r.onTriggerEnter(w.tagged("magnet")); // still collected after the crash
+    r.onTriggerEnter(w.tagged("magnet")); // after the crash, before the game-over step
     w.run(1);
     EXPECT_EQ(RiderWorld::text(r.CoinText[1]), "9");
     EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "+7");
     EXPECT_EQ(RiderWorld::text(r.ScoreText[1]), "370");
-    EXPECT_EQ(w.store().getInt("totalcoins"), 22); // the totals were taken before
+    EXPECT_EQ(w.store().getInt("totalcoins"), 29);
+    // Once banked, the run's tallies are closed: what it shows is what the purse got.
+    eng::GameObject& late = w.tagged("magnet");
+    r.onTriggerEnter(late);
+    r.TheCoin(w.tagged("coin"));
+    w.run(1);
+    EXPECT_EQ(r.coins, 9);
+    EXPECT_EQ(RiderWorld::text(r.CoinText[1]), "9");
+    EXPECT_EQ(RiderWorld::text(r.ScoreText[1]), "370");
+    EXPECT_EQ(w.store().getInt("totalcoins"), 29);
+    EXPECT_TRUE(late.activeSelf()); // left where it was
     for (bool expected : {false, true, false}) {
         w.beforeNextFrame([](eng::Input& in) { in.setVirtualButton("Fire1", true); });
         w.run(1);
