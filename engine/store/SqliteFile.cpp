@@ -32,6 +32,16 @@ bool fail(OpenedFile& out, int rc, sqlite3* db, const char* what)
     return false;
 }
 
+/// Like fail, for a step that reads the file's own content (its header, pages and schema):
+/// a plain SQL error there means SQLite cannot make sense of the file ("unsupported file
+/// format" for a damaged header), not that it is busy or out of reach.
+bool failReading(OpenedFile& out, int rc, sqlite3* db, const char* what)
+{
+    fail(out, rc, db, what);
+    if ((rc & 0xff) == SQLITE_ERROR) out.status = FileStatus::Unreadable;
+    return false;
+}
+
 bool unreadable(OpenedFile& out, std::string why)
 {
     out.status = FileStatus::Unreadable;
@@ -81,7 +91,7 @@ bool configure(sqlite3* db, OpenedFile& out)
 bool checkIntegrity(sqlite3* db, OpenedFile& out)
 {
     std::string verdict;
-    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK) return fail(out, rc, db, "integrity check");
+    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK) return failReading(out, rc, db, "integrity check");
     if (verdict != "ok") return unreadable(out, "damaged: " + verdict);
     if (sqlite3_db_readonly(db, "main") == 1) {
         out.status = FileStatus::Failed;
@@ -106,16 +116,16 @@ bool checkSchema(sqlite3* db, OpenedFile& out)
 {
     std::string tables;
     std::string settingsType;
-    if (int rc = run(db, "SELECT count(*) FROM sqlite_master", &tables); rc != SQLITE_OK) return fail(out, rc, db, "schema");
+    if (int rc = run(db, "SELECT count(*) FROM sqlite_master", &tables); rc != SQLITE_OK) return failReading(out, rc, db, "schema");
     if (tables == "0") return true;
     if (int rc = run(db, "SELECT type FROM sqlite_master WHERE name = 'settings'", &settingsType); rc != SQLITE_OK)
-        return fail(out, rc, db, "schema");
+        return failReading(out, rc, db, "schema");
     if (settingsType != "table") return unreadable(out, "not a settings database (no settings table)");
 
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
     const Stmt stmt(raw);
-    if (rc != SQLITE_OK) return fail(out, rc, db, "schema");
+    if (rc != SQLITE_OK) return failReading(out, rc, db, "schema");
     std::string columns;
     std::string keys; // the primary-key position of each column
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -124,7 +134,7 @@ bool checkSchema(sqlite3* db, OpenedFile& out)
         columns += name ? name : "";
         keys += std::to_string(sqlite3_column_int(raw, 1));
     }
-    if (rc != SQLITE_DONE) return fail(out, rc, db, "schema");
+    if (rc != SQLITE_DONE) return failReading(out, rc, db, "schema");
     if (columns != "key,type,value") return unreadable(out, "unexpected settings columns (" + columns + ")");
     // Every write is an upsert on the key: without that constraint no write could succeed.
     if (keys != "100") return unreadable(out, "the settings table is not keyed by its key column");

@@ -273,12 +273,24 @@ void makeCutAt4097(const fs::path& file)
     fs::resize_file(file, 4097);
 }
 
+/// Found by fuzzing the save loader: a header whose schema format number is out of range
+/// reads as "unsupported file format", a plain SQL error rather than a corruption code.
+void makeBadSchemaFormat(const fs::path& file)
+{
+    makeStore(file);
+    std::string bytes = test::readFile(file);
+    ASSERT_GT(bytes.size(), 48u);
+    bytes.replace(44, 4, "igge");
+    test::writeFile(file, bytes);
+}
+
 TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty)
 {
     const UnreadableCase cases[] = {
         {"text file", makeText},         {"truncated database", makeTruncated}, {"scribbled pages", makeScribbled},
         {"foreign tables", makeForeign}, {"other columns", makeOtherColumns},   {"no key constraint", makeUnkeyed},
         {"empty file", makeEmpty},       {"one byte", makeOneByte},             {"cut at 4097 bytes", makeCutAt4097},
+        {"schema format out of range", makeBadSchemaFormat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
