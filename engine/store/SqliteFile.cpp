@@ -156,6 +156,32 @@ bool prepareSchema(sqlite3* db, OpenedFile& out)
     return true;
 }
 
+/// The settings table takes a value of every type: a constraint or trigger of some other
+/// program's making that refuses them would make every later save fail. Tried inside a
+/// transaction that is rolled back, before anything else writes, so a file that fails is
+/// moved aside exactly as it was found.
+bool checkWritable(sqlite3* db, OpenedFile& out)
+{
+    std::string tables;
+    if (int rc = run(db, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'", &tables); rc != SQLITE_OK)
+        return failReading(out, rc, db, "schema");
+    if (tables == "0") return true; // created with our own definition
+    if (int rc = run(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return fail(out, rc, db, "write check");
+    const int rc = run(db,
+                       "INSERT INTO settings (key, type, value) VALUES ('', 'int', 1), ('', 'float', 0.5), ('', 'string', 'x')"
+                       " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    std::string why;
+    if (rc != SQLITE_OK) why = describe(db, "write check");
+    run(db, "ROLLBACK");
+    if (rc == SQLITE_OK) return true;
+    const int kind = rc & 0xff;
+    if (kind == SQLITE_CONSTRAINT || kind == SQLITE_ERROR || kind == SQLITE_MISMATCH)
+        return unreadable(out, "the settings table refuses the game's values (" + why + ")");
+    out.status = isUnreadable(rc) ? FileStatus::Unreadable : FileStatus::Failed;
+    out.error = why;
+    return false;
+}
+
 /// The row's value, when its type and value make sense together.
 bool rowValue(sqlite3_stmt* row, std::string_view type, StoreValue& value)
 {
@@ -239,8 +265,8 @@ OpenedFile openSaveFile(const std::filesystem::path& path)
         fail(out, rc, raw, "open");
         return out;
     }
-    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !prepareSchema(raw, out)
-        || !readRows(raw, out))
+    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !checkWritable(raw, out)
+        || !prepareSchema(raw, out) || !readRows(raw, out))
         return out;
     // A sound save: a normal close may checkpoint and remove the journal again.
     if (int rc = keepFilesOnClose(raw, false); rc != SQLITE_OK) {

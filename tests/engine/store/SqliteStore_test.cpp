@@ -284,13 +284,23 @@ void makeBadSchemaFormat(const fs::path& file)
     test::writeFile(file, bytes);
 }
 
+/// Found by fuzzing the save loader: our columns and key, but a check that refuses text
+/// values, so every save of a frame that changed a text failed, on every launch.
+void makeRefusingStrings(const fs::path& file)
+{
+    RawDb raw(file);
+    raw.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,"
+             " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'floatg')), value) WITHOUT ROWID;"
+             " INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
+}
+
 TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty)
 {
     const UnreadableCase cases[] = {
         {"text file", makeText},         {"truncated database", makeTruncated}, {"scribbled pages", makeScribbled},
         {"foreign tables", makeForeign}, {"other columns", makeOtherColumns},   {"no key constraint", makeUnkeyed},
         {"empty file", makeEmpty},       {"one byte", makeOneByte},             {"cut at 4097 bytes", makeCutAt4097},
-        {"schema format out of range", makeBadSchemaFormat},
+        {"schema format out of range", makeBadSchemaFormat}, {"text values refused", makeRefusingStrings},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
