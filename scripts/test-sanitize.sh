@@ -13,14 +13,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
-# The GL driver keeps its state in its own globals; once EGL unloads it at context teardown
-# that state reads as leaked. Loading the driver up front keeps it mapped to the end (the
-# sanitizer's runtime must still come first).
-driver=/usr/lib/$(gcc -print-multiarch 2>/dev/null || echo x86_64-linux-gnu)/dri/swrast_dri.so
-asan=$(g++ -print-file-name=libasan.so)
-if [ -f "$driver" ] && [ -f "$asan" ]; then
-  export LD_PRELOAD="$asan $driver${LD_PRELOAD:+ $LD_PRELOAD}"
-fi
+# The test binaries preload the GL driver (see tests/CMakeLists.txt) so its state stays
+# reachable after EGL lets it go.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0}
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
