@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/OneLine.h"
+
 namespace app {
 
 namespace {
@@ -29,6 +31,7 @@ std::string usage() {
            "  --version              show the version and exit\n"
            "  --headless             run without a window or sound\n"
            "  --autopilot            let the computer ride the endless run\n"
+           "  --verbose              also print debug lines of the diagnostic log\n"
            "  --scene N              start in scene N (0 menu, 7-8 endless run, 10 road workshop;\n"
            "                         B in the menu opens the road workshop)\n"
            "  --seed N               seed of the random source (same seed, same run)\n"
@@ -61,6 +64,7 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--debug-draw") o.debugDraw = true;
         else if (a == "--scene") {
@@ -84,7 +88,7 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
         } else if (a == "--bench-render") {
             if (!value(v) || !parseNumber(v, o.benchRender, 1, 1000000)) return fail("--bench-render needs a frame count");
         } else {
-            return fail("unknown argument '" + std::string(a) + "'");
+            return fail("unknown argument '" + eng::oneLine(a) + "'");
         }
     }
     return r;

@@ -13,6 +13,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autopilot = false;
+    bool verbose = false;        // debug lines of the log on stderr too
     bool fullscreen = false;
     bool debugDraw = false;      // show debug drawing in every scene
     int scene = 0;

@@ -12,6 +12,7 @@
 #include "app/HeadlessLoop.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
+#include "engine/core/OneLine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/platform/StartupTrace.h"
 #include "engine/platform/Window.h"
@@ -38,9 +39,15 @@ std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
         return std::make_unique<eng::MemoryStore>();
     }
     auto opened = eng::SqliteStore::open(path);
+    const std::string shown = eng::oneLine(path.string());
+    if (opened.inUse) {
+        std::fprintf(stderr, "nitrorider: save %s is open in another running game; this session plays without saving\n",
+                     shown.c_str());
+        return std::make_unique<eng::MemoryStore>();
+    }
     if (!opened.store) {
-        std::fprintf(stderr, "cannot use save %s: %s; progress of this session will not be kept\n",
-                     path.c_str(), opened.error.c_str());
+        std::fprintf(stderr, "cannot use save %s: %s; progress of this session will not be kept\n", shown.c_str(),
+                     opened.error.c_str());
         return std::make_unique<eng::MemoryStore>();
     }
     return std::move(opened.store);
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
     game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true}); // races level after level
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
+    engine.log().setVerbose(options.verbose);
     if (options.autopilot) {
         engine.addInputSource(autopilot);
         engine.addInputSource(roadPilot);

@@ -13,6 +13,10 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool x11-utils)
 fi
+# Only bench/fuzz.sh needs these: clang with its libFuzzer and sanitizer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

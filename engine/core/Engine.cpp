@@ -20,7 +20,7 @@ void Engine::registerScene(int buildIndex, std::string name, SceneBuilder builde
 
 void Engine::loadScene(int buildIndex) {
     if (!isRegistered(buildIndex)) {
-        log_.write("Scene " + std::to_string(buildIndex) + " is not in this build; staying in " +
+        log_.debug("Scene " + std::to_string(buildIndex) + " is not in this build; staying in " +
                    (scene_ ? "scene " + std::to_string(scene_->buildIndex()) : std::string("no scene")));
         return;
     }
@@ -30,7 +30,7 @@ void Engine::loadScene(int buildIndex) {
 bool Engine::loadSceneNow(int buildIndex) {
     auto it = scenes_.find(buildIndex);
     if (it == scenes_.end()) {
-        log_.write("Scene " + std::to_string(buildIndex) + " is not in this build");
+        log_.debug("Scene " + std::to_string(buildIndex) + " is not in this build");
         return false;
     }
     if (inFrame_) { // the running scene's code is on the stack: freeing it now would pull it away

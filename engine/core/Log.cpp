@@ -6,6 +6,15 @@ namespace eng {
 
 void Log::write(std::string_view line) {
     if (capturing_) lines_.emplace_back(line);
+    emit(line);
+}
+
+void Log::debug(std::string_view line) {
+    if (capturing_) lines_.emplace_back(line);
+    if (verbose_) emit(line);
+}
+
+void Log::emit(std::string_view line) {
     if (customSink_) {
         if (sink_) sink_(line);
         return;

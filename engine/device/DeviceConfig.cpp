@@ -1,12 +1,18 @@
 #include "engine/device/DeviceConfig.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <optional>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/OneLine.h"
 
 namespace eng {
 
@@ -19,11 +25,12 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-/// A finite, non-negative number of seconds written in full.
+/// A number of seconds from 0 to kMaxConfigSeconds written in full.
 std::optional<float> parseSeconds(std::string_view text) {
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f)
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0f ||
+        value > kMaxConfigSeconds)
         return std::nullopt;
     return value;
 }
@@ -34,8 +41,9 @@ std::optional<bool> parseBool(std::string_view text) {
     return std::nullopt;
 }
 
-/// Text values hold no control characters.
+/// Text values hold no control characters and at most kMaxConfigText bytes.
 bool plainText(std::string_view text) {
+    if (text.size() > kMaxConfigText) return false;
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7f) return false;
     return true;
@@ -69,6 +77,37 @@ std::filesystem::path executableDir() {
     return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
+/// Reads a regular file of at most kMaxConfigBytes into `text`. On failure `problem` says
+/// why, and stays empty when the file simply does not exist. Opening never waits: a FIFO
+/// given as a configuration file is refused, not read.
+bool readConfigFile(const std::filesystem::path& path, std::string& text, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT) problem = std::string("cannot open: ") + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (!ok) problem = std::string("cannot read: ") + std::strerror(errno);
+    else if (!S_ISREG(info.st_mode)) problem = "not a regular file", ok = false;
+    else if (info.st_size > static_cast<off_t>(kMaxConfigBytes))
+        problem = "larger than " + std::to_string(kMaxConfigBytes / 1024) + " KiB", ok = false;
+    // Read one byte past the cap, so a file that grew since fstat is caught too.
+    text.resize(ok ? kMaxConfigBytes + 1 : 0);
+    std::size_t got = 0;
+    while (ok && got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) problem = std::string("cannot read: ") + std::strerror(errno), ok = false;
+        else got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (ok && got > kMaxConfigBytes) problem = "larger than " + std::to_string(kMaxConfigBytes / 1024) + " KiB", ok = false;
+    text.resize(ok ? got : 0);
+    return ok;
+}
+
 std::optional<DeviceConfig>& processConfig() {
     static std::optional<DeviceConfig> config;
     return config;
@@ -78,7 +117,12 @@ std::optional<DeviceConfig>& processConfig() {
 
 void parseDeviceConfig(std::string_view text, std::string_view source, DeviceConfig& config,
                        const ConfigWarning& warn) {
+    const std::string shownSource = oneLine(source);
     int lineNo = 0;
+    int problems = 0;
+    const auto complain = [&](const std::string& what) {
+        if (++problems <= kMaxConfigWarnings && warn) warn(shownSource + ":" + std::to_string(lineNo) + ": " + what);
+    };
     while (!text.empty()) {
         const auto nl = text.find('\n');
         const std::string_view raw = text.substr(0, nl);
@@ -86,29 +130,29 @@ void parseDeviceConfig(std::string_view text, std::string_view source, DeviceCon
         ++lineNo;
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#') continue;
-        const std::string where = std::string(source) + ":" + std::to_string(lineNo) + ": ";
         const auto eq = line.find('=');
         const std::string_view key = eq == std::string_view::npos ? std::string_view{} : trim(line.substr(0, eq));
         if (key.empty()) {
-            if (warn) warn(where + "ignored, not a 'key = value' line");
+            complain("ignored, not a 'key = value' line");
             continue;
         }
         const std::string_view value = trim(line.substr(eq + 1));
         bool bad = false;
-        if (!applyKey(key, value, config, bad)) {
-            if (warn) warn(where + "unknown setting '" + std::string(key) + "' ignored");
-        } else if (bad) {
-            if (warn) warn(where + "bad value for '" + std::string(key) + "' ignored");
-        }
+        if (!applyKey(key, value, config, bad)) complain("unknown setting '" + oneLine(key) + "' ignored");
+        else if (bad) complain("bad value for '" + std::string(key) + "' ignored");
     }
+    if (problems > kMaxConfigWarnings && warn)
+        warn(shownSource + ": " + std::to_string(problems - kMaxConfigWarnings) + " more bad lines ignored");
 }
 
 bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& config, const ConfigWarning& warn) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    parseDeviceConfig(text.str(), path.string(), config, warn);
+    std::string text;
+    std::string problem;
+    if (!readConfigFile(path, text, problem)) {
+        if (!problem.empty() && warn) warn(oneLine(path.string()) + ": " + problem + "; ignored");
+        return false;
+    }
+    parseDeviceConfig(text, path.string(), config, warn);
     return true;
 }
 
@@ -139,8 +183,10 @@ std::filesystem::path userConfigPath() {
 DeviceConfig loadDeviceConfig(const ConfigWarning& warn) {
     DeviceConfig config;
     const auto defaults = defaultConfigPath();
-    if (defaults.empty() || !applyDeviceConfigFile(defaults, config, warn)) {
+    if (defaults.empty()) {
         if (warn) warn("config/nitrorider.conf not found; ads and the store page are not configured");
+    } else {
+        (void)applyDeviceConfigFile(defaults, config, warn); // a file found but refused has said why
     }
     if (const auto user = userConfigPath(); !user.empty()) applyDeviceConfigFile(user, config, warn);
     return config;

@@ -5,8 +5,12 @@
 // Read from `key = value` lines: first the defaults shipped with the game
 // (config/nitrorider.conf), then the user's override in
 // $XDG_CONFIG_HOME/nitrorider/nitrorider.conf (~/.config/... when XDG_CONFIG_HOME is unset).
-// Blank lines and lines starting with '#' are skipped. A malformed line, a bad value or an
-// unknown key gives one warning line and is ignored; the value keeps what it had.
+// Blank lines and lines starting with '#' are skipped. A malformed line, a bad value (out of
+// range, too long, control characters) or an unknown key gives one warning line and is
+// ignored; the value keeps what it had. Past kMaxConfigWarnings such lines, one last line
+// counts the rest. Only regular files of at most kMaxConfigBytes are read: any other file
+// (a FIFO, a device, a directory) gives one line and is ignored.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +18,15 @@
 #include <vector>
 
 namespace eng {
+
+/// Largest configuration file read.
+inline constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+/// Warnings given for one file before the rest are only counted.
+inline constexpr int kMaxConfigWarnings = 10;
+/// Longest accepted time setting: an hour.
+inline constexpr float kMaxConfigSeconds = 3600.0f;
+/// Longest accepted text setting, in bytes.
+inline constexpr std::size_t kMaxConfigText = 2048;
 
 struct DeviceConfig {
     /// interstitial_ad_unit: the ad-unit identifier interstitials are created for.
@@ -36,7 +49,8 @@ using ConfigWarning = std::function<void(std::string_view)>;
 void parseDeviceConfig(std::string_view text, std::string_view source, DeviceConfig& config,
                        const ConfigWarning& warn);
 
-/// Applies the file at `path` if it exists; false when it does not (or cannot be read).
+/// Applies the file at `path` if it exists; false when it does not, or when it cannot be
+/// read or is refused (which gives one warning).
 bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& config, const ConfigWarning& warn);
 
 /// The shipped defaults file: config/nitrorider.conf next to the executable or up to two

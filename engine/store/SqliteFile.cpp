@@ -9,6 +9,9 @@ namespace {
 
 /// How long a statement waits for another connection's lock before failing.
 constexpr int kBusyTimeoutMs = 1000;
+/// The smallest database SQLite writes: one page of the smallest page size. SQLite itself
+/// reads a shorter file as an empty database and would silently start it afresh.
+constexpr std::uintmax_t kSmallestDatabase = 512;
 
 /// Result codes meaning the file's content is not a save we can read.
 bool isUnreadable(int rc)
@@ -26,6 +29,16 @@ bool fail(OpenedFile& out, int rc, sqlite3* db, const char* what)
 {
     out.status = isUnreadable(rc) ? FileStatus::Unreadable : FileStatus::Failed;
     out.error = describe(db, what);
+    return false;
+}
+
+/// Like fail, for a step that reads the file's own content (its header, pages and schema):
+/// a plain SQL error there means SQLite cannot make sense of the file ("unsupported file
+/// format" for a damaged header), not that it is busy or out of reach.
+bool failReading(OpenedFile& out, int rc, sqlite3* db, const char* what)
+{
+    fail(out, rc, db, what);
+    if ((rc & 0xff) == SQLITE_ERROR) out.status = FileStatus::Unreadable;
     return false;
 }
 
@@ -78,7 +91,7 @@ bool configure(sqlite3* db, OpenedFile& out)
 bool checkIntegrity(sqlite3* db, OpenedFile& out)
 {
     std::string verdict;
-    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK) return fail(out, rc, db, "integrity check");
+    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK) return failReading(out, rc, db, "integrity check");
     if (verdict != "ok") return unreadable(out, "damaged: " + verdict);
     if (sqlite3_db_readonly(db, "main") == 1) {
         out.status = FileStatus::Failed;
@@ -88,29 +101,43 @@ bool checkIntegrity(sqlite3* db, OpenedFile& out)
     return true;
 }
 
-/// The file is empty, or holds a "settings" table with exactly our columns.
+/// An existing file too short to hold a database, which SQLite would take for an empty one.
+bool checkLength(const std::filesystem::path& path, OpenedFile& out)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return true; // absent: created; others: SQLite says why
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size >= kSmallestDatabase) return true;
+    return unreadable(out, "too short to be a save (" + std::to_string(size) + " bytes)");
+}
+
+/// The file is empty, or holds a "settings" table with exactly our columns, keyed by "key".
 bool checkSchema(sqlite3* db, OpenedFile& out)
 {
     std::string tables;
     std::string settingsType;
-    if (int rc = run(db, "SELECT count(*) FROM sqlite_master", &tables); rc != SQLITE_OK) return fail(out, rc, db, "schema");
+    if (int rc = run(db, "SELECT count(*) FROM sqlite_master", &tables); rc != SQLITE_OK) return failReading(out, rc, db, "schema");
     if (tables == "0") return true;
     if (int rc = run(db, "SELECT type FROM sqlite_master WHERE name = 'settings'", &settingsType); rc != SQLITE_OK)
-        return fail(out, rc, db, "schema");
+        return failReading(out, rc, db, "schema");
     if (settingsType != "table") return unreadable(out, "not a settings database (no settings table)");
 
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
     const Stmt stmt(raw);
-    if (rc != SQLITE_OK) return fail(out, rc, db, "schema");
+    if (rc != SQLITE_OK) return failReading(out, rc, db, "schema");
     std::string columns;
+    std::string keys; // the primary-key position of each column
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         if (!columns.empty()) columns += ',';
         columns += name ? name : "";
+        keys += std::to_string(sqlite3_column_int(raw, 1));
     }
-    if (rc != SQLITE_DONE) return fail(out, rc, db, "schema");
+    if (rc != SQLITE_DONE) return failReading(out, rc, db, "schema");
     if (columns != "key,type,value") return unreadable(out, "unexpected settings columns (" + columns + ")");
+    // Every write is an upsert on the key: without that constraint no write could succeed.
+    if (keys != "100") return unreadable(out, "the settings table is not keyed by its key column");
     return true;
 }
 
@@ -127,6 +154,32 @@ bool prepareSchema(sqlite3* db, OpenedFile& out)
         " value) WITHOUT ROWID";
     if (int rc = run(db, create); rc != SQLITE_OK) return fail(out, rc, db, "create table");
     return true;
+}
+
+/// The settings table takes a value of every type: a constraint or trigger of some other
+/// program's making that refuses them would make every later save fail. Tried inside a
+/// transaction that is rolled back, before anything else writes, so a file that fails is
+/// moved aside exactly as it was found.
+bool checkWritable(sqlite3* db, OpenedFile& out)
+{
+    std::string tables;
+    if (int rc = run(db, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'", &tables); rc != SQLITE_OK)
+        return failReading(out, rc, db, "schema");
+    if (tables == "0") return true; // created with our own definition
+    if (int rc = run(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return fail(out, rc, db, "write check");
+    const int rc = run(db,
+                       "INSERT INTO settings (key, type, value) VALUES ('', 'int', 1), ('', 'float', 0.5), ('', 'string', 'x')"
+                       " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    std::string why;
+    if (rc != SQLITE_OK) why = describe(db, "write check");
+    run(db, "ROLLBACK");
+    if (rc == SQLITE_OK) return true;
+    const int kind = rc & 0xff;
+    if (kind == SQLITE_CONSTRAINT || kind == SQLITE_ERROR || kind == SQLITE_MISMATCH)
+        return unreadable(out, "the settings table refuses the game's values (" + why + ")");
+    out.status = isUnreadable(rc) ? FileStatus::Unreadable : FileStatus::Failed;
+    out.error = why;
+    return false;
 }
 
 /// The row's value, when its type and value make sense together.
@@ -205,14 +258,15 @@ OpenedFile openSaveFile(const std::filesystem::path& path)
         out.error = "cannot resolve " + path.string() + ": " + ec.message();
         return out;
     }
+    if (!checkLength(absolute, out)) return out;
     const int rc = sqlite3_open_v2(absolute.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) {
         fail(out, rc, raw, "open");
         return out;
     }
-    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !prepareSchema(raw, out)
-        || !readRows(raw, out))
+    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !checkWritable(raw, out)
+        || !prepareSchema(raw, out) || !readRows(raw, out))
         return out;
     // A sound save: a normal close may checkpoint and remove the journal again.
     if (int rc = keepFilesOnClose(raw, false); rc != SQLITE_OK) {

@@ -1,6 +1,8 @@
 #include "engine/store/SqliteStore.h"
 
+#include "engine/core/OneLine.h"
 #include "engine/store/AsideFile.h"
+#include "engine/store/SaveLock.h"
 #include "engine/store/SqliteFile.h"
 #include "engine/store/SqliteWriter.h"
 
@@ -42,24 +44,32 @@ sqlite::OpenedFile openOrReplace(const std::filesystem::path& file, const LogSin
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
 
-SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, LogSink log)
+SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, LogSink sink)
 {
-    if (!log) log = logToStderr;
-    if (std::string error = createParent(file); !error.empty()) return {nullptr, "settings store: " + error};
+    if (!sink) sink = logToStderr;
+    LogSink log = [sink = std::move(sink)](std::string_view line) { sink(oneLine(line)); };
+    const auto failed = [](const std::string& error) { return OpenResult{nullptr, oneLine("settings store: " + error)}; };
+    if (std::string error = createParent(file); !error.empty()) return failed(error);
+    SaveLock::Result locked = SaveLock::take(file);
+    if (!locked.lock) {
+        OpenResult result = failed(locked.error);
+        result.inUse = locked.inUse;
+        return result;
+    }
 
     sqlite::OpenedFile opened = openOrReplace(file, log);
-    if (opened.status != sqlite::FileStatus::Ok)
-        return {nullptr, "settings store: cannot open " + file.string() + ": " + opened.error};
+    if (opened.status != sqlite::FileStatus::Ok) return failed("cannot open " + file.string() + ": " + opened.error);
     if (!opened.wal) log("settings store: " + file.string() + " cannot use a write-ahead journal; using a rollback journal");
     if (opened.skippedRows > 0)
         log("settings store: ignored " + std::to_string(opened.skippedRows) + " stored values of unknown type or out of range in "
             + file.string());
 
     std::unique_ptr<SqliteStore> store(new SqliteStore(file));
+    store->lock_ = std::move(locked.lock);
     for (auto& row : opened.rows) store->cache_.load(row.key, std::move(row.value));
     std::string error;
     store->writer_ = sqlite::Writer::start(std::move(opened.db), file.string(), std::move(log), error);
-    if (!store->writer_) return {nullptr, "settings store: cannot open " + file.string() + ": " + error};
+    if (!store->writer_) return failed("cannot open " + file.string() + ": " + error);
     return {std::move(store), {}};
 }
 

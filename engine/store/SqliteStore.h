@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class SaveLock;
 namespace sqlite {
 class Writer;
 }
@@ -23,14 +24,18 @@ public:
     struct [[nodiscard]] OpenResult {
         std::unique_ptr<SqliteStore> store; ///< empty on failure
         std::string error;                  ///< one line; empty on success
+        bool inUse = false;                 ///< failed because another game has the save open
     };
 
-    /// Opens the save at `file`, creating it and its parent directories when absent. A file
-    /// that is not a readable save (not a database, damaged, another schema) is moved aside
-    /// to `<file>.corrupt-<time>`, one line on `log` says where, and the store starts empty
-    /// at `file`. A file that cannot be used for another reason (no permission, read-only,
-    /// locked by another process) is left alone and the open fails. `log` (standard error
+    /// Opens the save at `file`, creating it and its parent directories when absent, and
+    /// holds the lock `<file>.lock` until the store closes: while another process holds it
+    /// the open fails with `inUse` set and touches nothing. A file that is not a readable
+    /// save (too short, not a database, damaged, another schema) is moved aside to
+    /// `<file>.corrupt-<time>`, one line on `log` says where, and the store starts empty at
+    /// `file`. A file that cannot be used for another reason (no permission, read-only,
+    /// locked by another program) is left alone and the open fails. `log` (standard error
     /// when empty) also receives one line per run of failed writes, from the writer thread.
+    /// Every line and error is one line: text from SQLite or the path is escaped.
     [[nodiscard]] static OpenResult open(const std::filesystem::path& file, LogSink log = {});
 
     /// Flushes, then closes the file.
@@ -66,6 +71,7 @@ private:
     explicit SqliteStore(std::filesystem::path path);
 
     std::filesystem::path path_;
+    std::unique_ptr<SaveLock> lock_; ///< released after the writer has closed the file
     MemoryStore cache_;
     std::unique_ptr<sqlite::Writer> writer_;
 };

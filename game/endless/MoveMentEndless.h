@@ -180,7 +180,9 @@ private:
     void storeTotalsOnce();     // distance score and stored totals, once
     bool decideBest();          // best score; true on a new best
     void fallCrash();           // below the fall height
-    void collect(std::string_view tag, eng::GameObject& pickup);
+    /// Credits a pickup to the run; false, leaving it in place, once the run's totals are
+    /// stored, so the coins and score shown always equal what was banked.
+    bool collect(std::string_view tag, eng::GameObject& pickup);
     void startTeleport();
 
     /// The pieces the shared rider steps work on, bound to the fields above.

@@ -16,27 +16,29 @@ void MoveMentEndless::onTriggerEnter(eng::GameObject& other) {
     if (tag == "coin" && !isdead) TheCoin(other);
     if (tag == "speed" && !isdead) {
         TheSpeed(other);
-        log().write("speed");
+        log().debug("speed");
     }
     if (tag == "magnet") TheMagnet(other);
     if (tag == "tele") startTeleport();
 }
 
-void MoveMentEndless::collect(std::string_view tag, eng::GameObject& pickup) {
+bool MoveMentEndless::collect(std::string_view tag, eng::GameObject& pickup) {
+    if (closeCoins) return false;
     const rider::PickupEffect& e = *rider::pickupFor(tag);
     rider::credit(e, coins, coinsEarned, score);
     boostValue += e.boost;
     if (e.destroys) destroy(pickup);
+    return true;
 }
 
 void MoveMentEndless::TheDisc(eng::GameObject& TheO) {
-    collect("disc", TheO);
+    if (!collect("disc", TheO)) return;
     common::play(TheParticle);
     common::play(particlesound);
 }
 
 void MoveMentEndless::TheCoin(eng::GameObject& TheO) {
-    collect("coin", TheO);
+    if (!collect("coin", TheO)) return;
     common::play(coinSound);
     common::play(CoinParticles);
 }
@@ -44,12 +46,12 @@ void MoveMentEndless::TheCoin(eng::GameObject& TheO) {
 void MoveMentEndless::Magnet(eng::GameObject& TheO) { TheCoin(TheO); }
 
 void MoveMentEndless::TheSpeed(eng::GameObject& TheO) {
-    collect("speed", TheO);
+    if (!collect("speed", TheO)) return;
     startRoutine(HideColliders());
 }
 
 void MoveMentEndless::TheMagnet(eng::GameObject& TheO) {
-    collect("magnet", TheO);
+    if (!collect("magnet", TheO)) return;
     startRoutine(MagnetTime());
 }
 

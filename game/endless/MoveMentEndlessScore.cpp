@@ -8,6 +8,7 @@
 #include "game/rider/RiderCrash.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/Purse.h"
+#include "game/state/StoredFloat.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -44,12 +45,12 @@ void MoveMentEndless::gameOverStep() {
 void MoveMentEndless::storeTotalsOnce() {
     score += transform().position().z / 20.0f;
     addCoins(store(), coins);
-    store().setFloat(keys::kScore, store().getFloat(keys::kScore) + score);
+    store().setFloat(keys::kScore, finiteFloat(store(), log(), keys::kScore) + score);
     closeCoins = true;
 }
 
 bool MoveMentEndless::decideBest() {
-    const float best = store().getFloat(keys::kBestScore);
+    const float best = finiteFloat(store(), log(), keys::kBestScore);
     if (best < score) {
         store().setFloat(keys::kBestScore, score);
         common::setText(BestDistanceText, 0, common::shown(score));

@@ -41,7 +41,7 @@ void NearMiss::onTriggerEnter(eng::GameObject& other) {
 void NearMiss::onCollisionEnter(eng::GameObject& other) {
     if (other.tag() != "obstacle") return;
     if (MoveMentEndless* r = rider()) r->DeadActions();
-    log().write("Dead");
+    log().debug("Dead");
 }
 
 eng::Routine NearMiss::ResetCounter() {

@@ -60,7 +60,7 @@ void GameOverCS::showResult(const char* place, const char* result) {
 void GameOverCS::playerWins(eng::GameObject& player) {
     unlockAndReward();
     showResult("POS  1/2", "YOU   WON");
-    log().write("PlayerWon");
+    log().debug("PlayerWon");
     if (PlayerCamera) {
         PlayerCamera->transform().detach();
         PlayerCamera->setActive(false);
@@ -71,7 +71,7 @@ void GameOverCS::playerWins(eng::GameObject& player) {
 
 void GameOverCS::playerLoses(eng::GameObject& player) {
     showResult("POS  2/2", "YOU   LOSE");
-    log().write("PlayerLose");
+    log().debug("PlayerLose");
     if (PlayerCamera) PlayerCamera->transform().detach();
     destroy(player);
 }
@@ -80,7 +80,7 @@ void GameOverCS::rivalArrives(eng::GameObject& rival) {
     if (EnemyCamera) EnemyCamera->transform().detach();
     isenemy = true;
     destroy(rival);
-    log().write("Enemy");
+    log().debug("Enemy");
 }
 
 void GameOverCS::RestartGame() { engine().loadScene(object().scene().buildIndex()); }

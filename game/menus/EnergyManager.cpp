@@ -49,14 +49,14 @@ void EnergyManager::HandleShowResult(eng::VideoResult result)
 {
     switch (result) {
     case eng::VideoResult::Failed:
-        log().write("The ad failed to be shown.");
+        log().debug("The ad failed to be shown.");
         startRoutine(NoAdMessage());
         break;
     case eng::VideoResult::Skipped:
-        log().write("The ad was skipped before reaching the end.");
+        log().debug("The ad was skipped before reaching the end.");
         break;
     case eng::VideoResult::Finished:
-        log().write("The ad was successfully shown.");
+        log().debug("The ad was successfully shown.");
         if (!show(adShowed, true)) return;
         store().setInt(keys::kEnergy, plusLives(store().getInt(keys::kEnergy), kVideoLives));
         break;

@@ -10,7 +10,7 @@ namespace game {
 void GAds::start() {
     const eng::Screen& screen = engine().screen();
     TheScreenResolution = eng::Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height));
-    log().write("Screen resolution (" + std::to_string(screen.width) + ", " + std::to_string(screen.height) + ")");
+    log().debug("Screen resolution (" + std::to_string(screen.width) + ", " + std::to_string(screen.height) + ")");
     ScreenScaleFactor = TheScreenResolution.y / 450.0f;
     if (TheCanvas) TheCanvas->scaleFactor = ScreenScaleFactor;
     if (MyAppId.empty()) MyAppId = eng::deviceConfig().interstitialAdUnit;

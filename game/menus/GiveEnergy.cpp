@@ -45,7 +45,7 @@ void GiveEnergy::update()
         livesLeft = MAX_LIVES;
         store().setInt(keys::kEnergy, MAX_LIVES);
     }
-    log().write("it's been " + spanText(elapsed) + " since lives dropped from full (now " +
+    log().debug("it's been " + spanText(elapsed) + " since lives dropped from full (now " +
                 std::to_string(livesLeft) + "). " + std::to_string(amountOfIntervalsPassed) +
                 " reloads passed. Lives Left: " + std::to_string(getAmountOfLives()));
 }

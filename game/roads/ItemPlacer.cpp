@@ -40,7 +40,7 @@ void ItemPlacer::start() {
 }
 
 void ItemPlacer::SetMode(const std::string& mode) {
-    log().write(mode);
+    log().debug(mode);
     ++PlacementMode;
 }
 
@@ -49,7 +49,7 @@ void ItemPlacer::cancelInput() {
     currentPoint = nullptr;
     previousPoint = nullptr;
     startNewObject = true;
-    log().write("Input cancelled");
+    log().debug("Input cancelled");
 }
 
 bool ItemPlacer::pointerOnInterface() const {
@@ -101,7 +101,7 @@ bool ItemPlacer::joinRoad() {
         }
     }
     roadNetwork->RaiseRoadModification(&object(), {previousPoint, currentPoint});
-    log().write("Duplicate node blocked");
+    log().debug("Duplicate node blocked");
     startNewObject = true;
     return true;
 }

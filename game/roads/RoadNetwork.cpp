@@ -60,7 +60,7 @@ void RoadNetwork::RebuildRoadData() {
                                            [&edge](const RoadGraphEdge& s) { return s.Equals(edge); });
             if (known) continue;
             Segments.push_back(std::move(edge));
-            log().write("Segment added");
+            log().debug("Segment added");
         }
     }
 }

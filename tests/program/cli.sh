@@ -10,6 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$("$game" --help) || fail "--help exited with $?"
 grep -q -- "--windowed WxH" <<<"$out" || fail "--help does not list --windowed"
+grep -q -- "--verbose" <<<"$out" || fail "--help does not list --verbose"
 "$game" --version | grep -Eq '^nitrorider [0-9]+\.[0-9]+' || fail "--version"
 
 bad_args=("--bogus" "--scene" "--scene x" "--scene 42" "--fps 0" "--windowed 12" "--windowed 0x0"
@@ -24,6 +25,24 @@ for args in "${bad_args[@]}"; do
   [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "'$args' printed more than one line: $err"
   [ -n "$err" ] || fail "'$args' printed nothing"
 done
+
+# A newline inside an argument is echoed escaped, so the message stays one line.
+set +e
+err=$("$game" --save "$tmp/s.db" "--bo
+gus" 2>&1 >/dev/null)
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || fail "a two-line argument exited with $rc, not 2"
+[ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "a two-line argument was echoed raw: $err"
+grep -qF "'--bo\ngus'" <<<"$err" || fail "the argument is not shown escaped: $err"
+
+# Debug lines of the log (the lives refill, the screen resolution) only with --verbose.
+for scene in 0 7; do
+  "$game" --headless --save "$tmp/s.db" --scene $scene --frames 5 >/dev/null 2>"$tmp/err" || fail "scene $scene exited with $?"
+  [ ! -s "$tmp/err" ] || fail "scene $scene printed without --verbose: $(cat "$tmp/err")"
+done
+"$game" --headless --verbose --save "$tmp/s.db" --scene 7 --frames 5 >/dev/null 2>"$tmp/err" || fail "--verbose exited with $?"
+grep -q "^Screen resolution (" "$tmp/err" || fail "--verbose does not show the debug lines: $(cat "$tmp/err")"
 
 # No display at all: the game runs headless and says so in one line.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)

@@ -16,6 +16,7 @@
 #include "game/menus/mENUmANAGER.h"
 #include "game/scenes/menu/MenuParts.h"
 #include "game/scenes/workshop/WorkshopKey.h"
+#include "game/state/StoredFloat.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -62,8 +63,9 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     auto& bestFeed = endless.add<scenes::menu::LiveText>();
     bestFeed.target = &best;
     eng::SettingsStore* store = &scene.engine().store();
-    bestFeed.text = [store] {
-        return "BEST " + std::to_string(eng::roundHalfEven(store->getFloat(keys::kBestScore)));
+    eng::Log* log = &scene.engine().log();
+    bestFeed.text = [store, log] {
+        return "BEST " + std::to_string(eng::roundHalfEven(finiteFloat(*store, *log, keys::kBestScore)));
     };
     button(scene, endless, "EndlessStart", at({0.5f, 1.0f}, {0.0f, -14.0f}, {264.0f, 96.0f}, 22), "RIDE!", colors::kGo)
         .bindClick([&menu] { menu.LoadEndless(); });

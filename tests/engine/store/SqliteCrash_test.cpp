@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -63,6 +64,19 @@ std::vector<FrameRecord> readRecords(const fs::path& records)
     return out;
 }
 
+/// Prints how much the kill lost: the time from the last saved frame to the kill.
+void reportLoss(const std::vector<FrameRecord>& frames, std::int64_t saved, std::int64_t killedAt)
+{
+    for (const auto& f : frames) {
+        if (f.counter != saved) continue;
+        const double lostMs = static_cast<double>(killedAt - f.monotonicNs) / 1e6;
+        std::printf("killed writer: lost the last %.1f ms (%lld of %zu frames)\n", lostMs,
+                    static_cast<long long>(frames.back().counter - saved), frames.size());
+        return;
+    }
+    std::printf("killed writer: no frame of this round saved (%zu frames)\n", frames.size());
+}
+
 TEST(SqliteStoreCrash, AKilledWriterLosesAtMostTheLast100Milliseconds)
 {
     test::TempDir dir;
@@ -106,6 +120,7 @@ TEST(SqliteStoreCrash, AKilledWriterLosesAtMostTheLast100Milliseconds)
         const std::int64_t counter = store.getInt("counter");
         EXPECT_GE(counter, mustHave) << "frames lost: " << mustHave - counter << " of " << frames.size();
         EXPECT_LE(counter, frames.back().counter + 1);
+        reportLoss(frames, counter, killedAt);
         // All keys of a frame land in the same transaction.
         const int n = static_cast<int>(counter);
         EXPECT_EQ(store.getFloat("half"), static_cast<float>(n % 100000) * 0.5f);

@@ -255,11 +255,52 @@ void makeOtherColumns(const fs::path& file)
     raw.exec("CREATE TABLE settings (name TEXT, amount INT); INSERT INTO settings VALUES ('totalcoins', 3)");
 }
 
+/// The right columns, but no key constraint: no upsert could ever write to it.
+void makeUnkeyed(const fs::path& file)
+{
+    RawDb raw(file);
+    raw.exec("CREATE TABLE settings (key TEXT, type TEXT, value); INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
+}
+
+/// SQLite reads a file shorter than one page as an empty database.
+void makeEmpty(const fs::path& file) { test::writeFile(file, ""); }
+void makeOneByte(const fs::path& file) { test::writeFile(file, "x"); }
+
+/// Cut one byte into its second page: SQLite's check then reports several lines.
+void makeCutAt4097(const fs::path& file)
+{
+    makeStore(file);
+    fs::resize_file(file, 4097);
+}
+
+/// Found by fuzzing the save loader: a header whose schema format number is out of range
+/// reads as "unsupported file format", a plain SQL error rather than a corruption code.
+void makeBadSchemaFormat(const fs::path& file)
+{
+    makeStore(file);
+    std::string bytes = test::readFile(file);
+    ASSERT_GT(bytes.size(), 48u);
+    bytes.replace(44, 4, "igge");
+    test::writeFile(file, bytes);
+}
+
+/// Found by fuzzing the save loader: our columns and key, but a check that refuses text
+/// values, so every save of a frame that changed a text failed, on every launch.
+void makeRefusingStrings(const fs::path& file)
+{
+    RawDb raw(file);
+    raw.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,"
+             " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'floatg')), value) WITHOUT ROWID;"
+             " INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
+}
+
 TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty)
 {
     const UnreadableCase cases[] = {
         {"text file", makeText},         {"truncated database", makeTruncated}, {"scribbled pages", makeScribbled},
-        {"foreign tables", makeForeign}, {"other columns", makeOtherColumns},
+        {"foreign tables", makeForeign}, {"other columns", makeOtherColumns},   {"no key constraint", makeUnkeyed},
+        {"empty file", makeEmpty},       {"one byte", makeOneByte},             {"cut at 4097 bytes", makeCutAt4097},
+        {"schema format out of range", makeBadSchemaFormat}, {"text values refused", makeRefusingStrings},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +317,7 @@ TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty)
         const auto lines = logLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("moved it to"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find_first_of("\r\n"), std::string::npos) << lines[0];
 
         const auto aside = filesStartingWith(file.filename().string() + ".corrupt-");
         ASSERT_FALSE(aside.empty());

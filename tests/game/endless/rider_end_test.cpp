@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "tests/game/endless/RiderWorld.h"
 
@@ -143,19 +144,48 @@ TEST(RiderGameOver, EqualBestIsNoNewBest) {
 
 }
 
-TEST(RiderGameOver, PanelShowsLaterCoinsAndFire1TogglesTheStuffHolder) {
+TEST(RiderGameOver, ANonFiniteStoredBestScoreCountsAsNoneWithOneLine) {
+    for (const float stored : {std::nanf(""), HUGE_VALF, -HUGE_VALF}) {
+        RiderWorld w;
+        w.store().setFloat("bestscore", stored);
+        w.store().setFloat("score", stored);
+        w.h.engine.log().clearCaptured();
+        crashedAt1000(w, 3);
+        w.run(3);
+        SCOPED_TRACE(stored);
+        EXPECT_FLOAT_EQ(w.store().getFloat("bestscore"), 50.0f); // a new best over the default 0
+        EXPECT_FLOAT_EQ(w.store().getFloat("score"), 50.0f);
+        EXPECT_EQ(w.store().getInt("totalcoins"), 3 + 300);
+        EXPECT_TRUE(RiderWorld::shown(w.rider->BestScore));
+        int lines = 0;
+        for (const auto& line : w.h.engine.log().captured()) lines += line.find("stored \"bestscore\" was") == 0;
+        EXPECT_EQ(lines, 1);
+        EXPECT_TRUE(w.h.engine.log().contains("stored \"score\" was"));
+    }
+}
+
+TEST(RiderGameOver, PickupsAfterTheCrashCountUntilTheBankAndFire1TogglesTheStuffHolder) {
     RiderWorld w;
     w.store().setFloat("bestscore", 1e9f);
     w.store().setInt("totalcoins", 20);
     crashedAt1000(w, 2);
-    w.run(1);
     game::MoveMentEndless& r = *w.rider;
-    r.onTriggerEnter(w.tagged("magnet")); // still collected after the crash
+    r.onTriggerEnter(w.tagged("magnet")); // after the crash, before the game-over step
     w.run(1);
     EXPECT_EQ(RiderWorld::text(r.CoinText[1]), "9");
     EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "+7");
     EXPECT_EQ(RiderWorld::text(r.ScoreText[1]), "370");
-    EXPECT_EQ(w.store().getInt("totalcoins"), 22); // the totals were taken before
+    EXPECT_EQ(w.store().getInt("totalcoins"), 29);
+    // Once banked, the run's tallies are closed: what it shows is what the purse got.
+    eng::GameObject& late = w.tagged("magnet");
+    r.onTriggerEnter(late);
+    r.TheCoin(w.tagged("coin"));
+    w.run(1);
+    EXPECT_EQ(r.coins, 9);
+    EXPECT_EQ(RiderWorld::text(r.CoinText[1]), "9");
+    EXPECT_EQ(RiderWorld::text(r.ScoreText[1]), "370");
+    EXPECT_EQ(w.store().getInt("totalcoins"), 29);
+    EXPECT_TRUE(late.activeSelf()); // left where it was
     for (bool expected : {false, true, false}) {
         w.beforeNextFrame([](eng::Input& in) { in.setVirtualButton("Fire1", true); });
         w.run(1);

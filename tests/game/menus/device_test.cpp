@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -89,6 +90,84 @@ TEST(DeviceConfig, ParsesKeyValueLinesAndWarnsOncePerBadLine) {
     ASSERT_EQ(warnings.size(), 4u);
     EXPECT_NE(warnings[0].find("test.conf:6"), std::string::npos);
     EXPECT_NE(warnings[2].find("colour"), std::string::npos);
+}
+
+TEST(DeviceConfig, SettingsOutOfRangeAreRefused) {
+    const struct {
+        const char* line;
+        bool accepted;
+    } cases[] = {
+        {"interstitial_load_seconds = 3e38", false},
+        {"interstitial_load_seconds = 3601", false},
+        {"interstitial_load_seconds = inf", false},
+        {"interstitial_load_seconds = nan", false},
+        {"interstitial_load_seconds = 3600", true},
+        {"interstitial_load_seconds = 0", true},
+        {"rewarded_video_seconds = 1e-3", true},
+        {"force_offline = maybe", false},
+    };
+    for (const auto& c : cases) {
+        eng::DeviceConfig config;
+        int warnings = 0;
+        eng::parseDeviceConfig(c.line, "t.conf", config, [&](std::string_view) { ++warnings; });
+        EXPECT_EQ(warnings == 0, c.accepted) << c.line;
+    }
+    eng::DeviceConfig config;
+    int warnings = 0;
+    eng::parseDeviceConfig("store_page_url = https://example.org/" + std::string(3000, 'a'), "t.conf", config,
+                           [&](std::string_view) { ++warnings; });
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(config.storePageUrl.empty());
+}
+
+TEST(DeviceConfig, ManyBadLinesGiveTenWarningsAndACount) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "garbage\n";
+    text += "interstitial_ad_unit = still-read\n";
+    eng::DeviceConfig c;
+    std::vector<std::string> warnings;
+    eng::parseDeviceConfig(text, "big.conf", c, [&](std::string_view w) { warnings.emplace_back(w); });
+    ASSERT_EQ(warnings.size(), 11u);
+    EXPECT_EQ(warnings.back(), "big.conf: 199990 more bad lines ignored");
+    EXPECT_EQ(c.interstitialAdUnit, "still-read");
+}
+
+TEST(DeviceConfig, OnlyRegularFilesUpTo64KiBAreReadAndOthersSayWhyInOneLine) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nitro-conf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.conf");
+    std::filesystem::create_symlink("/dev/urandom", dir / "random.conf");
+    std::ofstream(dir / "big.conf") << std::string(64 * 1024 + 1, '#');
+    std::ofstream(dir / "cap.conf") << std::string(64 * 1024 - 40, '#') << "\ninterstitial_ad_unit = at-cap\n";
+    const struct {
+        std::filesystem::path file;
+        const char* why; // empty: read
+    } cases[] = {
+        {dir / "fifo.conf", "not a regular file"}, {dir / "zero.conf", "not a regular file"},
+        {dir / "random.conf", "not a regular file"}, {dir, "not a regular file"},
+        {dir / "big.conf", "larger than 64 KiB"},  {dir / "absent.conf", ""},
+        {dir / "cap.conf", ""},
+    };
+    for (const auto& c : cases) {
+        eng::DeviceConfig config;
+        std::vector<std::string> warnings;
+        const bool read = eng::applyDeviceConfigFile(c.file, config, [&](std::string_view w) { warnings.emplace_back(w); });
+        SCOPED_TRACE(c.file.string());
+        if (*c.why) {
+            EXPECT_FALSE(read);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(c.why), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find(c.file.string()), std::string::npos) << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+            EXPECT_EQ(read, c.file.filename() == "cap.conf");
+            if (read) {
+                EXPECT_EQ(config.interstitialAdUnit, "at-cap");
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DeviceConfig, ShippedDefaultsParseCleanly) {

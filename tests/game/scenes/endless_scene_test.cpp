@@ -298,6 +298,44 @@ TEST(EndlessScene, TheRunSummaryTellsHowTheRunEnded) {
     }
 }
 
+/// The run's coins in the purse: what a fresh save holds after it, less a new best's bonus.
+int bankedCoins(Game& g) {
+    return g.store.getInt(keys::kTotalCoins) - (g.store.getFloat(keys::kBestScore) > 0.0f ? 300 : 0);
+}
+
+TEST(EndlessScene, TheCoinsOfARunAreTheCoinsBanked) {
+    int ended = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Game g(game::kEndlessScene, seed);
+        g.ridden();
+        for (int i = 0; i < 60 * 60 * 2 && !g.rider().isdead; ++i) g.run(1);
+        if (!g.rider().isdead) continue; // still riding: nothing banked yet
+        ++ended;
+        g.run(180); // the game-over screen stays a while: nothing more may count
+        EXPECT_EQ(g.rider().coins, bankedCoins(g)) << "seed " << seed;
+    }
+    EXPECT_GE(ended, 3);
+    // A quiet end leaves "dead" clear, so drawn coins keep flying at the rider after the bank.
+    Game g(game::kEndlessScene);
+    g.run(2);
+    const eng::Vec3 p = g.riderObject().transform().position();
+    eng::GameObject& wall = g.scene().create("wall");
+    wall.setTag("gameover");
+    wall.transform().setPosition({p.x, 0, p.z + 12});
+    wall.add<eng::BoxVolume>(eng::Vec3(5, 2, 1), eng::Vec3(0, 1, 0));
+    for (int i = 0; i < 600 && !g.rider().isdead; ++i) g.run(1);
+    g.run(2); // banked
+    const int banked = bankedCoins(g);
+    ASSERT_EQ(g.rider().coins, banked);
+    eng::GameObject& coin = g.scene().create("late coin");
+    coin.setTag("coin");
+    coin.transform().setPosition(g.riderObject().transform().position());
+    coin.add<eng::BoxVolume>(eng::Vec3(1, 1, 1), eng::Vec3(0, 0, 0)).setTrigger(true);
+    g.run(3);
+    EXPECT_EQ(g.rider().coins, banked);
+    EXPECT_EQ(bankedCoins(g), banked);
+}
+
 /// A hash of every object's world placement, in scene order.
 std::uint64_t placementHash(const eng::Scene& scene) {
     std::uint64_t h = 1469598103934665603ull;
