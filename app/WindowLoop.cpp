@@ -21,6 +21,7 @@
 #include "engine/platform/DriverWarmup.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlDevices.h"
@@ -270,6 +271,14 @@ void takeScreenshot(WindowRun& run, int w, int h) {
     run.status = 1;
 }
 
+/// Real-time frames wait out the display's refresh when vsync does not hold; fixed-step
+/// runs (--fps) and the benchmark run as fast as the display lets them, as they always did.
+void paceFrame(WindowRun& run, eng::FramePacer& pacer) {
+    if (run.bench || run.o.fps > 0) return;
+    const double wait = pacer.presented(seconds(Clock::now()));
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
 /// One frame: events, the engine's frame, sound, drawing, present (the front end's part D
 /// of the frame in engine/core/Engine.h). True when it was the last one.
 bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long long lastFrame) {
@@ -317,9 +326,12 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     WindowRun run{.engine = engine, .o = o, .bench = o.benchRender > 0};
     if (!startUp(run, error)) return std::nullopt;
     eng::FrameClock clock(run.bench ? (o.fps > 0 ? o.fps : 60) : o.fps);
+    eng::FramePacer pacer(run.window->refreshRate());
     const long long lastFrame = run.bench ? o.benchRender : o.frames;
-    for (long long frame = 1; !windowFrame(run, clock, frame, lastFrame); ++frame)
+    for (long long frame = 1; !windowFrame(run, clock, frame, lastFrame); ++frame) {
         if (!run.bench && run.window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
+        paceFrame(run, pacer);
+    }
     if (run.bench) printBench(engine, run.samples, run.window->drawableWidth(), run.window->drawableHeight(), o);
     shutDown(run);
     return run.status;

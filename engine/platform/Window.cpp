@@ -110,6 +110,12 @@ void Window::toggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, next ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = next;
 }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 std::string Window::driver() const {
     const char* d = SDL_GetCurrentVideoDriver();
     return d ? d : "unknown";

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] bool focused() const { return focused_; }
     /// Iconified (nothing of it is on screen).
     [[nodiscard]] bool minimized() const;
+    /// The refresh rate of the display the window is on (Hz), 0 when it does not say.
+    [[nodiscard]] int refreshRate() const;
     /// SDL's name of the video driver in use ("x11", "wayland", "offscreen"...).
     [[nodiscard]] std::string driver() const;
     /// GL_VERSION and GL_RENDERER, for the log.
