@@ -2,12 +2,20 @@
 
 #include "engine/core/Scene.h"
 
+#include <utility>
+
 namespace eng {
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::setName(std::string name) {
+    if (name == name_) return;
+    std::string from = std::exchange(name_, std::move(name));
+    scene_->rename(*this, from);
+}
 
 void GameObject::setTag(std::string tag) {
     if (tag == tag_) return;

@@ -23,7 +23,7 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     [[nodiscard]] const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     [[nodiscard]] const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     [[nodiscard]] bool compareTag(std::string_view t) const { return tag_ == t; }

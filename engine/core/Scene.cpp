@@ -62,6 +62,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     byTag_[o.tag()].push_back(&o);
+    byName_[o.name()].push_back(&o);
     if (parent) o.transform().setParent(&parent->transform(), false);
     return o;
 }
@@ -92,6 +93,22 @@ void Scene::destroy(GameObject& object) {
 void Scene::markDestroyed(GameObject& o) {
     o.destroyPending_ = true;
     for (Transform* c : o.transform().children()) markDestroyed(c->object());
+}
+
+void Scene::forgetName(const GameObject& o, const std::string& name) {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return;
+    std::erase(it->second, &o);
+    if (it->second.empty()) byName_.erase(it);
+}
+
+void Scene::rename(GameObject& o, const std::string& from) {
+    forgetName(o, from);
+    // Rebuilt from the object list, so the new name's list keeps creation order.
+    auto& list = byName_[o.name()];
+    list.clear();
+    for (const auto& other : objects_)
+        if (other->name() == o.name()) list.push_back(other.get());
 }
 
 void Scene::retag(GameObject& o, const std::string& from, const std::string& to) {
@@ -126,11 +143,11 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
 
 GameObject* Scene::findImpl(std::string_view path, bool includeHidden) const {
     const auto slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    for (const auto& o : objects_) {
-        if (o->name() != first) continue;
+    const auto named = byName_.find(path.substr(0, slash));
+    if (named == byName_.end()) return nullptr;
+    for (GameObject* o : named->second) {
         if (slash != std::string_view::npos && o->transform().parent()) continue; // paths start at a root
-        GameObject* cur = o.get();
+        GameObject* cur = o;
         std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         while (cur && !rest.empty()) {
             const auto s = rest.find('/');
@@ -238,6 +255,7 @@ void Scene::removeDestroyed() {
         if (!o->destroyPending_) continue;
         for (auto& c : o->components_) c->onDestroyed();
         o->life_.reset(); // every Ref to it now reads empty
+        forgetName(*o, o->name());
     }
     for (auto& [tag, tagged] : byTag_)
         std::erase_if(tagged, [](const GameObject* o) { return o->destroyPending_; });

@@ -119,6 +119,8 @@ private:
     friend class GameObject;
     friend class PhysicsStep;
     void retag(GameObject& o, const std::string& from, const std::string& to);
+    void rename(GameObject& o, const std::string& from);
+    void forgetName(const GameObject& o, const std::string& name);
     void registerComponent(Component& c, const std::type_info& type);
     void runStartups();
     void stepSystems(WorldSlot first, WorldSlot last);
@@ -139,6 +141,13 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> incoming_; // added this frame; they join next frame
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    /// Objects by name, each list in creation order (as objects_), so finding by name
+    /// costs the same however many objects a long run piles up.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, std::vector<Component*>> registry_;
     std::vector<ContactEvent> contacts_;
     bool anyDestroyed_ = false;

@@ -85,8 +85,11 @@ void EndlessAutopilot::resetFor(const eng::Scene* scene) {
 void EndlessAutopilot::set(eng::Scene& scene, Hold& hold, bool on) {
     if (on == hold.held) return;
     if (on) {
-        eng::GameObject* o = scene.find(hold.name);
-        eng::Button* b = o ? o->get<eng::Button>() : nullptr;
+        eng::Button* b = hold.button.get(); // found once per scene while it stays shown
+        if (!b || !b->object().activeInHierarchy()) {
+            eng::GameObject* o = scene.find(hold.name);
+            b = o ? o->get<eng::Button>() : nullptr;
+        }
         if (!b || !b->accepting()) return;
         hold.button = b;
         hold.held = true;
@@ -94,7 +97,6 @@ void EndlessAutopilot::set(eng::Scene& scene, Hold& hold, bool on) {
     } else {
         hold.held = false;
         if (eng::Button* b = hold.button.get()) b->release();
-        hold.button = nullptr;
     }
 }
 
@@ -103,7 +105,6 @@ void EndlessAutopilot::releaseAll() {
         if (h->held)
             if (eng::Button* b = h->button.get()) b->release();
         h->held = false;
-        h->button = nullptr;
     }
 }
 

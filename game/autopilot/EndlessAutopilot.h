@@ -72,7 +72,7 @@ private:
     /// One held on-screen button.
     struct Hold {
         std::string_view name;
-        eng::Ref<eng::Button> button;
+        eng::Ref<eng::Button> button; ///< found at the first press, kept for the scene
         bool held = false;
     };
 

@@ -246,6 +246,34 @@ TEST(Finding, ByTagNameAndPathSeeOnlyShownObjects) {
     EXPECT_EQ(h.scene().findAllWithTag("Player").size(), 1u);
 }
 
+TEST(Finding, ByNameFollowsRenamesDestroysAndCreationOrder) {
+    Headless h;
+    eng::GameObject *first = nullptr, *second = nullptr, *other = nullptr;
+    h.load([&](eng::Scene& s) {
+        first = &s.create("Twin");
+        other = &s.create("Other");
+        second = &s.create("Twin");
+    });
+    eng::Scene& s = h.scene();
+    EXPECT_EQ(s.find("Twin"), first); // the first made of two namesakes
+    first->setActive(false);
+    EXPECT_EQ(s.find("Twin"), second);
+    first->setActive(true);
+    other->setName("Twin"); // renamed: found in its place among the namesakes
+    EXPECT_EQ(s.find("Twin"), first);
+    first->setName("Renamed");
+    EXPECT_EQ(s.find("Twin"), other);
+    EXPECT_EQ(s.find("Renamed"), first);
+    EXPECT_EQ(s.find("Other"), nullptr);
+    s.destroy(*other);
+    h.run(1);
+    EXPECT_EQ(s.find("Twin"), second);
+    s.destroy(*second);
+    h.run(1);
+    EXPECT_EQ(s.find("Twin"), nullptr);
+    EXPECT_EQ(s.find("Twin/Child"), nullptr);
+}
+
 TEST(Scenes, LoadByIndexAtTheEndOfTheFrameKeepsGameTime) {
     Headless h;
     h.engine.registerScene(3, "three", [](eng::Scene& s) { s.create("in three"); });
