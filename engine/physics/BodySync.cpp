@@ -152,6 +152,7 @@ void PhysicsWorld::Impl::flushDirty() {
 // Entering and leaving -------------------------------------------------------------------
 
 void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
+    ++revision;
     const int group = b.moving ? kMovingGroup : kStaticGroup;
     const int mask = b.moving ? kAllGroups : (kMovingGroup | kQueryGroup);
     if (b.kind == PhysicsBody::Kind::Rigid) {
@@ -169,6 +170,7 @@ void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
 
 void PhysicsWorld::Impl::leaveWorld(PhysicsBody& b) {
     if (!b.inWorld) return;
+    ++revision;
     world->removeCollisionObject(b.co.get());
     b.inWorld = false;
     --inWorldCount;
@@ -316,6 +318,7 @@ bool PhysicsWorld::Impl::buildMoverShape(PhysicsBody& b, Vec3 scale) {
 // Sync -------------------------------------------------------------------------------------
 
 void PhysicsWorld::Impl::sync(PhysicsBody& b) {
+    ++revision;
     const Placement now = placementOf(*b.object);
     if (!b.owner->isActiveAndEnabled() || !finite(now)) {
         if (b.inWorld) {

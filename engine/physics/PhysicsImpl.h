@@ -216,6 +216,8 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextSerial = 1;
     std::uint64_t nextObjectSerial = 1;
     std::int64_t stepCount = 0;
+    /// Counts every change a query could see (a body synced, joining or leaving, a step).
+    std::uint64_t revision = 0;
     float accumulator = 0.0f;
     float frameTime = 0.0f;  ///< scaled time of the frame being stepped
     Vec3 gravity{0.0f, -9.81f, 0.0f};
@@ -246,5 +248,12 @@ private:
 /// Builds a Bullet shape for a volume shape at `scale` (absolute values for box and
 /// sphere); `convexOnly` turns meshes into hulls for dynamic bodies. Null when unusable.
 std::unique_ptr<btCollisionShape> makeShape(const struct VolumeShape& s, Vec3 scale, bool convexOnly);
+
+/// The world's nearest-hit ray cast and its sphere sweep (engine/physics/Queries.cpp), over
+/// the whole world (`bodies` null) or over the bodies a QueryRegion gathered.
+bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies, Vec3 origin,
+                     Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers);
+std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies,
+                                    Vec3 origin, float radius, Vec3 direction, float maxDistance, bool includeTriggers);
 
 } // namespace eng

@@ -37,6 +37,7 @@ PhysicsWorld::Impl::~Impl() {
 
 void PhysicsWorld::Impl::step(float dt, float fixedStep, std::vector<ContactEvent>& began) {
     frameTime = std::isfinite(dt) ? std::max(dt, 0.0f) : 0.0f;
+    ++revision;
     flushDirty();
     for (PhysicsBody* b : rigidBodies) // kinematic bodies left alone this frame stand still
         if (b->builtKinematic && b->kinematicMovedAt != stepCount) {

@@ -16,6 +16,7 @@ namespace eng {
 
 class Component;
 class GameObject;
+class QueryRegion;
 
 /// A contact that began since the previous step.
 struct ContactEvent {
@@ -78,6 +79,10 @@ public:
     /// Objects with a volume touching or inside the sphere, each once, in registration order.
     [[nodiscard]] std::vector<GameObject*> overlapSphere(Vec3 center, float radius,
                                                          bool includeTriggers = true);
+
+    /// The volumes whose bounds meet the box lo..hi, for many queries inside it (see
+    /// engine/physics/QueryRegion.h); gather it again after the world changes.
+    [[nodiscard]] QueryRegion region(Vec3 lo, Vec3 hi);
 
     /// Counters; walks the broadphase tree, so not for every frame.
     [[nodiscard]] PhysicsStats stats() const;

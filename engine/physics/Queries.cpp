@@ -101,29 +101,101 @@ std::vector<const PhysicsBody*> touchingSphere(btCollisionWorld& world, btSphere
     return f;
 }
 
+/// The test the world's own search makes at each leaf of its tree, for one path from
+/// `from` to `to` of a shape whose own bounds are lo..hi: the leaf's bounds, widened by the
+/// shape's, must meet the path. Set up once per query, tried on many bodies.
+class PathTest {
+public:
+    PathTest(const btVector3& from, const btVector3& to, const btVector3& lo, const btVector3& hi)
+        : from_(from), lo_(lo), hi_(hi) {
+        const btVector3 path = to - from;
+        const btVector3 dir = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+        for (int i = 0; i < 3; ++i) {
+            inverse_[i] = dir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+            signs_[i] = inverse_[i] < 0.0;
+        }
+        lambdaMax_ = dir.dot(path);
+        reachLo_ = from;
+        reachLo_.setMin(to);
+        reachLo_ += lo;
+        reachHi_ = from;
+        reachHi_.setMax(to);
+        reachHi_ += hi;
+    }
+    [[nodiscard]] bool meets(const PhysicsBody& b) const {
+        const auto* proxy = static_cast<const btDbvtProxy*>(b.co->getBroadphaseHandle());
+        if (!proxy || !proxy->leaf) return false;
+        const btDbvtVolume& v = proxy->leaf->volume;
+        // Outside the path's own bounds the slab test below cannot pass: skip it cheaply.
+        if (!TestAabbAgainstAabb2(v.Mins(), v.Maxs(), reachLo_, reachHi_)) return false;
+        const btVector3 bounds[2] = {v.Mins() - hi_, v.Maxs() - lo_};
+        btScalar tmin = 1.0f;
+        return btRayAabb2(from_, inverse_, signs_, bounds, tmin, 0.0f, lambdaMax_);
+    }
+
+private:
+    btVector3 from_, lo_, hi_, inverse_, reachLo_, reachHi_;
+    unsigned signs_[3] = {};
+    btScalar lambdaMax_ = 0;
+};
+
+/// Bullet's closest-ray search, over the given bodies only.
+void rayThrough(const std::vector<const PhysicsBody*>& bodies, const btVector3& from, const btVector3& to,
+                btCollisionWorld::RayResultCallback& cb) {
+    const btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
+    const PathTest path(from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    for (const PhysicsBody* body : bodies) {
+        if (cb.m_closestHitFraction == btScalar(0.0)) return;
+        btCollisionObject* co = body->co.get();
+        if (!path.meets(*body) || !cb.needsCollision(co->getBroadphaseHandle())) continue;
+        btCollisionWorld::rayTestSingle(a, b, co, co->getCollisionShape(), co->getWorldTransform(), cb);
+    }
+}
+
+/// Bullet's convex sweep, over the given bodies only.
+void sweepThrough(const std::vector<const PhysicsBody*>& bodies, const btConvexShape& shape, const btTransform& from,
+                  const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
+    btVector3 lo, hi; // as the world's sweep widens the tree's bounds
+    const btVector3 still(0, 0, 0);
+    btTransform rotation = btTransform::getIdentity();
+    rotation.setRotation(from.getRotation());
+    shape.calculateTemporalAabb(rotation, still, still, 1.0f, lo, hi);
+    const PathTest path(from.getOrigin(), to.getOrigin(), lo, hi);
+    for (const PhysicsBody* body : bodies) {
+        if (cb.m_closestHitFraction == btScalar(0.0)) return;
+        btCollisionObject* co = body->co.get();
+        if (!path.meets(*body) || !cb.needsCollision(co->getBroadphaseHandle())) continue;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, co, co->getCollisionShape(), co->getWorldTransform(), cb,
+                                            0.0f);
+    }
+}
+
 } // namespace
 
-bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers) {
+bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies, Vec3 origin,
+                     Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers) {
     const Vec3 d = normalizedOrZero(direction);
     const float len = queryLength(maxDistance);
     if (d == Vec3(0.0f) || len <= 0.0f || !finite(origin)) return false;
-    impl_->flushDirty();
+    if (!bodies) impl.flushDirty();
     const btVector3 from = toBt(origin), to = toBt(origin + d * len);
     NearestRay cb(from, to, includeTriggers);
-    impl_->world->rayTest(from, to, cb);
+    if (bodies) rayThrough(*bodies, from, to, cb);
+    else impl.world->rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     hit = hitOf(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * len);
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                    bool includeTriggers) {
+std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies,
+                                    Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                    bool includeTriggers) {
     std::vector<RaycastHit> out;
     if (!finite(origin) || !(radius >= 0.0f) || !std::isfinite(radius)) return out;
-    impl_->flushDirty();
+    if (!bodies) impl.flushDirty();
     btSphereShape sphere(std::max(radius, 1e-4f));
     const Vec3 d = normalizedOrZero(direction);
-    const std::vector<const PhysicsBody*> start = touchingSphere(*impl_->world, sphere, origin, includeTriggers);
+    const std::vector<const PhysicsBody*> start = touchingSphere(*impl.world, sphere, origin, includeTriggers);
     for (const PhysicsBody* b : start) out.push_back({b->object, b->owner, origin, -d, 0.0f});
 
     const float len = queryLength(maxDistance);
@@ -131,7 +203,8 @@ std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, V
         const btTransform from(btQuaternion::getIdentity(), toBt(origin));
         const btTransform to(btQuaternion::getIdentity(), toBt(origin + d * len));
         SweepAll cb(includeTriggers);
-        impl_->world->convexSweepTest(&sphere, from, to, cb);
+        if (bodies) sweepThrough(*bodies, sphere, from, to, cb);
+        else impl.world->convexSweepTest(&sphere, from, to, cb);
         for (const auto& h : cb.hits) {
             const PhysicsBody* b = bodyOf(h.co);
             if (std::find(start.begin(), start.end(), b) != start.end()) continue;
@@ -142,6 +215,15 @@ std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, V
         return a.distance < b.distance;
     });
     return out;
+}
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers) {
+    return nearestAlongRay(*impl_, nullptr, origin, direction, maxDistance, hit, includeTriggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                                    bool includeTriggers) {
+    return sweepSphere(*impl_, nullptr, origin, radius, direction, maxDistance, includeTriggers);
 }
 
 std::vector<GameObject*> PhysicsWorld::overlapSphere(Vec3 center, float radius, bool includeTriggers) {

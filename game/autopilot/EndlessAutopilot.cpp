@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/QueryRegion.h"
 #include "engine/physics/Volume.h"
 #include "engine/store/SettingsStore.h"
 #include "game/endless/MoveMentEndless.h"
@@ -67,6 +68,17 @@ float pickupWeight(const eng::GameObject& o, bool boosted) {
 
 /// Seconds to move `dx` sideways from rest by holding the button and letting go.
 float lateralTime(float dx, float lateralSpeed) { return std::sqrt(2.0f * std::fabs(dx) / std::max(lateralSpeed, 1.0f)); }
+
+/// The stretch every look of one frame stays in (a look that strays outside it is still
+/// answered, by the whole world): all places, from the beside check behind the rider to the
+/// end of the train watch, at the heights of the rays and the sweep.
+eng::QueryRegion lookAheadRegion(eng::Scene& scene, eng::Vec3 rider, float reach) {
+    const float side = -kPlaceX[0] + kRiderHalfWidth + kBesideRadius + 1.0f;
+    const float behind = kBesideBehind + kBesideRadius + 1.0f;
+    const float ahead = reach + kTrainWatch + kRayStart + kOwnVolumesAhead + 1.0f;
+    const float low = kHazardRayHeight - 0.5f, high = kBesideHeight + kBesideRadius + 0.5f;
+    return scene.physics().region({-side, low, rider.z - behind}, {side, high, rider.z + ahead});
+}
 
 } // namespace
 
@@ -172,10 +184,9 @@ void EndlessAutopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) 
         restarted_ = tap(scene, "RestartButton");
 }
 
-EndlessAutopilot::LaneView EndlessAutopilot::look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed,
-                                    bool wantPickups) const {
+EndlessAutopilot::LaneView EndlessAutopilot::look(eng::Scene& scene, const eng::QueryRegion& physics, float x, float z,
+                                                  float distance, float forwardSpeed, bool wantPickups) const {
     LaneView v;
-    eng::PhysicsWorld& physics = scene.physics();
     // Hazards: the nearest solid volume along both sides of the rider's width.
     for (float side : {-kRiderHalfWidth, kRiderHalfWidth}) {
         eng::RaycastHit hit;
@@ -317,17 +328,18 @@ void EndlessAutopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, Mov
     const float vf = forwardSpeedOf(speedValue);
     const float reach = std::clamp(vf * 2.5f + 20.0f, 90.0f, 260.0f);
 
+    const eng::QueryRegion ahead = lookAheadRegion(scene, p, reach);
     // Lane centres, and the lines between lanes, where rows of obstacles leave gaps.
     std::vector<Candidate> options;
     for (int i = 0; i < kPlaces; ++i) {
         const float x = kPlaceX[i];
         const int lane = i % 2 == 0 ? i / 2 : -1;
-        options.push_back({x, lane, look(scene, x, p.z, reach, vf, lane >= 0)});
+        options.push_back({x, lane, look(scene, ahead, x, p.z, reach, vf, lane >= 0)});
     }
     // Trains come fast: watch the stretch beyond the look-ahead for them too.
     for (Candidate& c : options) {
         if (c.lane < 0 || c.view.blockDistance < reach) continue;
-        const LaneView far = look(scene, c.x, p.z + reach, kTrainWatch, vf, false);
+        const LaneView far = look(scene, ahead, c.x, p.z + reach, kTrainWatch, vf, false);
         if (!far.train) continue;
         c.view.train = true;
         c.view.blockDistance = reach + far.blockDistance;
@@ -345,7 +357,7 @@ void EndlessAutopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, Mov
     }
     bool wheel = false;
     if (rider.boostValue > 0.0f && !rider.isboost) {
-        const LaneView path = look(scene, p.x, p.z, kBoostLook, vf, false);
+        const LaneView path = look(scene, ahead, p.x, p.z, kBoostLook, vf, false);
         wheel = wantWheelie(scene, riderObject, rider, path, p.x, targetX, chosen.lane >= 0);
     }
     set(scene, wheelie_, wheel);

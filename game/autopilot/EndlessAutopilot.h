@@ -32,6 +32,7 @@ namespace eng {
 class Engine;
 class Scene;
 class GameObject;
+class QueryRegion;
 } // namespace eng
 
 namespace game {
@@ -90,7 +91,8 @@ private:
         int lane;
         LaneView view;
     };
-    LaneView look(eng::Scene& scene, float x, float z, float distance, float forwardSpeed, bool wantPickups) const;
+    LaneView look(eng::Scene& scene, const eng::QueryRegion& physics, float x, float z, float distance,
+                  float forwardSpeed, bool wantPickups) const;
     void ride(eng::Scene& scene, eng::GameObject& riderObject, MoveMentEndless& rider);
     int choose(const std::vector<Candidate>& options, float x, float lateralSpeed) const;
     void steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed);

@@ -1,6 +1,8 @@
 // Ray casts, sphere sweeps and overlaps.
 #include "PhysicsFixture.h"
 
+#include "engine/physics/QueryRegion.h"
+
 namespace eng::test {
 namespace {
 
@@ -75,6 +77,53 @@ TEST_F(QueriesTest, SphereCastAllReturnsEveryHitInOrder) {
               (std::vector<std::string>{"first", "third"}));
     EXPECT_EQ(names(physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 25, true)),
               (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(QueriesTest, ARegionAnswersAsTheWorldDoesUntilTheWorldChanges) {
+    for (int i = 0; i < 40; ++i) box("row" + std::to_string(i), Vec3(float(i % 5) * 3 - 6, 0, float(i) * 4 + 5), Vec3(2));
+    sphere("coin", Vec3(0, 0, 12), 0.5f, true);
+    GameObject& mover = box("mover", Vec3(3, 0, 40), Vec3(2));
+    box("outside", Vec3(0, 0, 400), Vec3(2));
+    frames(3); // the boxes settle in the tree of still volumes
+    const QueryRegion region = physics().region(Vec3(-10, -2, -5), Vec3(10, 2, 200));
+    EXPECT_GT(region.size(), 30u);
+    struct Query {
+        Vec3 origin, direction;
+        float distance;
+        bool triggers;
+    };
+    const Query queries[] = {
+        {{0, 0, 0}, {0, 0, 1}, 150, false},  {{0, 0, 0}, {0, 0, 1}, 150, true},  {{-6, 0.5f, 0}, {0, 0, 1}, 150, false},
+        {{3, 0, 100}, {0, 0, -1}, 90, false}, {{-9, 0, 0}, {1, 0, 0.2f}, 60, false}, {{0, 0, 0}, {0, 0, 1}, 500, false},
+        {{9, 1.5f, 0}, {0, 0, 1}, 150, false}, {{0, 0, 0}, {0, 1, 0}, 1, false},
+    };
+    auto same = [&](const char* when) {
+        for (const Query& q : queries) {
+            RaycastHit a, b;
+            const bool ha = region.raycast(q.origin, q.direction, q.distance, a, q.triggers);
+            const bool hb = physics().raycast(q.origin, q.direction, q.distance, b, q.triggers);
+            ASSERT_EQ(ha, hb) << when;
+            if (ha) {
+                EXPECT_EQ(a.object, b.object) << when;
+                EXPECT_EQ(a.distance, b.distance) << when;
+            }
+            const auto sa = region.sphereCastAll(q.origin, 0.75f, q.direction, q.distance, q.triggers);
+            const auto sb = physics().sphereCastAll(q.origin, 0.75f, q.direction, q.distance, q.triggers);
+            ASSERT_EQ(sa.size(), sb.size()) << when;
+            for (std::size_t i = 0; i < sa.size(); ++i) {
+                EXPECT_EQ(sa[i].object, sb[i].object) << when;
+                EXPECT_EQ(sa[i].distance, sb[i].distance) << when;
+            }
+        }
+    };
+    same("as gathered");
+    EXPECT_TRUE(region.current());
+    mover.transform().setPosition(Vec3(0, 0, 30)); // now in the way of the first queries
+    same("after a volume moved");
+    EXPECT_FALSE(region.current());
+    RaycastHit moved;
+    ASSERT_TRUE(region.raycast(Vec3(0, 0, 26), Vec3(0, 0, 1), 10, moved));
+    EXPECT_EQ(moved.object, &mover);
 }
 
 TEST_F(QueriesTest, SphereCastStartingInsideReportsThatVolumeFirst) {
