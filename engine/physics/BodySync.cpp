@@ -359,6 +359,16 @@ void PhysicsWorld::Impl::syncVolume(PhysicsBody& b, const Placement& now) {
         b.trigger = v.isTrigger();
         changed = true;
     }
+    if (b.layer != v.layer()) {
+        b.layer = static_cast<std::uint8_t>(v.layer());
+        if (b.inWorld) { // pairs are filtered when they form: enter again under the new layer
+            const std::int64_t added = b.addedAtStep;
+            leaveWorld(b);
+            enterWorld(b);
+            b.addedAtStep = added;
+        }
+        changed = true;
+    }
     // On a rigid body the body's own shape does the pushing; the volume only reports.
     int f = b.co->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (b.trigger || b.ridesBody) f |= btCollisionObject::CF_NO_CONTACT_RESPONSE;

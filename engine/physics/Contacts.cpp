@@ -14,6 +14,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const PhysicsBody* a = bodyOf(p0);
     const PhysicsBody* b = bodyOf(p1);
     if (!a || !b) return true;
+    if (layers && !(((*layers)[a->layer] >> b->layer) & 1u)) return false;
     return !related(a->object, b->object);
 }
 

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -78,6 +79,7 @@ struct PhysicsBody {
     bool moving = false;
     bool trigger = false;
     bool ridesBody = false;  ///< a volume on an object with a rigid body
+    std::uint8_t layer = 0;  ///< collision layer (volumes only; others stay on 0)
 
     // Rigid bodies.
     Vec3 pendingForce{0.0f};
@@ -108,9 +110,13 @@ bool isSelfOrBelow(const GameObject* a, const GameObject* b);
 /// True when one object is the other or one of its ancestors.
 bool related(const GameObject* a, const GameObject* b);
 
-/// Keeps static-static pairs, pairs within one object and pairs between an object and
-/// its own children out of the broadphase.
+/// Which collision layers meet: bit j of entry i is set when layers i and j meet.
+using LayerTable = std::array<std::uint32_t, PhysicsWorld::kLayers>;
+
+/// Keeps static-static pairs, pairs within one object, pairs between an object and its own
+/// children, and pairs of layers that do not meet out of the broadphase.
 struct PairFilter final : btOverlapFilterCallback {
+    const LayerTable* layers = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
@@ -199,6 +205,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     PairFilter filter;
+    LayerTable layers;
     std::unique_ptr<SceneDynamicsWorld> world;
 
     // State ----------------------------------------------------------------------------

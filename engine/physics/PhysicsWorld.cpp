@@ -21,6 +21,8 @@ PhysicsWorld::Impl::Impl()
       dispatcher(std::make_unique<btCollisionDispatcher>(config.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()) {
+    layers.fill(~0u);
+    filter.layers = &layers;
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                  config.get(), *this);
@@ -92,6 +94,21 @@ void PhysicsWorld::step(float dt, float fixedStep, std::vector<ContactEvent>& be
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
 void PhysicsWorld::setGravity(Vec3 g) {
     if (finite(g)) impl_->gravity = g;
+}
+
+void PhysicsWorld::setLayersMeet(int a, int b, bool meet) {
+    if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
+    auto set = [&](int i, int j) {
+        if (meet) impl_->layers[i] |= 1u << j;
+        else impl_->layers[i] &= ~(1u << j);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool PhysicsWorld::layersMeet(int a, int b) const {
+    if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return false;
+    return (impl_->layers[a] >> b) & 1u;
 }
 
 PhysicsStats PhysicsWorld::stats() const {

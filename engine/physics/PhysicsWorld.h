@@ -6,6 +6,11 @@
 // pairs of two static volumes are never computed. A volume whose object moves later, or
 // that belongs to an object with a CharacterMover or RigidBody, becomes moving for good.
 // Contacts are reported for pairs in which at least one side is moving.
+//
+// Collision layers: every volume sits on one layer (0 .. kLayers-1, default 0; movers and
+// rigid bodies are on layer 0), and a table says which layers meet. Two volumes whose
+// layers do not meet never form a broadphase pair, so they cost nothing however many pile
+// together; queries (rays, sweeps, overlaps, character moves) still see every layer.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -83,6 +88,13 @@ public:
     /// The volumes whose bounds meet the box lo..hi, for many queries inside it (see
     /// engine/physics/QueryRegion.h); gather it again after the world changes.
     [[nodiscard]] QueryRegion region(Vec3 lo, Vec3 hi);
+
+    /// Number of collision layers.
+    static constexpr int kLayers = 32;
+    /// Whether volumes on layers `a` and `b` meet (all layers meet by default). Set it
+    /// while building a scene: pairs found before a change stay until a side re-enters.
+    void setLayersMeet(int a, int b, bool meet);
+    [[nodiscard]] bool layersMeet(int a, int b) const;
 
     /// Counters; walks the broadphase tree, so not for every frame.
     [[nodiscard]] PhysicsStats stats() const;

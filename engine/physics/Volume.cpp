@@ -1,5 +1,7 @@
 #include "engine/physics/Volume.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsImpl.h"
 
@@ -12,6 +14,17 @@ Volume::~Volume() {
 void Volume::setTrigger(bool on) {
     if (on == trigger_) return;
     trigger_ = on;
+    queue();
+}
+
+void Volume::setLayer(int layer) {
+    if (layer < 0 || layer >= PhysicsWorld::kLayers) {
+        engine().log().write("Volume on \"" + object().name() + "\": layer " + std::to_string(layer) +
+                             " is outside 0..31; it stays on layer " + std::to_string(layer_));
+        return;
+    }
+    if (layer == layer_) return;
+    layer_ = layer;
     queue();
 }
 

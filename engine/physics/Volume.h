@@ -29,6 +29,10 @@ public:
     [[nodiscard]] bool isTrigger() const { return trigger_; }
     /// A trigger reports entries and lets everything through; may change at any time.
     void setTrigger(bool on);
+    /// Collision layer, 0 .. PhysicsWorld::kLayers-1 (default 0); see PhysicsWorld.
+    [[nodiscard]] int layer() const { return layer_; }
+    /// Values outside the range are refused with a log line; may change at any time.
+    void setLayer(int layer);
     /// Offset of the shape from the object's origin, in local units.
     [[nodiscard]] Vec3 center() const { return center_; }
     void setCenter(Vec3 c);
@@ -60,6 +64,7 @@ private:
     PhysicsBody* body_ = nullptr;
     Vec3 center_;
     bool trigger_ = false;
+    int layer_ = 0;
 };
 
 } // namespace eng

@@ -2,7 +2,8 @@
 
 namespace eng {
 
-std::string_view buttonForKey(Key k) {
+std::string_view buttonForKey(Key k, bool jumpScene) {
+    if (jumpScene && k == Key::Space) return buttons::kJump;
     switch (k) {
     case Key::Left:
     case Key::A: return buttons::kLeft;
@@ -18,7 +19,8 @@ std::string_view buttonForKey(Key k) {
     }
 }
 
-std::string_view buttonForPad(PadButton b) {
+std::string_view buttonForPad(PadButton b, bool jumpScene) {
+    if (jumpScene && b == PadButton::B) return buttons::kJump;
     switch (b) {
     case PadButton::A:
     case PadButton::DpadUp: return buttons::kWheelie;

@@ -101,16 +101,17 @@ void DeviceInput::letGoOfEverything(Input& input) {
 
 void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
     Input& input = engine.input();
+    const bool jumpScene = scene && scene->findIncludingHidden(buttons::kJump);
     switch (e.kind) {
     case Event::KeyE: {
         const Key k = static_cast<Key>(e.code);
         input.setKey(k, e.down);
         if (e.down) {
             if (std::find(keysHeld_.begin(), keysHeld_.end(), k) == keysHeld_.end()) keysHeld_.push_back(k);
-            if (scene) named_.down(*scene, buttonForKey(k), e.code);
+            if (scene) named_.down(*scene, buttonForKey(k, jumpScene), e.code);
         } else {
             keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), k), keysHeld_.end());
-            named_.up(buttonForKey(k), e.code);
+            named_.up(buttonForKey(k, jumpScene), e.code);
         }
         break;
     }
@@ -133,7 +134,7 @@ void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
         const PadButton b = static_cast<PadButton>(e.code);
         if (b == PadButton::A) padA_ = e.down;
         if (b == PadButton::B) padB_ = e.down;
-        const std::string_view name = buttonForPad(b);
+        const std::string_view name = buttonForPad(b, jumpScene);
         if (e.down && scene) named_.down(*scene, name, kPadSource + e.code);
         if (!e.down) named_.up(name, kPadSource + e.code);
         break;

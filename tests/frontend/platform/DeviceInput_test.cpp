@@ -64,6 +64,27 @@ TEST(ButtonBindings, KeysAndPadButtonsNameTheOnScreenButtons) {
     EXPECT_EQ(eng::buttonForPad(eng::PadButton::B), ""); // B is the "Jump" button
 }
 
+TEST(DeviceInput, InASceneWithAJumpButtonSpaceAndPadBJumpAndWStaysWheelie) {
+    Fixture f;
+    f.button("WheelieButton");
+    f.button("JumpButton");
+    EXPECT_EQ(eng::buttonForKey(eng::Key::Space, true), "JumpButton");
+    EXPECT_EQ(eng::buttonForPad(eng::PadButton::B, true), "JumpButton");
+    f.input.keyEvent(eng::Key::Space, true);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"JumpButton press"}));
+    EXPECT_TRUE(f.h.engine.input().button("Jump")); // and the "Jump" virtual button
+    f.input.keyEvent(eng::Key::Space, false);
+    f.input.keyEvent(eng::Key::W, true);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"JumpButton press", "JumpButton release", "JumpButton click", "WheelieButton press"}));
+    f.input.keyEvent(eng::Key::W, false);
+    f.events.clear();
+    f.input.padButtonEvent(eng::PadButton::B, true);
+    f.frame();
+    EXPECT_EQ(f.events, (Events{"WheelieButton release", "WheelieButton click", "JumpButton press"}));
+}
+
 TEST(DeviceInput, AKeyHoldsItsButtonAndClicksItWhenLetGo) {
     Fixture f;
     f.button("RightButton");

@@ -1,0 +1,64 @@
+// Collision layers: volumes on layers that do not meet form no pairs and report no
+// contacts, however many pile up; other layers and every query still see them.
+#include "PhysicsFixture.h"
+
+namespace eng::test {
+namespace {
+
+constexpr int kTrail = 3;
+
+class LayersTest : public PhysicsTest {
+protected:
+    /// A trigger segment on the trail layer at `at`, moved once so it counts as moving.
+    GameObject& segment(int i, Vec3 at) {
+        GameObject& o = box("seg" + std::to_string(i), at, Vec3(0.4f, 1.0f, 0.4f), true);
+        o.get<BoxVolume>()->setLayer(kTrail);
+        return o;
+    }
+};
+
+TEST_F(LayersTest, PiledSegmentsOnALayerThatDoesNotMeetItselfMakeNoPairs) {
+    physics().setLayersMeet(kTrail, kTrail, false);
+    EXPECT_FALSE(physics().layersMeet(kTrail, kTrail));
+    EXPECT_TRUE(physics().layersMeet(kTrail, 0));
+    std::vector<GameObject*> segs;
+    for (int i = 0; i < 300; ++i) segs.push_back(&segment(i, Vec3(0, 0.5f, 0)));
+    frames(1);
+    for (GameObject* s : segs) s->transform().translate(Vec3(0.01f, 0, 0)); // all moving now
+    frames(2);
+    EXPECT_EQ(physics().stats().pairs, 0u);
+
+    // A ball on layer 0 still meets the pile, and a ray still finds a segment.
+    GameObject& ball = sphere("ball", Vec3(0, 0.5f, 5), 0.3f);
+    auto& rec = ball.add<ContactRecorder>();
+    frames(1);
+    ball.transform().setPosition(Vec3(0, 0.5f, 0));
+    frames(1);
+    EXPECT_EQ(rec.triggers.size(), 300u);
+    EXPECT_EQ(physics().stats().pairs, 300u);
+    RaycastHit hit;
+    EXPECT_TRUE(physics().raycast(Vec3(0, 0.5f, -5), Vec3(0, 0, 1), 10.0f, hit, true));
+    EXPECT_EQ(physics().sphereCastAll(Vec3(0, 0.5f, -5), 0.2f, Vec3(0, 0, 1), 10.0f, true).size(), 301u);
+}
+
+TEST_F(LayersTest, ChangingAVolumesLayerDropsAndRestoresItsContacts) {
+    physics().setLayersMeet(kTrail, 0, false);
+    GameObject& wall = box("wall", Vec3(0, 0, 5), Vec3(2), true);
+    wall.get<BoxVolume>()->setLayer(kTrail);
+    GameObject& ball = sphere("ball", Vec3(0, 0, 0), 0.5f);
+    auto& rec = ball.add<ContactRecorder>();
+    frames(1);
+    ball.transform().setPosition(Vec3(0, 0, 5));
+    frames(2);
+    EXPECT_TRUE(rec.triggers.empty());
+
+    wall.get<BoxVolume>()->setLayer(0); // back on a layer that meets the ball
+    frames(1);
+    EXPECT_EQ(rec.triggers, std::vector<std::string>{"wall"});
+
+    wall.get<BoxVolume>()->setLayer(99); // refused, logged, stays on 0
+    EXPECT_EQ(wall.get<BoxVolume>()->layer(), 0);
+}
+
+} // namespace
+} // namespace eng::test
