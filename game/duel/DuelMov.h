@@ -1,18 +1,19 @@
 #pragma once
-// The player's rider in the arena: one behaviour on the rider object (tag "Player"). It
-// turns about its vertical axis, drives the way it faces over the open floor on a character
-// mover, jumps, and counts kills of opponents as its score.
+// The player's bike in the arena duel (scene 9): one behaviour on the rider object (tag
+// "Player"). It shares the endless rider's steering input, control modes, tutorial,
+// pickups, crash and game-over steps (game/endless/Rider*.h), but turns about its own
+// vertical axis, drives the way it faces over an open floor, jumps, and scores kills.
 //
-// What the scene must provide on the rider object: tag "Player", an eng::CharacterMover
-// (`controller`), an eng::BoxVolume (`thecol`), and a GAds behaviour (game/menus/GAds.h).
-//
-// Other behaviours meet the rider through its public fields: the opponents (EnemyAi) add to
-// `score` and `coins` on a kill and count nothing while `isdead` is set; the arena match
-// reads `isdead` and sets it when the match clock runs out.
-//
-// This header holds the rider's whole data with its defaults and declares its operations;
-// the start-up, per-frame and contact steps are defined with the rider's motion and
-// pickups.
+// What the scene must provide on the rider object:
+//   - tag "Player";
+//   - an eng::CharacterMover and an eng::BoxVolume (taken into `controller` / `thecol` at
+//     start-up; `thecol` is solid while riding, a trigger in flight and after the match);
+//   - a GAds behaviour (game/menus/GAds.h), whose ShowAd a crash or fall calls.
+// Every reference field is optional: a missing one skips only the action that needs it.
+// Bind on-screen controls to RightDown/RightUp, LeftDown/LeftUp, WheelieDown/WheelieUp,
+// jumpDown/jumpup (press / release), ToggleControls, FinishedTutorial, RestartGame and
+// ShowFfullAds (clicks). Add the rider before the arena's EnergySc: start-up steps run in
+// the order behaviours were added, and the rider writes "steer" on a first run.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/endless/RiderCrash.h"
 
 namespace eng {
 class BoxVolume;
@@ -36,37 +38,37 @@ class CharacterMover;
 
 namespace game {
 
-/// The duel rider: start-up, input, motion, jump, wheelie, pickups, teleport, crash, game over.
+/// The duel rider: start-up, input, turning motion, jump, pickups, crash and game over.
 class DuelMov : public eng::Behaviour {
 public:
     // Fields, in the order the game's scene data knows them. ---------------------------
     float h = 0.0f;                           ///< steering value (-1..1; raw tilt in tilt mode)
-    eng::ObjectRef TheModel;                  ///< visible rider and bike; hidden at a crash
+    eng::ObjectRef TheModel;                  ///< the visible rider and bike
     bool isandroid = false;                   ///< tilt steering is active
     bool iswheelie = false;                   ///< the wheelie input is held
-    float SteerMultiplier = 0.0f;             ///< steering gain: 15/10, 5/2.5 in a wheelie (tilt/touch)
+    float SteerMultiplier = 0.0f;             ///< steering gain: 15 / 10, 5 / 2.5 in a wheelie
     bool rightpressed = false;                ///< right steering input held
     bool leftpressed = false;                 ///< left steering input held
     float SteerValue = 0.0f;                  ///< ramp accumulator of button steering
-    eng::Ref<eng::ParticleEffect> SpeedWarp;  ///< speed lines; its object shown in a wheelie or boost
+    eng::Ref<eng::ParticleEffect> SpeedWarp;  ///< speed lines, shown in a wheelie and a boost
     bool isdead = false;                      ///< the match is over for this rider
-    eng::Ref<eng::AudioSource> VehicleSound;  ///< engine sound; pitch 1, 1.3 in a wheelie
+    eng::Ref<eng::AudioSource> VehicleSound;  ///< engine sound
     eng::ObjectRef GameOverImage;             ///< game-over panel
     eng::Ref<eng::ParticleEffect> TheParticle; ///< disc pickup burst
     eng::Ref<eng::AudioSource> particlesound; ///< disc pickup sound
     eng::Ref<eng::AudioSource> coinSound;     ///< coin pickup sound
     std::int32_t coins = 0;                   ///< coins gathered in this match
     eng::Ref<eng::ParticleEffect> CoinParticles; ///< coin pickup burst
-    std::int32_t score = 0;                   ///< kill score of this match, shown after "Kills "
-    eng::Ref<eng::Slider> TheMagnetTime;      ///< magnet time bar; its object shown while on
+    std::int32_t score = 0;                   ///< kill score of this match ("Kills N")
+    eng::Ref<eng::Slider> TheMagnetTime;      ///< magnet time bar
     float MagnetTTime = 5.0f;                 ///< magnet seconds left
-    std::vector<eng::Ref<eng::Label>> ScoreText; ///< [0] in-match kills, [1] game-over kills
-    std::vector<eng::Ref<eng::Label>> CoinText;  ///< [0] match coins, [1] game-over, [2] total, [3] bonus
+    std::vector<eng::Ref<eng::Label>> ScoreText;  ///< [0] in-match kills, [1] game-over kills
+    std::vector<eng::Ref<eng::Label>> CoinText;   ///< [0] match, [1] game-over, [2] total, [3] bonus
     bool isboost = false;                     ///< a speed boost is running
     eng::ObjectRef SpeedOverIndicator;        ///< hidden when a speed boost ends
     eng::ObjectRef TheControls;               ///< the on-screen steering buttons
     eng::Ref<eng::Label> TheDistanceTex;      ///< emptied at game over
-    std::vector<eng::Ref<eng::Label>> BestDistanceText; ///< [0] new-best banner value, [1] best kills
+    std::vector<eng::Ref<eng::Label>> BestDistanceText; ///< [0] new-best value, [1] best kills
     eng::ObjectRef BestScore;                 ///< new-best banner
     bool closeIt = false;                     ///< the new-best handling of this match is done
     bool closeCoins = false;                  ///< the end-of-match totals are stored
@@ -76,7 +78,7 @@ public:
     bool istutorial = false;                  ///< the first-run tutorial is showing
     eng::ObjectRef TheTutorial;               ///< the tutorial overlay
     std::int32_t coinsEarned = 0;             ///< bonus coins from pickups in this match
-    std::shared_ptr<eng::InterstitialAd> fullAdmo; ///< the rider's own interstitial ad
+    std::shared_ptr<eng::InterstitialAd> fullAdmo; ///< the rider's own interstitial
     std::array<eng::ObjectRef, 8> TheModels;  ///< bike models by bike index
     eng::ObjectRef Playercam;                 ///< riding camera
     eng::ObjectRef RagdollCam;                ///< crash camera
@@ -86,50 +88,77 @@ public:
     bool isTele = false;                      ///< a teleport flight is in progress
     eng::ObjectRef FlyEffect;                 ///< teleport flight effect
     bool lookfornext = false;                 ///< the teleport target has been found
-    eng::ObjectRef thetelepos;                ///< teleport target, the object tagged "finaltele"
+    eng::ObjectRef thetelepos;                ///< teleport target ("finaltele")
     eng::Ref<eng::CharacterMover> controller; ///< moves the rider (found at start-up)
     float speed = 20.0f;                      ///< speed value; ground speed is speed squared
     float jumpSpeed = 15.0f;                  ///< upward velocity of a jump, units per second
     float gravity = 20.0f;                    ///< units per second squared
-    eng::Vec3 moveDirection{0.0f};            ///< velocity of the mover, kept between frames
+    eng::Vec3 moveDirection{0.0f};            ///< velocity, carried over between frames
     bool hasjump = false;                     ///< the on-screen jump input is held
 
+    /// Cruising speed value (ground speed 25) and the speed boost's (64).
+    static constexpr float kCruiseSpeed = 5.0f;
+    static constexpr float kBoostSpeed = 8.0f;
+    /// Speed value of a wheelie on bike `select`; a value outside 0..7 keeps `current`.
+    [[nodiscard]] static float wheelieSpeed(int select, float current);
+
+    // Engine steps --------------------------------------------------------------------
+    /// Mover, bike, run flags, tutorial or engine sound, volume, then the ad request.
+    void start() override;
+    /// Tutorial hold, game over or: flight, magnet, HUD, wheelie, test keys, control mode,
+    /// steering input, move, fall check, button steering.
+    void update() override;
+    /// Crash on "obstacle"/"Enemy"; pickups by tag.
+    void onTriggerEnter(eng::GameObject& other) override;
+    /// Crash on "obstacle"/"Enemy"; quiet end on "gameover".
+    void onCollisionEnter(eng::GameObject& other) override;
+
     // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();        ///< sets rightpressed
-    void RightUp();          ///< clears rightpressed
-    void LeftDown();         ///< sets leftpressed
-    void LeftUp();           ///< clears leftpressed
-    void WheelieDown();      ///< sets iswheelie
-    void WheelieUp();        ///< clears iswheelie
-    void jumpDown();         ///< sets hasjump
-    void jumpup();           ///< clears hasjump
+    void RightDown();
+    void RightUp();
+    void LeftDown();
+    void LeftUp();
+    void WheelieDown();
+    void WheelieUp();
+    void jumpDown();
+    void jumpup();
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
-    /// Ends the first-run tutorial: overlay hidden, time scale 1, sound on, volume 1.
+    /// Ends the first-run tutorial: overlay hidden, time scale 1, sound on.
     void FinishedTutorial();
-    /// Loads the active scene again.
+    /// Loads the arena again (its own build index).
     void RestartGame();
-    /// Shows the loaded interstitial, then requests the next.
+    /// Shows the rider's own interstitial if loaded, then requests the next.
     void ShowFfullAds();
 
-    // Used by other behaviours and by the rider's own steps --------------------------------
-    /// Shows the model of the selected bike ("select" 0..7); no model is hidden.
+    // Used by other behaviours ------------------------------------------------------------
+    /// Shows the selected bike's model (0..7; other values show none).
     void selectCar();
-    /// Creates, stores and loads a new interstitial ad.
+    /// Creates and loads a fresh interstitial for the configured ad unit.
     void RequestFull();
+    /// The crash sequence (not guarded: every crash contact runs it again).
+    void DeadActions();
 
-    // Per-frame sub-steps -----------------------------------------------------------------
-    void TheWheeliePart();   ///< wheelie speed, pitch and steering gain
-    void TestPressing();     ///< keyboard test keys T / Y
-    void TheMove();          ///< turn, drive, jump and fall on the character mover
-    void shouldTele();       ///< one frame of the teleport flight
+    // Per-frame sub-steps -------------------------------------------------------------------
+    void TheWheeliePart(); ///< wheelie speed, pitch, speed lines and steering gain
+    void TheMove();        ///< turn, drive, jump and fall with the character mover
+    void TestPressing();   ///< keyboard test keys T / Y
+    void shouldTele();     ///< one frame of the teleport flight
 
     // Timed routines ------------------------------------------------------------------------
-    eng::Routine Waittime();       ///< waits 2 s, then RequestFull
-    eng::Routine HideColliders();  ///< speed boost: 3 s at speed 8, "boost" 1 s more
+    eng::Routine Waittime();       ///< 2 s, then RequestFull
+    eng::Routine HideColliders();  ///< speed boost: 3 s at speed 8, pass-through 1 s more
     eng::Routine MagnetTime();     ///< magnet on for 5 s
     eng::Routine killTheEffect();  ///< hides FlyEffect 0.6 s after arrival
     eng::Routine TheBestScore();   ///< new-best banner for 2 s, then the panel
+
+private:
+    void gameOverStep();
+    void storeTotalsOnce();
+    bool decideBest();
+    void fallCrash();
+    void collect(eng::GameObject& pickup);
+    [[nodiscard]] rider::CrashParts crashParts();
 };
 
 } // namespace game

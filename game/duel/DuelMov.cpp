@@ -1,0 +1,79 @@
+// The duel rider's start-up, per-frame order, bound controls and its own interstitial.
+#include "game/duel/DuelMov.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/store/SettingsStore.h"
+#include "game/endless/RiderPowerUps.h"
+#include "game/endless/RiderSteps.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+void DuelMov::start() {
+    controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
+    selectCar();
+    rider::resetRunFlags(store());
+    rider::tutorialStartup(engine(), istutorial, VehicleSound);
+    thecol = eng::Ref<eng::BoxVolume>(object().get<eng::BoxVolume>());
+    startRoutine(Waittime());
+}
+
+// Button steering runs after the move, so in touch mode its h drives the next frame.
+void DuelMov::update() {
+    rider::tutorialHold(engine(), istutorial, TheTutorial);
+    if (isdead) {
+        gameOverStep();
+        return;
+    }
+    shouldTele();
+    rider::magnetCountdown(store(), MagnetTTime, TheMagnetTime, time().deltaTime);
+    rider::setText(ScoreText, 0, "Kills " + std::to_string(score));
+    rider::setText(CoinText, 0, std::to_string(coins));
+    TheWheeliePart();
+    TestPressing();
+    rider::controlModeStep(store(), isandroid, ControlType);
+    rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
+    if (!isTele) TheMove();
+    if (transform().position().y <= rider::kFallHeight) fallCrash();
+    rider::SteeringRamp{rightpressed, leftpressed, SteerValue, h}.step(time().deltaTime);
+}
+
+void DuelMov::selectCar() { rider::showBikeModel(TheModels, store().getInt(keys::kSelect)); }
+
+void DuelMov::RightDown() { rightpressed = true; }
+void DuelMov::RightUp() { rightpressed = false; }
+void DuelMov::LeftDown() { leftpressed = true; }
+void DuelMov::LeftUp() { leftpressed = false; }
+void DuelMov::WheelieDown() { iswheelie = true; }
+void DuelMov::WheelieUp() { iswheelie = false; }
+void DuelMov::jumpDown() { hasjump = true; }
+void DuelMov::jumpup() { hasjump = false; }
+void DuelMov::ToggleControls() { rider::toggleControls(store()); }
+void DuelMov::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
+
+void DuelMov::FinishedTutorial() { rider::finishTutorial(engine(), istutorial, TheTutorial, VehicleSound); }
+
+void DuelMov::RestartGame() { engine().loadScene(scene().buildIndex()); }
+
+eng::Routine DuelMov::Waittime() {
+    co_await eng::Wait{2.0f};
+    RequestFull();
+}
+
+void DuelMov::RequestFull() {
+    eng::InterstitialService* service = engine().interstitials();
+    if (!service) return; // no ad backend in this build
+    fullAdmo = service->create(""); // the configured interstitial ad unit
+    if (fullAdmo) fullAdmo->load();
+}
+
+void DuelMov::ShowFfullAds() {
+    if (fullAdmo && fullAdmo->isLoaded()) fullAdmo->show();
+    RequestFull();
+}
+
+} // namespace game

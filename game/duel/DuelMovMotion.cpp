@@ -1,0 +1,60 @@
+// The duel rider's wheelie and its motion: it turns about its own vertical axis, drives
+// the way it faces, and jumps; in the air it keeps the velocity of its last grounded frame.
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/store/SettingsStore.h"
+#include "game/duel/DuelMov.h"
+#include "game/endless/RiderSteps.h"
+#include "game/state/StoredKeys.h"
+
+namespace game {
+
+namespace {
+
+/// Steering gain: tilt / touch, riding and in a wheelie.
+constexpr float kGainTilt = 15.0f;
+constexpr float kGainTouch = 10.0f;
+constexpr float kWheelieGainTilt = 5.0f;
+constexpr float kWheelieGainTouch = 2.5f;
+/// Degrees of turn per second per unit of h x gain x "steer".
+constexpr float kTurnRate = 5.0f;
+
+} // namespace
+
+float DuelMov::wheelieSpeed(int select, float current) {
+    constexpr float kBySelect[8] = {10.0f, 7.0f, 8.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f};
+    return select >= 0 && select < 8 ? kBySelect[select] : current;
+}
+
+void DuelMov::TheWheeliePart() {
+    if (isTele || isboost) return;
+    if (!iswheelie) {
+        rider::setPitch(VehicleSound, 1.0f);
+        rider::showObjectOf(SpeedWarp, false);
+        speed = kCruiseSpeed;
+        SteerMultiplier = isandroid ? kGainTilt : kGainTouch;
+        return;
+    }
+    rider::showObjectOf(SpeedWarp, true);
+    speed = wheelieSpeed(store().getInt(keys::kSelect), speed);
+    rider::setPitch(VehicleSound, 1.3f);
+    SteerMultiplier = isandroid ? kWheelieGainTilt : kWheelieGainTouch;
+}
+
+void DuelMov::TheMove() {
+    const float dt = time().deltaTime;
+    if (controller && controller->isGrounded()) {
+        eng::Transform& t = transform();
+        moveDirection = t.rotation() * eng::Vec3(0.0f, 0.0f, speed);
+        const float degrees = h * kTurnRate * SteerMultiplier * store().getFloat(keys::kSteer) * dt;
+        t.setRotation(t.rotation() * eng::eulerDegrees({0.0f, degrees, 0.0f}));
+        moveDirection *= speed;
+        if (input().button("Jump") || hasjump) moveDirection.y = jumpSpeed;
+    }
+    moveDirection.y -= gravity * dt;
+    if (controller) controller->move(moveDirection * dt);
+}
+
+} // namespace game
