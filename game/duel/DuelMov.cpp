@@ -11,7 +11,7 @@
 #include "game/endless/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
-namespace game {
+namespace game::duel {
 
 void DuelMov::start() {
     controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
@@ -76,4 +76,4 @@ void DuelMov::ShowFfullAds() {
     RequestFull();
 }
 
-} // namespace game
+} // namespace game::duel

@@ -36,7 +36,7 @@ class BoxVolume;
 class CharacterMover;
 } // namespace eng
 
-namespace game {
+namespace game::duel {
 
 /// The duel rider: start-up, input, turning motion, jump, pickups, crash and game over.
 class DuelMov : public eng::Behaviour {
@@ -161,4 +161,4 @@ private:
     [[nodiscard]] rider::CrashParts crashParts();
 };
 
-} // namespace game
+} // namespace game::duel

@@ -11,7 +11,7 @@
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
-namespace game {
+namespace game::duel {
 
 namespace {
 
@@ -126,4 +126,4 @@ eng::Routine DuelMov::TheBestScore() {
                      std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
 }
 
-} // namespace game
+} // namespace game::duel

@@ -9,7 +9,7 @@
 #include "game/endless/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
-namespace game {
+namespace game::duel {
 
 namespace {
 
@@ -57,4 +57,4 @@ void DuelMov::TheMove() {
     if (controller) controller->move(moveDirection * dt);
 }
 
-} // namespace game
+} // namespace game::duel

@@ -11,7 +11,7 @@
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
-namespace game {
+namespace game::duel {
 
 using rider::play;
 using rider::setText;
@@ -168,4 +168,4 @@ void EnergySc::BuyTheEnergy() {
     play(PowerUpSound);
 }
 
-} // namespace game
+} // namespace game::duel

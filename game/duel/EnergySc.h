@@ -19,7 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-namespace game {
+namespace game::duel {
 
 class DuelMov;
 
@@ -80,4 +80,4 @@ private:
     void showGameOverIfDead();
 };
 
-} // namespace game
+} // namespace game::duel

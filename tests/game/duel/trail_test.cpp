@@ -1,0 +1,101 @@
+// Light trail: 300 segments then recycling with a constant object count, a paused trail
+// piling at one point (with no pairs between its segments), segments destroyed by someone
+// else never moved, and flat "FoodPrefab" pickups eaten by the 2D trigger handler (called
+// directly: the arena places none).
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxVolume.h"
+#include "game/duel/TheTrail.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using testing_support::Headless;
+constexpr int kTrailLayer = 5;
+
+struct TrailWorld {
+    Headless h;
+    eng::GameObject* carrier = nullptr;
+    game::duel::TheTrail* trail = nullptr;
+
+    TrailWorld() {
+        h.load([this](eng::Scene& s) {
+            s.physics().setLayersMeet(kTrailLayer, kTrailLayer, false);
+            carrier = &s.create("Carrier");
+            trail = &carrier->add<game::duel::TheTrail>();
+            trail->tailPrefab = eng::makePrefab("Segment", [](eng::Scene& sc) -> eng::GameObject& {
+                eng::GameObject& g = sc.create("Segment");
+                g.setTag("Player");
+                auto& v = g.add<eng::BoxVolume>(eng::Vec3(0.3f, 1.2f, 0.3f));
+                v.setTrigger(true);
+                v.setLayer(kTrailLayer);
+                return g;
+            });
+        });
+    }
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            carrier->transform().translate({0.0f, 0.0f, 0.5f});
+            h.run(1);
+        }
+    }
+};
+
+TEST(Trail, Grows300ThenRecyclesTheOldestWithAConstantObjectCount) {
+    TrailWorld w;
+    w.step(1);
+    const std::size_t base = w.h.scene().objectCount();
+    w.step(299);
+    EXPECT_EQ(w.trail->size(), 300u);
+    EXPECT_EQ(w.h.scene().objectCount(), base + 299);
+    eng::GameObject* oldest = w.trail->segment(299);
+    w.step(50);
+    EXPECT_EQ(w.trail->size(), 300u);
+    EXPECT_EQ(w.h.scene().objectCount(), base + 299);
+    // Newest first, one frame apart; the old tail end was carried to the head 50 frames ago.
+    EXPECT_NEAR(w.trail->segment(0)->transform().position().z - w.trail->segment(1)->transform().position().z,
+                0.5f, 1e-3f);
+    EXPECT_EQ(w.trail->segment(49), oldest);
+}
+
+TEST(Trail, PausedTrailPilesAtOnePointWithNoPairs) {
+    TrailWorld w;
+    w.step(300);
+    w.h.engine.time().timeScale = 0.0f;
+    for (int i = 0; i < 300; ++i) w.h.run(1); // the rider stands: the step still runs
+    const eng::Vec3 p = w.carrier->transform().position();
+    for (std::size_t i = 0; i < 300; ++i) EXPECT_EQ(w.trail->segment(i)->transform().position(), p) << i;
+    EXPECT_EQ(w.h.scene().physics().stats().pairs, 0u);
+}
+
+TEST(Trail, DestroyedSegmentsAreDroppedNeverMoved) {
+    TrailWorld w;
+    w.step(300);
+    for (std::size_t i = 290; i < 300; ++i) w.h.scene().destroy(*w.trail->segment(i)); // the ten oldest
+    w.step(1); // pending destroys: dropped, a fresh one laid instead
+    EXPECT_EQ(w.trail->size(), 291u);
+    w.step(20);
+    EXPECT_EQ(w.trail->size(), 300u);
+    for (std::size_t i = 0; i < 300; ++i) EXPECT_NE(w.trail->segment(i), nullptr) << i;
+
+    // An opponent's trail whose opponent is gone lays nothing more.
+    w.trail->isenemy = true;
+    w.trail->TheHolder = nullptr;
+    const std::size_t count = w.h.scene().objectCount();
+    w.step(5);
+    EXPECT_EQ(w.h.scene().objectCount(), count);
+}
+
+TEST(Trail, EatsFlatFoodPickupsOnly) {
+    TrailWorld w;
+    eng::GameObject& food = w.h.scene().create("FoodPrefab(Clone)");
+    eng::GameObject& other = w.h.scene().create("Coin");
+    w.trail->onTriggerEnter2D(food);
+    w.trail->onTriggerEnter2D(other);
+    EXPECT_TRUE(food.destroyPending());
+    EXPECT_FALSE(other.destroyPending());
+}
+
+} // namespace
