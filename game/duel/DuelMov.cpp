@@ -7,8 +7,8 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
-#include "game/endless/RiderPowerUps.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderPowerUps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::duel {

@@ -29,7 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/endless/RiderCrash.h"
+#include "game/rider/RiderCrash.h"
 
 namespace eng {
 class BoxVolume;

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
-#include "game/endless/RiderPowerUps.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderPowerUps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 

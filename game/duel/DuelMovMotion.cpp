@@ -6,7 +6,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::duel {

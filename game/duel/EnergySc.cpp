@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
-#include "game/endless/RiderSteps.h"
+#include "game/rider/RiderSteps.h"
 #include "game/menus/GuiController.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"

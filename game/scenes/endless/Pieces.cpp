@@ -128,18 +128,27 @@ void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& 
     case Piece::Fire: burningBarricade(s, parent, {x, 0, it.z}, kit); break;
     case Piece::Gate: tollArm(s, parent, {x, 0, it.z}, kit); break;
     case Piece::Spinner: spinner(s, parent, {x, 0, it.z}, kit); break;
+    case Piece::Disc:
+    case Piece::Speed:
+    case Piece::Magnet: addPickup(s, parent, it.piece, {x, 1.0f, it.z}, kit); break;
+    case Piece::CoinRun:
+        for (int i = 0; i < 5; ++i) addCoin(s, parent, {x, 1.0f, it.z + 8.0f * static_cast<float>(i)}, kit);
+        break;
+    }
+}
+
+void addPickup(eng::Scene& s, eng::GameObject& parent, Piece piece, Vec3 pos, const Kit& kit) {
+    switch (piece) {
     case Piece::Disc: {
         // The spin goes on the model: turning the pickup's own object would move its volume.
-        eng::GameObject& d = tagged(s, "Disc", parent, "disc", {x, 1.0f, it.z});
+        eng::GameObject& d = tagged(s, "Disc", parent, "disc", pos);
         triggerSphere(d, 1.0f);
         meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow).add<LightDisc>().speed = 4.0f;
         break;
     }
-    case Piece::Speed: pickup(s, parent, "SpeedPickup", "speed", models::speedPickup(), {x, 1.0f, it.z}, kit); break;
-    case Piece::Magnet: pickup(s, parent, "MagnetPickup", "magnet", models::magnetPickup(), {x, 1.0f, it.z}, kit); break;
-    case Piece::CoinRun:
-        for (int i = 0; i < 5; ++i) addCoin(s, parent, {x, 1.0f, it.z + 8.0f * static_cast<float>(i)}, kit);
-        break;
+    case Piece::Speed: pickup(s, parent, "SpeedPickup", "speed", models::speedPickup(), pos, kit); break;
+    case Piece::Magnet: pickup(s, parent, "MagnetPickup", "magnet", models::magnetPickup(), pos, kit); break;
+    default: break;
     }
 }
 

@@ -48,6 +48,8 @@ eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject
 
 /// Adds one tile item under `parent` (lane centre x, local z).
 void addItem(eng::Scene& scene, eng::GameObject& parent, const Item& item, const Kit& kit);
+/// A disc, speed or magnet pickup centred at local `pos` (other pieces add nothing).
+void addPickup(eng::Scene& scene, eng::GameObject& parent, Piece piece, eng::Vec3 pos, const Kit& kit);
 /// A coin at local `pos` under `parent`.
 eng::GameObject& addCoin(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
 /// A teleport pickup ("tele") at local `pos`.

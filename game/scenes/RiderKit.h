@@ -1,0 +1,39 @@
+#pragma once
+// The parts every rider rig of the game hangs from its rider (endless run and arena): the
+// eight bike models, sounds and particle effects, the riding and crash cameras, the crash
+// objects (ragdoll, explosion, crash sound) and the rider's own effects (speed lines,
+// pickup bursts, the teleport flight).
+#include <array>
+
+#include "engine/components/AudioSource.h"
+#include "engine/components/ParticleEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "game/scenes/endless/Pieces.h"
+
+namespace game::scenes::rig {
+
+/// A sound on `o` playing `clip`.
+eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume = 1.0f, bool loop = false);
+/// A particle effect on `o`.
+eng::ParticleEffect& effect(eng::GameObject& o, eng::ParticleEffect::Kind kind, eng::Vec4 color, int count,
+                            bool continuous);
+/// The eight bikes under `parent`, each with its rider figure when asked, all hidden.
+std::array<eng::GameObject*, 8> bikes(eng::Scene& s, eng::GameObject& parent, const endless::Kit& kit,
+                                      bool withRider);
+/// A camera object (62 degrees, far clip 1400) under `parent`.
+eng::GameObject& camera(eng::Scene& s, const char* name, eng::GameObject* parent, int depth);
+/// The ragdoll, explosion and crash sound under the rider, hidden until the crash shows it.
+eng::GameObject& crashObjects(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit);
+
+/// The rider's effects, made by riderEffects.
+struct Effects {
+    eng::ParticleEffect* speedWarp = nullptr; ///< speed lines; its object hidden until a boost
+    eng::ParticleEffect* disc = nullptr;      ///< disc pickup burst
+    eng::ParticleEffect* coin = nullptr;      ///< coin pickup burst
+    eng::GameObject* fly = nullptr;           ///< teleport flight effect, hidden
+};
+Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit);
+
+} // namespace game::scenes::rig

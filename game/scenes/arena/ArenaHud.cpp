@@ -1,0 +1,155 @@
+#include "game/scenes/arena/ArenaHud.h"
+
+#include "engine/components/Image.h"
+#include "game/menus/MenuWidgets.h"
+
+namespace game::scenes::arena {
+
+namespace {
+
+using eng::Vec4;
+using menus::at;
+using menus::fill;
+using Align = eng::Label::Align;
+
+constexpr int kHudLayer = 10;
+constexpr int kOverLayer = 30;
+constexpr int kOfferLayer = 36;
+constexpr int kTutorialLayer = 40;
+
+eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
+                        const char* icon, Vec4 color) {
+    eng::Button& b = menus::button(s, parent, name, place, "", color);
+    b.icon = icon;
+    return b;
+}
+
+void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette& p) {
+    h.kills = &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "Kills 0", 34, Align::Left);
+    h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 56}, {200, 16}, kHudLayer), 0.0f, 5.0f,
+                        Vec4(0.95f, 0.2f, 0.25f, 1.0f));
+    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "MAGNET",
+              15, Align::Left);
+    h.magnet->object().setActive(false);
+    eng::GameObject& clockBox = menus::panel(s, hud, "ClockBox", at({0.5f, 0}, {0, 10}, {120, 54}, kHudLayer), p.panel, 14.0f);
+    h.clock = &menus::label(s, clockBox, "ClockLabel", fill(kHudLayer + 1), "60", 40);
+    h.clock->color = p.hudAccent;
+    h.killMessage = &menus::label(s, hud, "KillMessage", at({0.5f, 0}, {0, 72}, {380, 44}, kHudLayer), "", 34);
+    h.killMessage->color = menus::colors::kYellowText;
+    h.killMessage->object().setActive(false);
+    h.speedHint = &menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
+                             "LURE THEM INTO YOUR LIGHT TRAIL - KEEP OFF THEIRS", 16).object();
+    h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
+    h.coins->color = menus::colors::kYellowText;
+    eng::GameObject& coinIcon = menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
+    coinIcon.get<eng::Image>()->icon = "coin";
+}
+
+void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
+    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
+    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer), "SWITCH CONTROLS",
+                                   menus::colors::kTab);
+    h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {112, 112}, kHudLayer), "wheelie",
+                            Vec4(0.95f, 0.45f, 0.1f, 0.85f));
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {110, 22}, kHudLayer + 1), "WHEELIE", 16);
+    h.jump = &menus::button(s, hud, "JumpButton", at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
+                         Vec4(0.2f, 0.8f, 0.45f, 0.85f));
+
+    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
+    h.controls = &controls;
+    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
+    h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
+    h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+}
+
+void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
+    eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {580, 330}, kTutorialLayer + 1), p.panel, 18.0f);
+    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2), "HOW TO DUEL", 34);
+    title.color = p.hudAccent;
+    const char* lines[] = {
+        "Hold the arrows (or A / D) to turn",
+        "Your bike lays a wall of light: riders who touch it are out",
+        "Touching their walls, a block or the edge ends your match",
+        "WHEELIE (W) for speed, JUMP (Space) over walls. 60 seconds!",
+    };
+    float y = 70;
+    for (const char* line : lines) {
+        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19);
+        y += 36;
+    }
+    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
+                                 "GOT IT - FIGHT!", menus::colors::kGo);
+    h.tutorial = &dim;
+    dim.setActive(false);
+}
+
+eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y) {
+    menus::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
+    return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
+}
+
+void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
+    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 390}, kOverLayer), p.panel, 18.0f);
+    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1), "MATCH OVER", 36);
+    title.color = p.hudAccent;
+    h.overInfo = &menus::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
+    h.overKills = &row(s, box, "KILLS", 96);
+    h.overCoins = &row(s, box, "COINS", 128);
+    h.overBonus = &row(s, box, "BONUS", 160);
+    h.overTotal = &row(s, box, "TOTAL COINS", 192);
+    h.overBest = &row(s, box, "BEST KILLS", 224);
+    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -94}, {260, 44}, kOverLayer + 1), "GET LIVES", menus::colors::kViolet);
+    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN", menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU", menus::colors::kWarn);
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, -64}, {470, 52}, kOverLayer + 2), menus::colors::kModal, 12.0f);
+    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 17);
+    tips.setActive(false);
+    h.stuffHolder = &tips;
+    h.gameOverPanel = &box;
+    box.setActive(false);
+
+    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner", at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), p.panel, 18.0f);
+    eng::Label& best = menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
+    best.color = menus::colors::kYellowText;
+    h.bannerKills = &menus::label(s, banner, "NewBestKills", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
+    h.bestBanner = &banner;
+    banner.setActive(false);
+}
+
+void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
+    eng::GameObject& dim = menus::panel(s, *h.canvas, "LivesOffer", fill(kOfferLayer), menus::colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 300}, kOfferLayer + 1), menus::colors::kModal, 18.0f);
+    eng::Label& title = menus::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 16}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
+    title.color = p.hudAccent;
+    h.purse = &menus::label(s, box, "LivesPurse", at({0.5f, 0}, {0, 58}, {380, 28}, kOfferLayer + 2), "0", 22);
+    h.purse->color = menus::colors::kYellowText;
+    h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 96}, {320, 52}, kOfferLayer + 2), "WATCH A VIDEO: +5 LIVES",
+                          menus::colors::kViolet);
+    h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 160}, {320, 52}, kOfferLayer + 2), "BUY A LIFE: 300 COINS",
+                            menus::colors::kGold);
+    h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -16}, {200, 48}, kOfferLayer + 2), "CLOSE",
+                               menus::colors::kWarn);
+    h.livesOffer = &dim;
+    dim.setActive(false);
+}
+
+} // namespace
+
+Hud buildHud(eng::Scene& scene, const endless::Palette& palette) {
+    Hud h;
+    h.canvas = &menus::canvas(scene);
+    // The scaler GAds sets to screen height / 450 at start-up.
+    h.scaler = h.canvas->get<eng::UiScaler>();
+    if (!h.scaler) h.scaler = &h.canvas->add<eng::UiScaler>();
+    h.onScreen = &menus::node(scene, *h.canvas, "OnScreenHud", fill(kHudLayer));
+    topRow(scene, h, *h.onScreen, palette);
+    buttons(scene, h, *h.onScreen);
+    h.pause = addPauseWidgets(scene, *h.canvas, true);
+    tutorial(scene, h, palette);
+    gameOver(scene, h, palette);
+    livesOffer(scene, h, palette);
+    return h;
+}
+
+} // namespace game::scenes::arena

@@ -1,0 +1,113 @@
+#include "game/scenes/arena/ArenaLook.h"
+
+#include <string>
+
+#include "engine/components/Camera.h"
+#include "engine/components/Shapes.h"
+#include "engine/physics/BoxVolume.h"
+#include "game/scenes/arena/ArenaLayout.h"
+
+namespace game::scenes::arena {
+
+namespace {
+
+using eng::Vec3;
+using eng::Vec4;
+
+/// Grid lines every 20 units; each line a thin glowing strip just above the floor.
+constexpr float kGridStep = 20.0f;
+constexpr float kLineWidth = 0.25f;
+constexpr Vec4 kGridColor{0.25f, 1.2f, 1.6f, 1.0f};
+constexpr Vec4 kEdgeColor{1.8f, 0.35f, 1.4f, 1.0f};
+constexpr Vec4 kFloorColor{0.07f, 0.06f, 0.16f, 1.0f};
+constexpr Vec4 kBlockColor{0.16f, 0.13f, 0.3f, 1.0f};
+
+eng::MeshPtr share(eng::Mesh m) { return std::make_shared<eng::Mesh>(std::move(m)); }
+
+/// Every grid line in one mesh (one draw call).
+eng::Mesh gridLines() {
+    eng::Mesh all;
+    const eng::Mesh alongZ = eng::shapes::quad({kLineWidth, kFloorSize}, kGridColor);
+    const eng::Mesh alongX = eng::shapes::quad({kFloorSize, kLineWidth}, kGridColor);
+    for (float c = -kHalf + kGridStep; c < kHalf - 1.0f; c += kGridStep) {
+        all.append(alongZ, glm::translate(eng::Mat4(1.0f), Vec3(c, 0.02f, 0.0f)));
+        all.append(alongX, glm::translate(eng::Mat4(1.0f), Vec3(0.0f, 0.02f, c)));
+    }
+    return all;
+}
+
+/// The four glowing kerbs round the floor's edge.
+eng::Mesh edges() {
+    eng::Mesh all;
+    const eng::Mesh sideZ = eng::shapes::box({0.8f, 0.3f, kFloorSize}, kEdgeColor);
+    const eng::Mesh sideX = eng::shapes::box({kFloorSize, 0.3f, 0.8f}, kEdgeColor);
+    for (float s : {-1.0f, 1.0f}) {
+        all.append(sideZ, glm::translate(eng::Mat4(1.0f), Vec3(s * (kHalf - 0.4f), 0.15f, 0.0f)));
+        all.append(sideX, glm::translate(eng::Mat4(1.0f), Vec3(0.0f, 0.15f, s * (kHalf - 0.4f))));
+    }
+    return all;
+}
+
+/// A block with a glowing band round its top, so its silhouette reads against the night.
+eng::Mesh blockMesh(Vec3 size) {
+    eng::Mesh m = eng::shapes::box(size, kBlockColor);
+    m.append(eng::shapes::box({size.x + 0.2f, 0.35f, size.z + 0.2f}, kEdgeColor),
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, size.y * 0.5f - 0.2f, 0.0f)));
+    return m;
+}
+
+} // namespace
+
+endless::Palette arenaPalette() {
+    endless::Palette p;
+    p.name = "neon arena";
+    p.sky = {0.05f, 0.04f, 0.14f};
+    p.fog = {0.1f, 0.05f, 0.2f};
+    p.ambient = {0.35f, 0.35f, 0.5f};
+    p.fogStart = 120.0f;
+    p.fogEnd = 420.0f;
+    p.sunColor = {0.6f, 0.7f, 1.0f};
+    p.sunIntensity = 0.75f;
+    p.sunEuler = {55.0f, 25.0f, 0.0f};
+    p.road = kFloorColor; // the floor takes the road material
+    p.hudAccent = {0.2f, 0.95f, 1.0f, 1.0f};
+    p.panel = {0.05f, 0.02f, 0.15f, 0.85f};
+    return p;
+}
+
+void addLook(eng::Scene& scene, const endless::Palette& p) {
+    eng::RenderSettings& r = scene.renderSettings;
+    r.skyColor = p.sky;
+    r.fogColor = p.fog;
+    r.ambientColor = p.ambient;
+    r.fog = true;
+    r.fogStart = p.fogStart;
+    r.fogEnd = p.fogEnd;
+    eng::GameObject& sun = scene.create("Sun");
+    sun.transform().setEulerAngles(p.sunEuler);
+    auto& light = sun.add<eng::Light>();
+    light.color = p.sunColor;
+    light.intensity = p.sunIntensity;
+}
+
+void addFloor(eng::Scene& scene, const endless::Kit& kit) {
+    eng::GameObject& floor = endless::meshObject(scene, "ArenaFloor", nullptr,
+                                                       share(eng::shapes::quad({kFloorSize, kFloorSize})),
+                                                       kit.mats.road);
+    floor.add<eng::BoxVolume>(Vec3(kFloorSize, 1.0f, kFloorSize), Vec3(0.0f, -0.5f, 0.0f));
+    endless::meshObject(scene, "ArenaGrid", &floor, share(gridLines()), kit.mats.glow);
+    endless::meshObject(scene, "ArenaEdges", &floor, share(edges()), kit.mats.glow);
+}
+
+void addBlocks(eng::Scene& scene, const endless::Kit& kit) {
+    int i = 0;
+    for (const Block& b : kBlocks) {
+        eng::GameObject& o = endless::meshObject(scene, "Block" + std::to_string(i++), nullptr,
+                                                       share(blockMesh(b.size)), kit.mats.solid,
+                                                       b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
+        o.setTag("obstacle");
+        o.add<eng::BoxVolume>(b.size);
+    }
+}
+
+} // namespace game::scenes::arena

@@ -1,0 +1,66 @@
+#include "game/scenes/arena/ArenaPieces.h"
+
+#include <cmath>
+
+#include "engine/components/Renderer.h"
+#include "engine/components/Shapes.h"
+#include "engine/physics/BoxVolume.h"
+#include "game/scenes/arena/ArenaLayout.h"
+
+namespace game::scenes::arena {
+
+namespace {
+
+using eng::Vec3;
+using Piece = endless::Piece;
+
+constexpr int kCoinsPerRing = 8;
+constexpr float kCoinRingRadius = 6.0f;
+constexpr float kPickupHeight = 1.0f;
+
+void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless::Kit& kit) {
+    for (int i = 0; i < kCoinsPerRing; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kCoinsPerRing;
+        endless::addCoin(s, holder,
+                               centre + Vec3(std::cos(a) * kCoinRingRadius, kPickupHeight, std::sin(a) * kCoinRingRadius),
+                               kit);
+    }
+}
+
+/// The post a segment draws: a dark-cored glowing post with a bright cap.
+eng::MeshPtr postMesh(eng::Vec4 color) {
+    eng::Mesh m = eng::shapes::box({kSegmentSize.x, kSegmentSize.y - 0.15f, kSegmentSize.z}, color);
+    m.append(eng::shapes::box({kSegmentSize.x, 0.15f, kSegmentSize.z}, eng::Vec4(glm::vec3(color) * 1.6f, 1.0f)),
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kSegmentSize.y * 0.5f, 0.0f)));
+    return std::make_shared<eng::Mesh>(std::move(m));
+}
+
+} // namespace
+
+void addPickups(eng::Scene& s, const endless::Kit& kit) {
+    eng::GameObject& holder = s.create("Pickups");
+    for (Vec3 c : kCoinRings) coinRing(s, holder, c, kit);
+    for (Vec3 p : kDiscs) endless::addPickup(s, holder, Piece::Disc, p + Vec3(0, kPickupHeight, 0), kit);
+    for (Vec3 p : kSpeeds) endless::addPickup(s, holder, Piece::Speed, p + Vec3(0, kPickupHeight, 0), kit);
+    for (Vec3 p : kMagnets) endless::addPickup(s, holder, Piece::Magnet, p + Vec3(0, kPickupHeight, 0), kit);
+    endless::addTelePickup(s, holder, kTeleGate + Vec3(0, 1.2f, 0), kit);
+    endless::addTeleTarget(s, holder, kTeleTarget, kit);
+}
+
+eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent) {
+    eng::MeshPtr mesh = postMesh(color);
+    eng::MaterialPtr glow = kit.mats.glow;
+    return eng::makePrefab(opponent ? "EnemyTrailSegment" : "TrailSegment",
+                           [mesh, glow, opponent](eng::Scene& s) -> eng::GameObject& {
+                               eng::GameObject& g = s.create(opponent ? "EnemyTrailSegment" : "TrailSegment");
+                               g.setTag(opponent ? "obstacle" : "Player");
+                               auto& v = g.add<eng::BoxVolume>(kSegmentVolume);
+                               v.setTrigger(true);
+                               v.setLayer(kTrailLayer);
+                               g.add<eng::MeshHolder>().mesh = mesh;
+                               g.add<eng::Renderer>().material = glow;
+                               return g;
+                           });
+}
+
+} // namespace game::scenes::arena

@@ -1,0 +1,25 @@
+#pragma once
+// The arena's pickups and the segments of its light trails. Trail segments are trigger
+// boxes on their own collision layer (kTrailLayer), which does not meet itself: a paused
+// match piles 300 segments of each trail at one point, and those piles must cost nothing.
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "game/scenes/endless/Pieces.h"
+
+namespace game::scenes::arena {
+
+/// Collision layer of trail segments.
+inline constexpr int kTrailLayer = 1;
+/// Trail segment: a glowing post centred where it is laid (a trail object sits half the
+/// post's height above the floor), its trigger box a little wider than the post.
+inline constexpr eng::Vec3 kSegmentSize{0.5f, 1.3f, 0.5f};
+inline constexpr eng::Vec3 kSegmentVolume{0.7f, 1.3f, 0.7f};
+
+/// Coin rings, discs, speed and magnet pickups, the teleport gate and its target.
+void addPickups(eng::Scene& scene, const endless::Kit& kit);
+/// A trail segment of `color`. The player's segments are tagged "Player" (they kill the
+/// opponents that touch them), an opponent's "obstacle" (they crash the rider).
+[[nodiscard]] eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent);
+
+} // namespace game::scenes::arena

@@ -1,0 +1,120 @@
+#include "game/scenes/arena/ArenaRider.h"
+
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/duel/DuelMov.h"
+#include "game/duel/TheTrail.h"
+#include "game/menus/GAds.h"
+#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/RiderKit.h"
+#include "game/scenes/arena/ArenaPieces.h"
+
+namespace game::scenes::arena {
+
+namespace {
+
+using eng::Vec3;
+using duel::DuelMov;
+
+void bindControls(const Hud& hud, DuelMov& m) {
+    eng::Ref<DuelMov> r(&m);
+    hud.left->bindPress([r] { if (r) r->LeftDown(); });
+    hud.left->bindRelease([r] { if (r) r->LeftUp(); });
+    hud.right->bindPress([r] { if (r) r->RightDown(); });
+    hud.right->bindRelease([r] { if (r) r->RightUp(); });
+    hud.wheelie->bindPress([r] { if (r) r->WheelieDown(); });
+    hud.wheelie->bindRelease([r] { if (r) r->WheelieUp(); });
+    hud.jump->bindPress([r] { if (r) r->jumpDown(); });
+    hud.jump->bindRelease([r] { if (r) r->jumpup(); });
+    hud.toggleControls->bindClick([r] { if (r) r->ToggleControls(); });
+    hud.tutorialDone->bindClick([r] { if (r) r->FinishedTutorial(); });
+    hud.restart->bindClick([r] { if (r) r->RestartGame(); });
+}
+
+void wireHud(DuelMov& m, const Hud& hud) {
+    m.TheMagnetTime = hud.magnet;
+    m.ScoreText = {hud.kills, hud.overKills};
+    m.CoinText = {hud.coins, hud.overCoins, hud.overTotal, hud.overBonus};
+    m.SpeedOverIndicator = hud.speedHint;
+    m.TheControls = hud.controls;
+    m.TheDistanceTex = hud.overInfo;
+    m.BestDistanceText = {hud.bannerKills, hud.overBest};
+    m.BestScore = hud.bestBanner;
+    m.PauseTheGame = &hud.pause.pause->object();
+    m.ControlType = hud.controlType;
+    m.OnScreenHud = hud.onScreen;
+    m.TheTutorial = hud.tutorial;
+    m.GameOverImage = hud.gameOverPanel;
+    m.StuffHolder = hud.stuffHolder;
+}
+
+eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const endless::Kit& kit) {
+    eng::GameObject& model = s.create("Body", &rider);
+    m.TheModel = &model;
+    const auto models = scenes::rig::bikes(s, model, kit, true);
+    for (std::size_t i = 0; i < 8; ++i) m.TheModels[i] = models[i];
+    const scenes::rig::Effects fx = scenes::rig::riderEffects(s, rider, kit);
+    m.SpeedWarp = fx.speedWarp;
+    m.TheParticle = fx.disc;
+    m.CoinParticles = fx.coin;
+    m.FlyEffect = fx.fly;
+    m.GameOverObjects = &scenes::rig::crashObjects(s, rider, kit);
+    return model;
+}
+
+duel::TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) {
+    eng::GameObject& o = s.create("Trail", &rider);
+    o.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -1.6f}); // behind the rear wheel
+    auto& t = o.add<duel::TheTrail>();
+    t.tailPrefab = segmentTemplate(kit, kPlayerTrail, false);
+    t.isenemy = false;
+    return t;
+}
+
+void cameras(eng::Scene& s, ArenaRider& out, const endless::Kit& kit, Vec3 start, DuelMov& m) {
+    eng::GameObject& cam = scenes::rig::camera(s, "RiderCamera", out.object, 0);
+    cam.transform().setLocalPosition(kCameraOffset);
+    cam.transform().setLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
+    m.Playercam = &cam;
+    out.camera = &cam;
+
+    eng::GameObject& rig = s.create("CrashCamRig");
+    rig.transform().setPosition(start);
+    eng::GameObject& crashCam = scenes::rig::camera(s, "CrashCamera", &rig, 1);
+    crashCam.transform().setLocalPosition({0.0f, 3.2f, -9.0f});
+    crashCam.transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f});
+    endless::addCrashRig(rig, scenes::rig::bikes(s, rig, kit, false), nullptr);
+    rig.setActive(false);
+    m.RagdollCam = &rig;
+    out.crashRig = &rig;
+}
+
+} // namespace
+
+ArenaRider buildRider(eng::Scene& s, const endless::Kit& kit, Vec3 start, const Hud& hud) {
+    ArenaRider out;
+    eng::GameObject& rider = s.create("Rider");
+    out.object = &rider;
+    rider.setTag("Player");
+    rider.transform().setPosition(start);
+    auto& mover = rider.add<eng::CharacterMover>();
+    mover.shape = eng::CharacterMover::Shape::Box;
+    mover.height = 1.3f;
+    mover.radius = 0.5f;
+    mover.center = {0.0f, 0.67f, 0.0f};
+    rider.add<eng::BoxVolume>(Vec3(1.0f, 1.2f, 2.0f), Vec3(0.0f, 0.65f, 0.0f));
+    auto& m = rider.add<DuelMov>();
+    out.move = &m;
+    m.VehicleSound = &scenes::rig::sound(rider, "engine", 0.6f, true);
+    m.coinSound = &scenes::rig::sound(rider, "coin", 0.8f);
+    m.particlesound = &scenes::rig::sound(rider, "disc", 0.9f);
+    wireHud(m, hud);
+    body(s, rider, m, kit);
+    out.trail = &trail(s, rider, kit);
+    rider.add<GAds>().TheCanvas = hud.scaler;
+    cameras(s, out, kit, start, m);
+    bindControls(hud, m);
+    return out;
+}
+
+} // namespace game::scenes::arena

@@ -1,0 +1,35 @@
+#pragma once
+// The player's duel rider with everything hanging from it: the bike models (all hidden;
+// the rider shows the selected one), effects and sounds, its light trail, the crash
+// objects and GAds; the riding camera (a child, so it stays behind the bike as it turns)
+// and the crash-camera rig.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/arena/ArenaHud.h"
+
+namespace game::duel {
+class DuelMov;
+class TheTrail;
+} // namespace game::duel
+
+namespace game::scenes::arena {
+
+/// The riding camera's place behind and above the bike (rider axes) and its pitch.
+inline constexpr eng::Vec3 kCameraOffset{0.0f, 4.6f, -9.5f};
+inline constexpr float kCameraPitch = 14.0f;
+/// The player's trail colour.
+inline constexpr eng::Vec4 kPlayerTrail{0.2f, 1.5f, 1.9f, 1.0f};
+
+struct ArenaRider {
+    eng::GameObject* object = nullptr;
+    duel::DuelMov* move = nullptr;
+    duel::TheTrail* trail = nullptr;
+    eng::GameObject* camera = nullptr;
+    eng::GameObject* crashRig = nullptr;
+};
+
+/// Builds the rider at `start` facing +z and wires it to the interface.
+ArenaRider buildRider(eng::Scene& scene, const endless::Kit& kit, eng::Vec3 start, const Hud& hud);
+
+} // namespace game::scenes::arena

@@ -1,0 +1,89 @@
+#include "game/scenes/arena/ArenaScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "game/duel/DuelMov.h"
+#include "game/duel/EnergySc.h"
+#include "game/scenes/endless/Materials.h"
+#include "game/scenes/arena/ArenaHud.h"
+#include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/arena/ArenaLook.h"
+#include "game/scenes/arena/ArenaPieces.h"
+#include "game/scenes/arena/ArenaRider.h"
+#include "game/scenes/RiderKit.h"
+
+namespace game::scenes::arena {
+
+namespace {
+
+using duel::EnergySc;
+
+/// The match controller beside the HUD, wired to the panels and bound to its buttons. It
+/// is added after the rider, whose start-up writes "steer" on a first run.
+EnergySc& addMatch(const Hud& hud, eng::GameObject& sounds) {
+    auto& e = hud.canvas->add<EnergySc>();
+    e.watchAd = hud.livesOffer;
+    e.GameOverImage = hud.gameOverPanel;
+    e.TotalMoney = hud.purse;
+    e.PowerUpSound = &scenes::rig::sound(sounds, "powerup");
+    e.TheControls = hud.controls;
+    e.PauseHolder = hud.pause.panel;
+    e.PauseBtn = &hud.pause.pause->object();
+    e.musicText = hud.pause.soundLabel;
+    e.Hud = hud.onScreen;
+    e.menuEffect = &scenes::rig::sound(sounds, "click");
+    e.sensivity = hud.pause.sensitivity;
+    e.KillText = hud.killMessage;
+    e.isArena = true;
+    e.hitsound = &scenes::rig::sound(sounds, "crash", 0.7f);
+    e.TimeText = hud.clock;
+    return e;
+}
+
+void bindMatch(const Hud& hud, EnergySc& e) {
+    eng::Ref<EnergySc> m(&e);
+    hud.pause.pause->bindClick([m] { if (m) m->PauseTheGame(); });
+    hud.pause.resume->bindClick([m] { if (m) m->resumeGame(); });
+    hud.pause.soundLabel->object().get<eng::Button>()->bindClick([m] { if (m) m->MusicToggle(); });
+    hud.pause.menu->bindClick([m] { if (m) m->MainMenu(); });
+    hud.menu->bindClick([m] { if (m) m->MainMenu(); });
+    hud.lives->bindClick([m] { if (m) m->OpenAd(); });
+    hud.video->bindClick([m] { if (m) m->ShowAd(); });
+    hud.buyLife->bindClick([m] { if (m) m->BuyTheEnergy(); });
+    hud.closeOffer->bindClick([m] { if (m) m->CancelAd(); });
+}
+
+void addWaypoints(eng::Scene& s) {
+    eng::GameObject& holder = s.create("Waypoints");
+    int i = 0;
+    for (const eng::Vec3& p : kWaypoints) {
+        eng::GameObject& w = s.create("Waypoint" + std::to_string(i++), &holder);
+        w.transform().setLocalPosition(p);
+    }
+}
+
+} // namespace
+
+void buildArenaScene(eng::Scene& scene) {
+    auto kit = std::make_shared<endless::Kit>();
+    kit->palette = arenaPalette();
+    kit->mats = endless::makeMaterials(kit->palette);
+    scene.physics().setLayersMeet(kTrailLayer, kTrailLayer, false); // piled trails cost nothing
+
+    addLook(scene, kit->palette);
+    const Hud hud = buildHud(scene, kit->palette);
+    addFloor(scene, *kit);
+    addBlocks(scene, *kit);
+    addPickups(scene, *kit);
+    addWaypoints(scene);
+    buildRider(scene, *kit, kRiderStart, hud);
+    eng::GameObject& sounds = scene.create("MatchSounds");
+    bindMatch(hud, addMatch(hud, sounds));
+}
+
+void registerArenaScene(eng::Engine& engine) { engine.registerScene(kArenaScene, "arena", buildArenaScene); }
+
+} // namespace game::scenes::arena
