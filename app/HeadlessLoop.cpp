@@ -1,10 +1,12 @@
 #include "app/HeadlessLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
+#include "game/duel/MatchSummary.h"
 #include "game/endless/RunSummary.h"
 #include "game/levels/RaceSummary.h"
 #include "game/roads/WorkshopSummary.h"
@@ -22,6 +24,31 @@ constexpr int kEndlessScene = game::kEndlessScene;
 int headlessScene(const Options& options) { return options.sceneGiven ? options.scene : kEndlessScene; }
 
 namespace {
+
+/// An arena match: until it ends (or --frames), then one more frame that banks its totals.
+/// `frames` is the frame the match ended in.
+int runArena(eng::Engine& engine, const Options& options, std::uint64_t seed, float dt) {
+    using Clock = std::chrono::steady_clock;
+    const long long limit = options.frames > 0 ? options.frames : kMaxRunFrames;
+    double totalUs = 0, worstUs = 0;
+    long long ran = 0;
+    game::duel::MatchSummary match;
+    while (ran < limit && !engine.quitRequested() && !match.over) {
+        const auto t0 = Clock::now();
+        engine.frame(dt);
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        totalUs += us;
+        worstUs = std::max(worstUs, us);
+        ++ran;
+        if (!engine.scene()) break;
+        match = game::duel::summariseMatch(*engine.scene());
+    }
+    if (match.over) engine.frame(dt); // the game-over step stores the match's totals
+    std::printf("seed=%llu scene=%d frames=%lld kills=%d coins=%d end=%s frame_us_mean=%.1f frame_us_worst=%.1f\n",
+                static_cast<unsigned long long>(seed), game::kArenaScene, ran, match.kills, match.coins,
+                match.over ? match.end.c_str() : "frames", ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
+    return 0;
+}
 
 /// A level race: until its result, a crash or a fall (or --frames), then its summary line.
 int runRace(eng::Engine& engine, const Options& options, std::uint64_t seed, float dt) {
@@ -52,6 +79,11 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     eng::RecordingGui gui;
     engine.setGui(&gui);
+    if (engine.scene() && game::duel::summariseMatch(*engine.scene()).hasRider) {
+        const int status = runArena(engine, options, seed, dt);
+        engine.setGui(nullptr);
+        return status;
+    }
     game::levels::RaceWatch race;
     if (engine.scene()) race.observe(*engine.scene());
     if (race.isRace()) {

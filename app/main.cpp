@@ -19,6 +19,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
+#include "game/autopilot/ArenaAutopilot.h"
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/autopilot/LevelAutopilot.h"
 #include "game/autopilot/RoadAutopilot.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
     game::autopilot::RoadAutopilot roadPilot;                                     // lays roads in the workshop
     game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true}); // races level after level
+    game::autopilot::ArenaAutopilot arenaPilot({.restartAfterMatch = true}); // fights match after match
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
     engine.log().setVerbose(options.verbose);
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
         engine.addInputSource(autopilot);
         engine.addInputSource(roadPilot);
         engine.addInputSource(levelAutopilot);
+        engine.addInputSource(arenaPilot);
     }
     game::registerGameScenes(engine);
     eng::startupMark("scenes-registered");
@@ -127,10 +130,12 @@ int main(int argc, char** argv) {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
         autopilot.setOptions({}); // headless: the run, and its summary, end at the first crash
+        arenaPilot.setOptions({}); // and a match at its end
         levelAutopilot.setOptions({}); // and a race at its result
         if (!options.autopilot) { // nobody else rides a headless run
             engine.addInputSource(autopilot);
             engine.addInputSource(roadPilot);
+            engine.addInputSource(arenaPilot);
         }
         engine.loadSceneNow(app::headlessScene(options));
         status = app::runHeadless(engine, options, seed);

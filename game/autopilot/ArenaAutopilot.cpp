@@ -1,0 +1,197 @@
+#include "game/autopilot/ArenaAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
+#include "game/duel/DuelMov.h"
+#include "game/state/StoredKeys.h"
+
+namespace game::autopilot {
+
+namespace {
+
+using eng::Vec3;
+
+/// Headings weighed each frame, degrees from the bike's own (positive: to its right).
+constexpr float kFan[] = {-100.0f, -70.0f, -45.0f, -28.0f, -14.0f, 0.0f, 14.0f, 28.0f, 45.0f, 70.0f, 100.0f};
+/// The sweep: a sphere a little wider than the bike, at the height of trail posts.
+constexpr float kSweepRadius = 1.0f;
+constexpr float kSweepHeight = 0.7f;
+/// The floor's open edge (half its size) less a margin.
+constexpr float kEdge = 120.0f - 6.0f;
+/// A heading is clear when nothing is met within this many seconds of riding, plus a margin.
+constexpr float kClearSeconds = 1.6f;
+constexpr float kClearMargin = 8.0f;
+/// The hunt: aim this far ahead of the nearest opponent, by distance to it.
+constexpr float kLeadMin = 6.0f;
+constexpr float kLeadMax = 30.0f;
+/// Within this angle the bike rides straight; wheelie on straights clear this far.
+constexpr float kDeadBand = 4.0f;
+constexpr float kWheelieClear = 90.0f;
+
+bool endsTheMatch(const eng::GameObject& o) {
+    return o.compareTag("obstacle") || o.compareTag("Enemy") || o.compareTag("gameover");
+}
+
+Vec3 flat(Vec3 v) {
+    v.y = 0.0f;
+    const float l = glm::length(v);
+    return l > 1e-5f ? v / l : Vec3(0.0f, 0.0f, 1.0f);
+}
+
+/// `dir` turned by `degrees` about y (positive to the right, as the bike turns).
+Vec3 turned(Vec3 dir, float degrees) {
+    const float a = glm::radians(degrees);
+    return {dir.x * std::cos(a) + dir.z * std::sin(a), 0.0f, -dir.x * std::sin(a) + dir.z * std::cos(a)};
+}
+
+/// Signed degrees from `from` to `to` (positive: to the right).
+float angleBetween(Vec3 from, Vec3 to) {
+    const float cross = from.z * to.x - from.x * to.z;
+    const float dot = from.x * to.x + from.z * to.z;
+    return glm::degrees(std::atan2(cross, dot));
+}
+
+/// Distance along `dir` (flat, unit) from `p` to the floor's edge.
+float edgeDistance(Vec3 p, Vec3 dir) {
+    float best = 1e9f;
+    auto axis = [&](float pos, float d) {
+        if (d > 1e-5f) best = std::min(best, (kEdge - pos) / d);
+        if (d < -1e-5f) best = std::min(best, (-kEdge - pos) / d);
+    };
+    axis(p.x, dir.x);
+    axis(p.z, dir.z);
+    return std::max(best, 0.0f);
+}
+
+} // namespace
+
+void ArenaAutopilot::resetFor(eng::Scene* scene) {
+    scene_ = scene;
+    for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->forget();
+    ads_.reset();
+    overSeconds_ = 0.0f;
+    restarted_ = false;
+    havePrevious_ = false;
+}
+
+void ArenaAutopilot::releaseAll() {
+    if (!scene_) return;
+    for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->set(*scene_, false);
+}
+
+void ArenaAutopilot::poll(eng::Engine& engine) {
+    eng::Scene* scene = engine.scene();
+    if (scene != scene_) resetFor(scene);
+    if (!scene) return;
+    eng::GameObject* riderObject = scene->findWithTag("Player");
+    auto* rider = riderObject ? riderObject->get<duel::DuelMov>() : nullptr;
+    if (!rider || !rider->started()) return; // not the arena, or not yet started
+    const float realSeconds = engine.time().unscaledDeltaTime;
+    if (rider->isdead) overSeconds_ += realSeconds;
+    if (ads_.handle(*scene, realSeconds, options_.adDelaySeconds)) {
+        releaseAll();
+        return;
+    }
+    handleScreens(*scene, *rider, realSeconds);
+    if (rider->isdead || rider->isTele || engine.store().getInt(keys::kPause) != 0) {
+        releaseAll();
+        return;
+    }
+    ride(*scene, *riderObject, *rider);
+    left_.set(*scene, wantLeft_);
+    right_.set(*scene, wantRight_);
+    wheelie_.set(*scene, wantWheelie_);
+    jump_.set(*scene, wantJump_);
+}
+
+void ArenaAutopilot::handleScreens(eng::Scene& scene, const duel::DuelMov& rider, float) {
+    if (rider.istutorial) tapButton(scene, "TutorialButton");
+    if (rider.isandroid) tapButton(scene, "ControlsButton");
+    if (rider.isdead && options_.restartAfterMatch && !restarted_ && overSeconds_ >= options_.restartDelaySeconds)
+        restarted_ = tapButton(scene, "RestartButton");
+}
+
+ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from, Vec3 dir, float reach) const {
+    Clearance c;
+    c.distance = edgeDistance(from, dir);
+    const Vec3 origin = from + Vec3(0.0f, kSweepHeight, 0.0f);
+    for (const eng::RaycastHit& hit : scene.physics().sphereCastAll(origin, kSweepRadius, dir, reach, true)) {
+        if (!hit.object || !endsTheMatch(*hit.object)) continue;
+        if (hit.distance < c.distance) {
+            c.distance = hit.distance;
+            c.trail = hit.object->name().find("Trail") != std::string::npos;
+        }
+        break; // nearest first
+    }
+    return c;
+}
+
+float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) const {
+    const eng::GameObject* nearest = nullptr;
+    float best = 1e9f;
+    for (const eng::GameObject* e : scene.findAllWithTag("Enemy")) {
+        Vec3 to = e->transform().position() - at;
+        to.y = 0.0f;
+        const float d = glm::length(to);
+        if (d < best) {
+            best = d;
+            nearest = e;
+        }
+    }
+    if (!nearest) return angleBetween(forward, flat(-at * 1.5f - at)); // nobody about: cross the floor
+    const Vec3 q = nearest->transform().position();
+    const Vec3 heading = flat(nearest->transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
+    const Vec3 aim = q + heading * std::clamp(best * 0.5f, kLeadMin, kLeadMax);
+    return angleBetween(forward, flat(aim - at));
+}
+
+void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject, const duel::DuelMov& rider) {
+    const Vec3 at = riderObject.transform().position();
+    const Vec3 forward = flat(riderObject.transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
+    const float groundSpeed = std::max(rider.speed * rider.speed, 25.0f);
+    const float need = groundSpeed * kClearSeconds + kClearMargin;
+    const float reach = std::max(need, kWheelieClear) + 10.0f;
+    const float hunt = huntAngle(scene, at, forward);
+
+    // The heading chosen last frame, seen from the bike's heading now: sticking to it keeps
+    // the bike from swaying between two ways round a block.
+    const float previous = havePrevious_ ? angleBetween(forward, previousHeading_) : 0.0f;
+    float bestOffset = 0.0f, bestScore = -1e9f;
+    Clearance ahead;
+    for (float offset : kFan) {
+        const Clearance c = clearance(scene, at, turned(forward, offset), reach);
+        if (offset == 0.0f) ahead = c;
+        const float safety = c.distance >= need ? 0.0f : -1000.0f + 10.0f * c.distance;
+        const float score = safety - std::fabs(hunt - offset) - 0.15f * std::fabs(offset) -
+                            0.6f * std::fabs(previous - offset);
+        if (score > bestScore) {
+            bestScore = score;
+            bestOffset = offset;
+        }
+    }
+    // Nothing clear and an opponent's trail just ahead: jump it.
+    wantJump_ = bestScore < -500.0f && ahead.trail && ahead.distance < groundSpeed * 0.5f + 2.0f;
+    wantWheelie_ = !wantJump_ && ahead.distance > kWheelieClear && std::fabs(hunt) < 10.0f;
+    const float turnRate = 5.0f * rider.SteerMultiplier * scene.engine().store().getFloat(keys::kSteer);
+    // Between two clear headings of the fan, the hunt itself.
+    const bool huntClear = std::fabs(hunt - bestOffset) < 14.0f && bestScore > -500.0f;
+    const float target = huntClear ? hunt : bestOffset;
+    previousHeading_ = turned(forward, target);
+    havePrevious_ = true;
+    steer(target, rider.h, turnRate);
+}
+
+void ArenaAutopilot::steer(float offsetDegrees, float h, float turnRate) {
+    // Let go early: the button ramp takes h back to 0 at 2 per second, turning on meanwhile.
+    const float coast = turnRate * h * std::fabs(h) / 4.0f;
+    const float remaining = offsetDegrees - coast;
+    wantRight_ = remaining > kDeadBand;
+    wantLeft_ = remaining < -kDeadBand;
+}
+
+} // namespace game::autopilot

@@ -1,0 +1,81 @@
+#pragma once
+// The arena autopilot: an input source that rides the duel through the same on-screen
+// buttons a player uses ("LeftButton", "RightButton", "WheelieButton", "JumpButton",
+// "TutorialButton", "ControlsButton", "RestartButton").
+//
+// Every frame it weighs a fan of headings around the bike's own. Each is swept with the
+// scene's physics queries for what would end the match (solid blocks and opponents' trail
+// segments tagged "obstacle", opponents tagged "Enemy", "gameover") and measured against
+// the floor's open edge; of the headings clear for long enough it takes the one nearest
+// its hunt: the point a little ahead of the nearest opponent, so that its own light trail
+// crosses that opponent's path. It steers there with the held buttons, pulls a wheelie on
+// long clear straights, and jumps an opponent's trail it can no longer turn away from.
+// It taps the tutorial away, switches tilt steering back to buttons, and waits out ads
+// like a player. With `restartAfterMatch` (a window run) it presses "RestartButton" on
+// the game-over screen, so matches follow one another.
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "game/autopilot/PilotButtons.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+class Scene;
+} // namespace eng
+
+namespace game::duel {
+class DuelMov;
+}
+
+namespace game::autopilot {
+
+class ArenaAutopilot : public eng::InputSource {
+public:
+    struct Options {
+        /// Press "RestartButton" once a match is over, so matches follow one another.
+        bool restartAfterMatch = false;
+        /// Real seconds from the end of a match before restarting.
+        float restartDelaySeconds = 3.0f;
+        /// Real seconds an ad stays on screen before it is closed or skipped.
+        float adDelaySeconds = 1.0f;
+    };
+
+    ArenaAutopilot() = default;
+    explicit ArenaAutopilot(Options options) : options_(options) {}
+    void setOptions(const Options& options) { options_ = options; }
+
+    /// Reads the scene and presses or releases buttons for this frame.
+    void poll(eng::Engine& engine) override;
+
+    /// How far a heading stays clear, and what blocks it.
+    struct Clearance {
+        float distance = 1e9f;
+        bool trail = false; ///< the first thing met is an opponent's trail segment
+    };
+
+private:
+    void resetFor(eng::Scene* scene);
+    void releaseAll();
+    void handleScreens(eng::Scene& scene, const duel::DuelMov& rider, float realSeconds);
+    void ride(eng::Scene& scene, const eng::GameObject& riderObject, const duel::DuelMov& rider);
+    [[nodiscard]] Clearance clearance(eng::Scene& scene, eng::Vec3 from, eng::Vec3 dir, float reach) const;
+    /// The heading (degrees from the bike's, positive to its right) the hunt wants.
+    [[nodiscard]] float huntAngle(eng::Scene& scene, eng::Vec3 at, eng::Vec3 forward) const;
+    /// Holds the button towards `offsetDegrees`; `turnRate` is degrees per second at h = 1.
+    void steer(float offsetDegrees, float h, float turnRate);
+
+    Options options_;
+    eng::Scene* scene_ = nullptr;
+    HeldButton left_{"LeftButton"};
+    HeldButton right_{"RightButton"};
+    HeldButton wheelie_{"WheelieButton"};
+    HeldButton jump_{"JumpButton"};
+    AdWaiter ads_;
+    float overSeconds_ = 0.0f; ///< real seconds since the match ended
+    bool restarted_ = false;
+    eng::Vec3 previousHeading_{0.0f, 0.0f, 1.0f}; ///< world heading chosen last frame
+    bool havePrevious_ = false;
+    bool wantLeft_ = false, wantRight_ = false, wantWheelie_ = false, wantJump_ = false;
+};
+
+} // namespace game::autopilot
