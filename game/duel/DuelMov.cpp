@@ -7,7 +7,9 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/RefActions.h"
 #include "game/rider/RiderPowerUps.h"
+#include "game/rider/RiderCrash.h"
 #include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
@@ -17,29 +19,29 @@ void DuelMov::start() {
     controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
     selectCar();
     rider::resetRunFlags(store());
-    rider::tutorialStartup(engine(), istutorial, VehicleSound);
+    rider::tutorialStartup(parts_);
     thecol = eng::Ref<eng::BoxVolume>(object().get<eng::BoxVolume>());
     startRoutine(Waittime());
 }
 
 // Button steering runs after the move, so in touch mode its h drives the next frame.
 void DuelMov::update() {
-    rider::tutorialHold(engine(), istutorial, TheTutorial);
+    rider::tutorialHold(parts_);
     if (isdead) {
         gameOverStep();
         return;
     }
     shouldTele();
-    rider::magnetCountdown(store(), MagnetTTime, TheMagnetTime, time().deltaTime);
-    rider::setText(ScoreText, 0, "Kills " + std::to_string(score));
-    rider::setText(CoinText, 0, std::to_string(coins));
+    rider::magnetCountdown(parts_, time().deltaTime);
+    common::setText(ScoreText, 0, "Kills " + std::to_string(score));
+    common::setText(CoinText, 0, std::to_string(coins));
     TheWheeliePart();
     TestPressing();
     rider::controlModeStep(store(), isandroid, ControlType);
     rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
     if (!isTele) TheMove();
     if (transform().position().y <= rider::kFallHeight) fallCrash();
-    rider::SteeringRamp{rightpressed, leftpressed, SteerValue, h}.step(time().deltaTime);
+    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
 }
 
 void DuelMov::selectCar() { rider::showBikeModel(TheModels, store().getInt(keys::kSelect)); }
@@ -55,7 +57,7 @@ void DuelMov::jumpup() { hasjump = false; }
 void DuelMov::ToggleControls() { rider::toggleControls(store()); }
 void DuelMov::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
 
-void DuelMov::FinishedTutorial() { rider::finishTutorial(engine(), istutorial, TheTutorial, VehicleSound); }
+void DuelMov::FinishedTutorial() { rider::finishTutorial(parts_); }
 
 void DuelMov::RestartGame() { engine().loadScene(scene().buildIndex()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's bike in the arena duel (scene 9): one behaviour on the rider object (tag
 // "Player"). It shares the endless rider's steering input, control modes, tutorial,
-// pickups, crash and game-over steps (game/endless/Rider*.h), but turns about its own
+// pickups, crash and game-over steps (game/rider/), but turns about its own
 // vertical axis, drives the way it faces over an open floor, jumps, and scores kills.
 //
 // What the scene must provide on the rider object:
@@ -29,7 +29,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/rider/RiderCrash.h"
+#include "game/rider/RiderParts.h"
+#include "game/state/BikeTable.h"
 
 namespace eng {
 class BoxVolume;
@@ -79,7 +80,7 @@ public:
     eng::ObjectRef TheTutorial;               ///< the tutorial overlay
     std::int32_t coinsEarned = 0;             ///< bonus coins from pickups in this match
     std::shared_ptr<eng::InterstitialAd> fullAdmo; ///< the rider's own interstitial
-    std::array<eng::ObjectRef, 8> TheModels;  ///< bike models by bike index
+    std::array<eng::ObjectRef, kBikeCount> TheModels; ///< bike models by bike index
     eng::ObjectRef Playercam;                 ///< riding camera
     eng::ObjectRef RagdollCam;                ///< crash camera
     eng::ObjectRef GameOverObjects;           ///< objects shown after a crash
@@ -99,7 +100,7 @@ public:
     /// Cruising speed value (ground speed 25) and the speed boost's (64).
     static constexpr float kCruiseSpeed = 5.0f;
     static constexpr float kBoostSpeed = 8.0f;
-    /// Speed value of a wheelie on bike `select`; a value outside 0..7 keeps `current`.
+    /// Speed value of a wheelie on bike `select` (the bike table); outside 0..7 keeps `current`.
     [[nodiscard]] static float wheelieSpeed(int select, float current);
 
     // Engine steps --------------------------------------------------------------------
@@ -158,7 +159,9 @@ private:
     bool decideBest();
     void fallCrash();
     void collect(eng::GameObject& pickup);
-    [[nodiscard]] rider::CrashParts crashParts();
+
+    /// The pieces the shared rider steps work on, bound to the fields above.
+    rider::RiderParts parts_ = rider::partsOf(*this);
 };
 
 } // namespace game::duel

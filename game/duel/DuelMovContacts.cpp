@@ -6,8 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
+#include "game/common/RefActions.h"
+#include "game/rider/RiderCrash.h"
 #include "game/rider/RiderPowerUps.h"
-#include "game/rider/RiderSteps.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
@@ -23,13 +24,16 @@ bool crashes(const eng::GameObject& other) { return other.compareTag("obstacle")
 
 void DuelMov::onCollisionEnter(eng::GameObject& other) {
     if (crashes(other)) DeadActions();
-    else if (other.compareTag("gameover")) rider::quietEnd(object(), VehicleSound, speed, isdead);
+    else if (other.compareTag("gameover")) rider::quietEnd(parts_);
 }
 
 void DuelMov::onTriggerEnter(eng::GameObject& other) {
     if (crashes(other)) DeadActions();
     const rider::PickupEffect* e = rider::pickupFor(other.tag());
-    if (!e || (e->skippedAfterCrash && isdead)) return;
+    if (!e) return;
+    // Discs, coins and speed count only while riding; magnets and the gate also after the end.
+    const bool onlyWhileRiding = !other.compareTag("magnet") && !other.compareTag("tele");
+    if (onlyWhileRiding && isdead) return;
     if (other.compareTag("tele")) {
         isTele = true;
         lookfornext = false;
@@ -37,11 +41,11 @@ void DuelMov::onTriggerEnter(eng::GameObject& other) {
     }
     collect(other);
     if (other.compareTag("disc")) {
-        rider::play(TheParticle);
-        rider::play(particlesound);
+        common::play(TheParticle);
+        common::play(particlesound);
     } else if (other.compareTag("coin")) {
-        rider::play(coinSound);
-        rider::play(CoinParticles);
+        common::play(coinSound);
+        common::play(CoinParticles);
     } else if (other.compareTag("speed")) {
         startRoutine(HideColliders());
         log().write("speed");
@@ -57,37 +61,31 @@ void DuelMov::collect(eng::GameObject& pickup) {
 }
 
 eng::Routine DuelMov::HideColliders() {
-    return rider::speedBoost(
-        {&store(), &SpeedWarp, &isboost, &iswheelie, &speed, &SpeedOverIndicator, kBoostSpeed, kCruiseSpeed});
+    return rider::speedBoost(parts_, {.boostSpeed = kBoostSpeed, .cruiseSpeed = kCruiseSpeed});
 }
 
-eng::Routine DuelMov::MagnetTime() { return rider::magnetTime({&store(), &TheMagnetTime, &MagnetTTime}); }
+eng::Routine DuelMov::MagnetTime() { return rider::magnetTime(parts_); }
 
 eng::Routine DuelMov::killTheEffect() { return rider::hideAfter(FlyEffect, 0.6f); }
 
 void DuelMov::shouldTele() {
-    const rider::Flight f = rider::teleportStep(
-        {object(), isTele, lookfornext, thetelepos, thecol, FlyEffect, speed, VehicleSound, TheModels}, time().deltaTime);
+    const rider::Flight f = rider::teleportStep(parts_, time().deltaTime);
     if (f != rider::Flight::Arrived) return;
     selectCar();
-    rider::play(VehicleSound);
+    common::play(VehicleSound);
     startRoutine(killTheEffect());
 }
 
-rider::CrashParts DuelMov::crashParts() {
-    return {object(), VehicleSound, isdead, speed, SpeedWarp, TheModel, Playercam, RagdollCam, GameOverObjects};
-}
+void DuelMov::DeadActions() { rider::crashSequence(parts_); }
 
-void DuelMov::DeadActions() { rider::crashSequence(engine(), crashParts()); }
-
-void DuelMov::fallCrash() { rider::fallCrash(engine(), crashParts(), OnScreenHud, TheControls, PauseTheGame); }
+void DuelMov::fallCrash() { rider::fallCrash(parts_); }
 
 void DuelMov::gameOverStep() {
-    rider::stop(VehicleSound);
+    common::stop(VehicleSound);
     if (SpeedWarp) SpeedWarp->stop();
     rider::setTrigger(thecol, true);
-    rider::hideRunHud(OnScreenHud, PauseTheGame, TheControls);
-    rider::setText(TheDistanceTex, "");
+    rider::hideRunHud(parts_);
+    common::setText(TheDistanceTex, "");
     if (!closeCoins) storeTotalsOnce();
     if (!closeIt && decideBest()) return;
     rider::toggleOnFire1(input(), StuffHolder);
@@ -103,26 +101,26 @@ bool DuelMov::decideBest() {
     const std::int32_t best = store().getInt(keys::kBestKills);
     if (best < score) {
         store().setInt(keys::kBestKills, score);
-        rider::setText(BestDistanceText, 0, std::to_string(score));
+        common::setText(BestDistanceText, 0, std::to_string(score));
         addCoins(store(), kNewBestBonus);
         startRoutine(TheBestScore());
         closeIt = true;
         return true;
     }
-    rider::setText(BestDistanceText, 1, std::to_string(best));
-    rider::fillPanel({GameOverImage, ScoreText, CoinText, BestDistanceText}, std::to_string(coins),
+    common::setText(BestDistanceText, 1, std::to_string(best));
+    rider::fillPanel(parts_, std::to_string(coins),
                      std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
-    rider::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
+    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
     return false;
 }
 
 eng::Routine DuelMov::TheBestScore() {
-    rider::show(PauseTheGame, false);
-    rider::show(BestScore, true);
-    rider::setText(BestDistanceText, 1, std::to_string(score));
+    common::show(PauseTheGame, false);
+    common::show(BestScore, true);
+    common::setText(BestDistanceText, 1, std::to_string(score));
     co_await eng::Wait{2.0f};
-    rider::show(BestScore, false);
-    rider::fillPanel({GameOverImage, ScoreText, CoinText, BestDistanceText}, std::to_string(coins),
+    common::show(BestScore, false);
+    rider::fillPanel(parts_, std::to_string(coins),
                      std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
 }
 

@@ -6,7 +6,8 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
-#include "game/rider/RiderSteps.h"
+#include "game/common/RefActions.h"
+#include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::duel {
@@ -24,22 +25,22 @@ constexpr float kTurnRate = 5.0f;
 } // namespace
 
 float DuelMov::wheelieSpeed(int select, float current) {
-    constexpr float kBySelect[8] = {10.0f, 7.0f, 8.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f};
-    return select >= 0 && select < 8 ? kBySelect[select] : current;
+    const Bike* bike = bikeAt(select);
+    return bike ? bike->duelWheelieSpeed : current;
 }
 
 void DuelMov::TheWheeliePart() {
     if (isTele || isboost) return;
     if (!iswheelie) {
-        rider::setPitch(VehicleSound, 1.0f);
-        rider::showObjectOf(SpeedWarp, false);
+        common::setPitch(VehicleSound, 1.0f);
+        common::showObjectOf(SpeedWarp, false);
         speed = kCruiseSpeed;
         SteerMultiplier = isandroid ? kGainTilt : kGainTouch;
         return;
     }
-    rider::showObjectOf(SpeedWarp, true);
+    common::showObjectOf(SpeedWarp, true);
     speed = wheelieSpeed(store().getInt(keys::kSelect), speed);
-    rider::setPitch(VehicleSound, 1.3f);
+    common::setPitch(VehicleSound, 1.3f);
     SteerMultiplier = isandroid ? kWheelieGainTilt : kWheelieGainTouch;
 }
 

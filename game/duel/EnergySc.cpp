@@ -6,16 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
-#include "game/rider/RiderSteps.h"
-#include "game/menus/GuiController.h"
+#include "game/common/RefActions.h"
+#include "game/common/ShownNumber.h"
+#include "game/scenes/SceneTable.h"
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::duel {
 
-using rider::play;
-using rider::setText;
-using rider::show;
+using common::play;
+using common::setText;
+using common::show;
 
 void EnergySc::findPlayer() {
     eng::GameObject* o = findWithTag("Player");
@@ -45,7 +46,7 @@ void EnergySc::clockStep() {
     DuelMov* rider = thePlayer.get();
     if (!rider || rider->isdead) return;
     TheTime -= time().deltaTime;
-    setText(TimeText, rider::shown(TheTime));
+    setText(TimeText, common::shown(TheTime));
     if (TheTime <= 0.0f) rider->isdead = true;
 }
 
@@ -115,7 +116,7 @@ void EnergySc::MainMenu() {
     play(menuEffect);
     engine().time().timeScale = 1.0f;
     engine().audio().masterVolume = 1.0f;
-    engine().loadScene(GuiController::kMenuScene);
+    engine().loadScene(kMenuScene);
 }
 
 void EnergySc::MusicToggle() {

@@ -5,7 +5,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/EnergySc.h"
-#include "game/endless/RiderCrash.h"
+#include "game/rider/RiderCrash.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::duel {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/levels/LevelScene.h"
 #include "game/scenes/menu/MenuScene.h"
@@ -22,6 +23,7 @@ constexpr std::array kScenes{
     SceneEntry{levelScene(6), "level 6", scenes::levels::buildLevel<6>},
     SceneEntry{kEndlessScene, "endless desert", buildEndlessDesertScene},
     SceneEntry{kEndlessNightScene, "endless night", buildEndlessNightScene},
+    SceneEntry{kArenaScene, "arena", scenes::arena::buildArenaScene},
     SceneEntry{kRoadWorkshopScene, "road workshop", buildWorkshopScene},
 };
 

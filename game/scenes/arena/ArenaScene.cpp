@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/EnergySc.h"
@@ -83,7 +82,5 @@ void buildArenaScene(eng::Scene& scene) {
     eng::GameObject& sounds = scene.create("MatchSounds");
     bindMatch(hud, addMatch(hud, sounds));
 }
-
-void registerArenaScene(eng::Engine& engine) { engine.registerScene(kArenaScene, "arena", buildArenaScene); }
 
 } // namespace game::scenes::arena
