@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -32,6 +33,10 @@ constexpr float kLeadMax = 30.0f;
 /// Within this angle the bike rides straight; wheelie on straights clear this far.
 constexpr float kDeadBand = 4.0f;
 constexpr float kWheelieClear = 90.0f;
+/// Score bonus of keeping last frame's heading.
+constexpr float kKeepBonus = 10.0f;
+/// Roaming: the far side of the floor, this far from its middle.
+constexpr float kRoamRadius = 90.0f;
 
 bool endsTheMatch(const eng::GameObject& o) {
     return o.compareTag("obstacle") || o.compareTag("Enemy") || o.compareTag("gameover");
@@ -66,6 +71,13 @@ float edgeDistance(Vec3 p, Vec3 dir) {
     axis(p.x, dir.x);
     axis(p.z, dir.z);
     return std::max(best, 0.0f);
+}
+
+/// With nobody to hunt: the far side of the floor, across the middle.
+Vec3 roamPoint(Vec3 at, Vec3 forward) {
+    Vec3 across = flat(-at);
+    if (glm::length(Vec3(at.x, 0.0f, at.z)) < 20.0f) across = forward; // in the middle: straight on
+    return across * kRoamRadius - Vec3(at.x, 0.0f, at.z);
 }
 
 } // namespace
@@ -131,7 +143,7 @@ ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from
     return c;
 }
 
-float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) const {
+float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) {
     const eng::GameObject* nearest = nullptr;
     float best = 1e9f;
     for (const eng::GameObject* e : scene.findAllWithTag("Enemy")) {
@@ -143,7 +155,8 @@ float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) const 
             nearest = e;
         }
     }
-    if (!nearest) return angleBetween(forward, flat(-at * 1.5f - at)); // nobody about: cross the floor
+    hunting_ = nearest != nullptr;
+    if (!nearest) return angleBetween(forward, flat(roamPoint(at, forward)));
     const Vec3 q = nearest->transform().position();
     const Vec3 heading = flat(nearest->transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
     const Vec3 aim = q + heading * std::clamp(best * 0.5f, kLeadMin, kLeadMax);
@@ -158,25 +171,26 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     const float reach = std::max(need, kWheelieClear) + 10.0f;
     const float hunt = huntAngle(scene, at, forward);
 
-    // The heading chosen last frame, seen from the bike's heading now: sticking to it keeps
-    // the bike from swaying between two ways round a block.
+    // The heading chosen last frame, seen from the bike's heading now, is weighed too and
+    // preferred a little: the bike keeps to one way round a block instead of swaying.
     const float previous = havePrevious_ ? angleBetween(forward, previousHeading_) : 0.0f;
     float bestOffset = 0.0f, bestScore = -1e9f;
     Clearance ahead;
-    for (float offset : kFan) {
+    auto weigh = [&](float offset, float bonus) {
         const Clearance c = clearance(scene, at, turned(forward, offset), reach);
         if (offset == 0.0f) ahead = c;
-        const float safety = c.distance >= need ? 0.0f : -1000.0f + 10.0f * c.distance;
-        const float score = safety - std::fabs(hunt - offset) - 0.15f * std::fabs(offset) -
-                            0.6f * std::fabs(previous - offset);
+        const float safety = c.distance >= need ? 0.0f : -1000.0f * (1.0f - c.distance / need);
+        const float score = safety - std::fabs(hunt - offset) - 0.15f * std::fabs(offset) + bonus;
         if (score > bestScore) {
             bestScore = score;
             bestOffset = offset;
         }
-    }
+    };
+    for (float offset : kFan) weigh(offset, 0.0f);
+    if (havePrevious_ && std::fabs(previous) <= kFan[std::size(kFan) - 1]) weigh(previous, kKeepBonus);
     // Nothing clear and an opponent's trail just ahead: jump it.
     wantJump_ = bestScore < -500.0f && ahead.trail && ahead.distance < groundSpeed * 0.5f + 2.0f;
-    wantWheelie_ = !wantJump_ && ahead.distance > kWheelieClear && std::fabs(hunt) < 10.0f;
+    wantWheelie_ = !wantJump_ && hunting_ && ahead.distance > kWheelieClear && std::fabs(hunt) < 10.0f;
     const float turnRate = 5.0f * rider.SteerMultiplier * scene.engine().store().getFloat(keys::kSteer);
     // Between two clear headings of the fan, the hunt itself.
     const bool huntClear = std::fabs(hunt - bestOffset) < 14.0f && bestScore > -500.0f;

@@ -60,7 +60,7 @@ private:
     void ride(eng::Scene& scene, const eng::GameObject& riderObject, const duel::DuelMov& rider);
     [[nodiscard]] Clearance clearance(eng::Scene& scene, eng::Vec3 from, eng::Vec3 dir, float reach) const;
     /// The heading (degrees from the bike's, positive to its right) the hunt wants.
-    [[nodiscard]] float huntAngle(eng::Scene& scene, eng::Vec3 at, eng::Vec3 forward) const;
+    [[nodiscard]] float huntAngle(eng::Scene& scene, eng::Vec3 at, eng::Vec3 forward);
     /// Holds the button towards `offsetDegrees`; `turnRate` is degrees per second at h = 1.
     void steer(float offsetDegrees, float h, float turnRate);
 
@@ -75,6 +75,7 @@ private:
     bool restarted_ = false;
     eng::Vec3 previousHeading_{0.0f, 0.0f, 1.0f}; ///< world heading chosen last frame
     bool havePrevious_ = false;
+    bool hunting_ = false; ///< an opponent is about
     bool wantLeft_ = false, wantRight_ = false, wantWheelie_ = false, wantJump_ = false;
 };
 
