@@ -8,10 +8,13 @@
 
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
+#include "engine/components/Slider.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/store/SqliteStore.h"
+#include "game/autopilot/ArenaAutopilot.h"
 #include "game/autopilot/EndlessAutopilot.h"
+#include "game/duel/DuelMov.h"
 #include "game/endless/MoveMentEndless.h"
 #include "game/menus/Shop.h"
 #include "game/scenes/SceneTable.h"
@@ -183,6 +186,48 @@ TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave)
             }
         }
     }
+}
+
+TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem)
+{
+    test::TempDir dir;
+    Launch game(dir / "save.db");
+    game.run(2);
+    ASSERT_TRUE(game.tap("TabMultiplayer"));
+    game.run(1);
+    ASSERT_TRUE(game.tap("ArenaStart"));
+    game.run(1);
+    ASSERT_EQ(game.scene().buildIndex(), game::kArenaScene);
+    game.run(1); // the first frame: the rider starts before the match reads the slider
+    EXPECT_FLOAT_EQ(game.store->getFloat(keys::kSteer), 2.0f);
+    EXPECT_FLOAT_EQ(game.scene().findIncludingHidden("SensitivitySlider")->get<eng::Slider>()->value, 2.0f);
+    game::autopilot::ArenaAutopilot pilot;
+    game.engine->addInputSource(pilot);
+    game.run(1);
+    eng::GameObject* p = game.scene().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    game::duel::DuelMov& rider = *p->get<game::duel::DuelMov>();
+    EXPECT_FALSE(rider.istutorial) << "the first match's tutorial is tapped away";
+    for (int i = 0; i < 3601 && !rider.isdead; ++i) game.run(1);
+    ASSERT_TRUE(rider.isdead);
+    const int kills = game.store->getInt(keys::kKills);
+    game.run(60 * 6); // the game-over step banks the match; a new best's banner passes
+    game.engine->removeInputSource(pilot);
+    const bool newBest = rider.score > 0;
+    EXPECT_EQ(game.store->getInt(keys::kKills), kills + rider.score);
+    EXPECT_EQ(game.store->getInt(keys::kBestKills), rider.score);
+    EXPECT_EQ(game.coins(), rider.coins + (newBest ? 300 : 0));
+    EXPECT_EQ(game.store->getInt(keys::kEnergy), 10) << "no mode spends a life";
+
+    bool tapped = false;
+    for (int i = 0; i < 60 * 20 && !tapped; ++i) {
+        tapped = game.tap("MenuButton");
+        if (!tapped) game.run(1);
+    }
+    ASSERT_TRUE(tapped) << "no game-over panel with a menu button";
+    game.run(2);
+    ASSERT_EQ(game.scene().buildIndex(), game::kMenuScene);
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(game.coins()));
 }
 
 } // namespace

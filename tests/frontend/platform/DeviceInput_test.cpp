@@ -10,7 +10,10 @@
 #include "engine/components/UiRect.h"
 #include "engine/platform/ButtonBindings.h"
 #include "engine/platform/DeviceInput.h"
+#include "engine/platform/NamedButtons.h"
 #include "engine/platform/TiltEmulator.h"
+#include "engine/ui/UiLayout.h"
+#include "game/scenes/arena/ArenaScene.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -83,6 +86,45 @@ TEST(DeviceInput, InASceneWithAJumpButtonSpaceAndPadBJumpAndWStaysWheelie) {
     f.input.padButtonEvent(eng::PadButton::B, true);
     f.frame();
     EXPECT_EQ(f.events, (Events{"WheelieButton release", "WheelieButton click", "JumpButton press"}));
+}
+
+TEST(DeviceInput, TheArenaSensitivitySliderFollowsAFingerAndTheMouse) {
+    Headless h;
+    eng::DeviceInput input{nullptr};
+    h.engine.addInputSource(input);
+    h.store.setInt("begin1", 1);
+    h.store.setFloat("steer", 2.0f);
+    h.engine.screen() = {800, 450};
+    h.load(game::scenes::arena::buildArenaScene, 9);
+    h.run(2);
+    ASSERT_TRUE(eng::tapButton(h.scene(), "PauseButton"));
+    h.run(1);
+    auto* slider = h.scene().find("SensitivitySlider")->get<eng::Slider>();
+    ASSERT_NE(slider, nullptr);
+    eng::UiBox box;
+    for (const eng::UiElement& e : eng::UiLayout::build(h.scene(), h.engine.screen()).elements())
+        if (e.slider == slider) box = e.box;
+    ASSERT_GT(box.w, 0.0f);
+    const float y = box.y + box.h * 0.5f;
+    auto at = [&](float f) { return eng::Vec2(box.x + box.w * f, y); };
+
+    input.fingerEvent(3, eng::DeviceInput::Finger::Down, at(0.5f)); // takes the slider
+    input.fingerEvent(3, eng::DeviceInput::Finger::Move, at(1.5f)); // past its end: the maximum
+    h.run(1);
+    EXPECT_FLOAT_EQ(slider->value, 4.0f);
+    h.run(1);
+    EXPECT_FLOAT_EQ(h.store.getFloat("steer"), 4.0f);
+    input.fingerEvent(3, eng::DeviceInput::Finger::Up, at(0.0f)); // released at the start
+    input.fingerEvent(3, eng::DeviceInput::Finger::Move, at(0.5f)); // no longer held
+    h.run(2);
+    EXPECT_FLOAT_EQ(slider->value, 0.5f);
+    EXPECT_FLOAT_EQ(h.store.getFloat("steer"), 0.5f);
+
+    input.mouseButtonEvent(0, true, at(0.25f), false);
+    input.mouseMoveEvent(at(1.0f / 3.5f), false);
+    input.mouseButtonEvent(0, false, at(1.0f / 3.5f), false);
+    h.run(2);
+    EXPECT_NEAR(h.store.getFloat("steer"), 1.5f, 1e-4f);
 }
 
 TEST(DeviceInput, AKeyHoldsItsButtonAndClicksItWhenLetGo) {
