@@ -32,7 +32,7 @@ int runArena(eng::Engine& engine, const Options& options, std::uint64_t seed, fl
     const long long limit = options.frames > 0 ? options.frames : kMaxRunFrames;
     double totalUs = 0, worstUs = 0;
     long long ran = 0;
-    game::duel::MatchSummary match;
+    game::MatchSummary match;
     while (ran < limit && !engine.quitRequested() && !match.over) {
         const auto t0 = Clock::now();
         engine.frame(dt);
@@ -41,7 +41,7 @@ int runArena(eng::Engine& engine, const Options& options, std::uint64_t seed, fl
         worstUs = std::max(worstUs, us);
         ++ran;
         if (!engine.scene()) break;
-        match = game::duel::summariseMatch(*engine.scene());
+        match = game::summariseMatch(*engine.scene());
     }
     if (match.over) engine.frame(dt); // the game-over step stores the match's totals
     std::printf("seed=%llu scene=%d frames=%lld kills=%d coins=%d end=%s frame_us_mean=%.1f frame_us_worst=%.1f\n",
@@ -79,7 +79,7 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     eng::RecordingGui gui;
     engine.setGui(&gui);
-    if (engine.scene() && game::duel::summariseMatch(*engine.scene()).hasRider) {
+    if (engine.scene() && game::summariseMatch(*engine.scene()).hasRider) {
         const int status = runArena(engine, options, seed, dt);
         engine.setGui(nullptr);
         return status;

@@ -101,7 +101,7 @@ void ArenaAutopilot::poll(eng::Engine& engine) {
     if (scene != scene_) resetFor(scene);
     if (!scene) return;
     eng::GameObject* riderObject = scene->findWithTag("Player");
-    auto* rider = riderObject ? riderObject->get<duel::DuelMov>() : nullptr;
+    auto* rider = riderObject ? riderObject->get<DuelMov>() : nullptr;
     if (!rider || !rider->started()) return; // not the arena, or not yet started
     const float realSeconds = engine.time().unscaledDeltaTime;
     if (rider->isdead) overSeconds_ += realSeconds;
@@ -121,7 +121,7 @@ void ArenaAutopilot::poll(eng::Engine& engine) {
     jump_.set(*scene, wantJump_);
 }
 
-void ArenaAutopilot::handleScreens(eng::Scene& scene, const duel::DuelMov& rider, float) {
+void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, float) {
     if (rider.istutorial) tapButton(scene, "TutorialButton");
     if (rider.isandroid) tapButton(scene, "ControlsButton");
     if (rider.isdead && options_.restartAfterMatch && !restarted_ && overSeconds_ >= options_.restartDelaySeconds)
@@ -163,7 +163,7 @@ float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) {
     return angleBetween(forward, flat(aim - at));
 }
 
-void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject, const duel::DuelMov& rider) {
+void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider) {
     const Vec3 at = riderObject.transform().position();
     const Vec3 forward = flat(riderObject.transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
     const float groundSpeed = std::max(rider.speed * rider.speed, 25.0f);

@@ -23,7 +23,7 @@ class GameObject;
 class Scene;
 } // namespace eng
 
-namespace game::duel {
+namespace game {
 class DuelMov;
 }
 
@@ -56,8 +56,8 @@ public:
 private:
     void resetFor(eng::Scene* scene);
     void releaseAll();
-    void handleScreens(eng::Scene& scene, const duel::DuelMov& rider, float realSeconds);
-    void ride(eng::Scene& scene, const eng::GameObject& riderObject, const duel::DuelMov& rider);
+    void handleScreens(eng::Scene& scene, const DuelMov& rider, float realSeconds);
+    void ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider);
     [[nodiscard]] Clearance clearance(eng::Scene& scene, eng::Vec3 from, eng::Vec3 dir, float reach) const;
     /// The heading (degrees from the bike's, positive to its right) the hunt wants.
     [[nodiscard]] float huntAngle(eng::Scene& scene, eng::Vec3 at, eng::Vec3 forward);

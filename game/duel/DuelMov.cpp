@@ -13,7 +13,7 @@
 #include "game/rider/RiderSteps.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::duel {
+namespace game {
 
 void DuelMov::start() {
     controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
@@ -78,4 +78,4 @@ void DuelMov::ShowFfullAds() {
     RequestFull();
 }
 
-} // namespace game::duel
+} // namespace game

@@ -37,7 +37,7 @@ class BoxVolume;
 class CharacterMover;
 } // namespace eng
 
-namespace game::duel {
+namespace game {
 
 /// The duel rider: start-up, input, turning motion, jump, pickups, crash and game over.
 class DuelMov : public eng::Behaviour {
@@ -164,4 +164,4 @@ private:
     rider::RiderParts parts_ = rider::partsOf(*this);
 };
 
-} // namespace game::duel
+} // namespace game

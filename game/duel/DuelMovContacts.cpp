@@ -12,7 +12,7 @@
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::duel {
+namespace game {
 
 namespace {
 
@@ -124,4 +124,4 @@ eng::Routine DuelMov::TheBestScore() {
                      std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
 }
 
-} // namespace game::duel
+} // namespace game

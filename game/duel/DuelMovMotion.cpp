@@ -10,7 +10,7 @@
 #include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::duel {
+namespace game {
 
 namespace {
 
@@ -58,4 +58,4 @@ void DuelMov::TheMove() {
     if (controller) controller->move(moveDirection * dt);
 }
 
-} // namespace game::duel
+} // namespace game

@@ -12,7 +12,7 @@
 #include "game/state/Purse.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::duel {
+namespace game {
 
 using common::play;
 using common::setText;
@@ -169,4 +169,4 @@ void EnergySc::BuyTheEnergy() {
     play(PowerUpSound);
 }
 
-} // namespace game::duel
+} // namespace game

@@ -19,7 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-namespace game::duel {
+namespace game {
 
 class DuelMov;
 
@@ -80,4 +80,4 @@ private:
     void showGameOverIfDead();
 };
 
-} // namespace game::duel
+} // namespace game

@@ -8,7 +8,7 @@
 #include "game/rider/RiderCrash.h"
 #include "game/state/StoredKeys.h"
 
-namespace game::duel {
+namespace game {
 
 namespace {
 
@@ -37,4 +37,4 @@ MatchSummary summariseMatch(const eng::Scene& scene) {
     return s;
 }
 
-} // namespace game::duel
+} // namespace game

@@ -6,7 +6,7 @@ namespace eng {
 class Scene;
 }
 
-namespace game::duel {
+namespace game {
 
 struct MatchSummary {
     bool hasRider = false; ///< the scene holds a duel rider
@@ -22,4 +22,4 @@ struct MatchSummary {
 /// Read it in the frame the match ends: the game-over step adds the kill score to "Kills".
 [[nodiscard]] MatchSummary summariseMatch(const eng::Scene& scene);
 
-} // namespace game::duel
+} // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
-namespace game::duel {
+namespace game {
 
 namespace {
 
@@ -59,4 +59,4 @@ void TheTrail::onTriggerEnter2D(eng::GameObject& other) {
     if (other.name().starts_with("FoodPrefab")) destroy(other);
 }
 
-} // namespace game::duel
+} // namespace game

@@ -18,7 +18,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
-namespace game::duel {
+namespace game {
 
 class TheTrail : public eng::Behaviour {
 public:
@@ -53,4 +53,4 @@ private:
     std::size_t count_ = 0;
 };
 
-} // namespace game::duel
+} // namespace game

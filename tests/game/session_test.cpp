@@ -206,7 +206,7 @@ TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem)
     game.run(1);
     eng::GameObject* p = game.scene().findWithTag("Player");
     ASSERT_NE(p, nullptr);
-    game::duel::DuelMov& rider = *p->get<game::duel::DuelMov>();
+    game::DuelMov& rider = *p->get<game::DuelMov>();
     EXPECT_FALSE(rider.istutorial) << "the first match's tutorial is tapped away";
     for (int i = 0; i < 3601 && !rider.isdead; ++i) game.run(1);
     ASSERT_TRUE(rider.isdead);

@@ -14,7 +14,6 @@ namespace game::scenes::arena {
 namespace {
 
 using eng::Vec3;
-using duel::DuelMov;
 
 void bindControls(const Hud& hud, DuelMov& m) {
     eng::Ref<DuelMov> r(&m);
@@ -62,10 +61,10 @@ eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const e
     return model;
 }
 
-duel::TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) {
+TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) {
     eng::GameObject& o = s.create("Trail", &rider);
     o.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -1.6f}); // behind the rear wheel
-    auto& t = o.add<duel::TheTrail>();
+    auto& t = o.add<TheTrail>();
     t.tailPrefab = segmentTemplate(kit, kPlayerTrail, false);
     t.isenemy = false;
     return t;

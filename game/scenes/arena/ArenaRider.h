@@ -8,10 +8,10 @@
 #include "game/scenes/endless/Pieces.h"
 #include "game/scenes/arena/ArenaHud.h"
 
-namespace game::duel {
+namespace game {
 class DuelMov;
 class TheTrail;
-} // namespace game::duel
+} // namespace game
 
 namespace game::scenes::arena {
 
@@ -23,8 +23,8 @@ inline constexpr eng::Vec4 kPlayerTrail{0.2f, 1.5f, 1.9f, 1.0f};
 
 struct ArenaRider {
     eng::GameObject* object = nullptr;
-    duel::DuelMov* move = nullptr;
-    duel::TheTrail* trail = nullptr;
+    DuelMov* move = nullptr;
+    TheTrail* trail = nullptr;
     eng::GameObject* camera = nullptr;
     eng::GameObject* crashRig = nullptr;
 };

@@ -18,7 +18,6 @@ namespace game::scenes::arena {
 
 namespace {
 
-using duel::EnergySc;
 
 /// The match controller beside the HUD, wired to the panels and bound to its buttons. It
 /// is added after the rider, whose start-up writes "steer" on a first run.

@@ -19,7 +19,7 @@ void DuelWorld::build(eng::Scene& s, const Options& o) {
     riderObject = &r;
     r.add<eng::CharacterMover>().center = {0.0f, 1.0f, 0.0f};
     r.add<eng::BoxVolume>(eng::Vec3(1.0f, 1.2f, 2.0f), eng::Vec3(0.0f, 0.7f, 0.0f));
-    rider = &r.add<game::duel::DuelMov>();
+    rider = &r.add<game::DuelMov>();
     r.add<game::GAds>().MyAppId = "test-unit";
     eng::GameObject& canvas = s.create("Canvas");
     wireRider(s, canvas);
@@ -40,7 +40,7 @@ void DuelWorld::wireRider(eng::Scene& s, eng::GameObject& canvas) {
         return eng::Ref<eng::ParticleEffect>(&g.add<eng::ParticleEffect>());
     };
     auto sound = [&](const char* name) { return eng::Ref<eng::AudioSource>(&s.create(name, &r).add<eng::AudioSource>()); };
-    game::duel::DuelMov& m = *rider;
+    game::DuelMov& m = *rider;
     m.TheModel = object("Model", true, &r);
     m.SpeedWarp = effect("SpeedWarp", false);
     m.VehicleSound = sound("VehicleSound");
@@ -74,8 +74,8 @@ void DuelWorld::wireRider(eng::Scene& s, eng::GameObject& canvas) {
 
 void DuelWorld::wireMatch(eng::Scene& s, eng::GameObject& canvas) {
     eng::GameObject& holder = s.create("Match", &canvas);
-    match = &holder.add<game::duel::EnergySc>();
-    game::duel::EnergySc& e = *match;
+    match = &holder.add<game::EnergySc>();
+    game::EnergySc& e = *match;
     auto object = [&](const char* name, bool on) {
         eng::GameObject& g = s.create(name, &canvas);
         g.setActive(on);

@@ -23,8 +23,8 @@ struct DuelWorld {
     Headless h;
     eng::ScriptedInput script;
     eng::SimulatedInterstitials ads{h.engine, {0.0f, true}};
-    game::duel::DuelMov* rider = nullptr;
-    game::duel::EnergySc* match = nullptr;
+    game::DuelMov* rider = nullptr;
+    game::EnergySc* match = nullptr;
     eng::GameObject* riderObject = nullptr;
 
     struct Options {

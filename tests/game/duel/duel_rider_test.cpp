@@ -15,7 +15,7 @@ using testing_support::DuelWorld;
 TEST(DuelStartup, FirstRunShowsTheTutorialAndASecondRiderSeesBegin1Taken) {
     DuelWorld w({.firstRun = true, .withMatch = false}); // the match's sound step sets the volume too
     w.run(3);
-    game::duel::DuelMov& r = *w.rider;
+    game::DuelMov& r = *w.rider;
     EXPECT_TRUE(r.istutorial);
     EXPECT_FLOAT_EQ(w.timeScale(), 0.2f);
     EXPECT_FLOAT_EQ(w.h.engine.audio().masterVolume, 0.0f);

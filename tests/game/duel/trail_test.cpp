@@ -18,13 +18,13 @@ constexpr int kTrailLayer = 5;
 struct TrailWorld {
     Headless h;
     eng::GameObject* carrier = nullptr;
-    game::duel::TheTrail* trail = nullptr;
+    game::TheTrail* trail = nullptr;
 
     TrailWorld() {
         h.load([this](eng::Scene& s) {
             s.physics().setLayersMeet(kTrailLayer, kTrailLayer, false);
             carrier = &s.create("Carrier");
-            trail = &carrier->add<game::duel::TheTrail>();
+            trail = &carrier->add<game::TheTrail>();
             trail->tailPrefab = eng::makePrefab("Segment", [](eng::Scene& sc) -> eng::GameObject& {
                 eng::GameObject& g = sc.create("Segment");
                 g.setTag("Player");
