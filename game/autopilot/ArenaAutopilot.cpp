@@ -18,7 +18,7 @@ namespace {
 using eng::Vec3;
 
 /// Headings weighed each frame, degrees from the bike's own (positive: to its right).
-constexpr float kFan[] = {-100.0f, -70.0f, -45.0f, -28.0f, -14.0f, 0.0f, 14.0f, 28.0f, 45.0f, 70.0f, 100.0f};
+constexpr float kFan[] = {-100.0f, -60.0f, -30.0f, -14.0f, 0.0f, 14.0f, 30.0f, 60.0f, 100.0f};
 /// The sweep: a sphere a little wider than the bike, at the height of trail posts.
 constexpr float kSweepRadius = 1.0f;
 constexpr float kSweepHeight = 0.7f;
@@ -168,7 +168,7 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     const Vec3 forward = flat(riderObject.transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
     const float groundSpeed = std::max(rider.speed * rider.speed, 25.0f);
     const float need = groundSpeed * kClearSeconds + kClearMargin;
-    const float reach = std::max(need, kWheelieClear) + 10.0f;
+    const float reach = need + 10.0f; // straight ahead: far enough to judge a wheelie
     const float hunt = huntAngle(scene, at, forward);
 
     // The heading chosen last frame, seen from the bike's heading now, is weighed too and
@@ -177,7 +177,7 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     float bestOffset = 0.0f, bestScore = -1e9f;
     Clearance ahead;
     auto weigh = [&](float offset, float bonus) {
-        const Clearance c = clearance(scene, at, turned(forward, offset), reach);
+        const Clearance c = clearance(scene, at, turned(forward, offset), offset == 0.0f ? kWheelieClear + 10.0f : reach);
         if (offset == 0.0f) ahead = c;
         const float safety = c.distance >= need ? 0.0f : -1000.0f * (1.0f - c.distance / need);
         const float score = safety - std::fabs(hunt - offset) - 0.15f * std::fabs(offset) + bonus;
