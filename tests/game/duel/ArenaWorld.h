@@ -31,6 +31,8 @@ struct ArenaWorld {
     /// `blockCount` random blocks; game time starts at `startTime` (a menu shown before).
     explicit ArenaWorld(int blockCount = 20, double startTime = 30.0) {
         h.engine.time().time = startTime;
+        h.store.setInt("begin1", 1); // a later match: no tutorial holding the time scale at 0.2
+        h.store.setFloat("steer", 2.0f);
         h.load([this, blockCount](eng::Scene& s) { build(s, blockCount); }, 9);
     }
 

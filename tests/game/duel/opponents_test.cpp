@@ -39,14 +39,29 @@ TEST(EnemyAi, KillPaysTheRiderOnceAndRemovesTheOpponent) {
     EXPECT_FALSE(opp);
 }
 
-TEST(EnemyAi, RiderDrivingIntoTheOpponentKillsItThroughItsTrigger) {
+TEST(EnemyAi, AnOpponentTouchingThePlayersTrailDiesButTheRiderDrivingIntoItCrashes) {
     ArenaWorld w;
     game::EnemyAi& ai = w.opponent(Vec3(0, 0, 0), 0.0f);
     const eng::ObjectRef opp(&ai.object());
     w.run(2);
-    w.rider->transform().setPosition(ai.transform().position());
+    eng::GameObject& segment = w.scene().create("TrailSegment"); // the player's trail: tag "Player"
+    segment.setTag("Player");
+    segment.add<eng::BoxVolume>(eng::Vec3(0.7f, 1.3f, 0.7f)).setTrigger(true);
+    segment.transform().setPosition(Vec3(50, 0.65f, 50));
+    w.run(1);
+    segment.transform().setPosition(ai.transform().position() + Vec3(0, 0.65f, 0));
     w.run(2);
     EXPECT_FALSE(opp);
+    EXPECT_EQ(w.duel->score, 1);
+
+    // The rider itself meeting an opponent crashes first (it was built first) and counts nothing.
+    game::EnemyAi& other = w.opponent(Vec3(20, 0, 0), 0.0f);
+    const eng::ObjectRef second(&other.object());
+    w.run(2);
+    w.rider->transform().setPosition(other.transform().position());
+    w.run(2);
+    EXPECT_TRUE(w.duel->isdead);
+    EXPECT_TRUE(second);
     EXPECT_EQ(w.duel->score, 1);
 }
 
