@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/duel/trailSuicide.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void TheTrail::layNew(eng::Vec3 at) {
     eng::GameObject& copy = scene().instantiate(tailPrefab, at);
     if (isenemy) {
         copy.transform().setRotation(TheHolder->transform().rotation());
+        if (auto* follower = copy.get<trailSuicide>()) follower->theplayer = TheHolder;
     } else {
         copy.transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     }

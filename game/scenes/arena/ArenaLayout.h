@@ -11,8 +11,8 @@ namespace game::scenes::arena {
 
 inline constexpr float kFloorSize = 240.0f;
 inline constexpr float kHalf = kFloorSize * 0.5f;
-/// The rider starts near the south edge, facing north (+z).
-inline constexpr eng::Vec3 kRiderStart{0.0f, 0.0f, -80.0f};
+/// The rider starts near the south edge, facing north (+z), outside the chooser's reach.
+inline constexpr eng::Vec3 kRiderStart{0.0f, 0.0f, -105.0f};
 /// The chooser spawns opponents within +-100 of this spot on x and z.
 inline constexpr eng::Vec3 kChooserAt{0.0f, 0.0f, 10.0f};
 

@@ -90,16 +90,18 @@ void addLook(eng::Scene& scene, const endless::Palette& p) {
     light.intensity = p.sunIntensity;
 }
 
-void addFloor(eng::Scene& scene, const endless::Kit& kit) {
+eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit) {
     eng::GameObject& floor = endless::meshObject(scene, "ArenaFloor", nullptr,
                                                        share(eng::shapes::quad({kFloorSize, kFloorSize})),
                                                        kit.mats.road);
     floor.add<eng::BoxVolume>(Vec3(kFloorSize, 1.0f, kFloorSize), Vec3(0.0f, -0.5f, 0.0f));
     endless::meshObject(scene, "ArenaGrid", &floor, share(gridLines()), kit.mats.glow);
     endless::meshObject(scene, "ArenaEdges", &floor, share(edges()), kit.mats.glow);
+    return floor;
 }
 
-void addBlocks(eng::Scene& scene, const endless::Kit& kit) {
+std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const endless::Kit& kit) {
+    std::vector<eng::GameObject*> out;
     int i = 0;
     for (const Block& b : kBlocks) {
         eng::GameObject& o = endless::meshObject(scene, "Block" + std::to_string(i++), nullptr,
@@ -107,7 +109,9 @@ void addBlocks(eng::Scene& scene, const endless::Kit& kit) {
                                                        b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
         o.setTag("obstacle");
         o.add<eng::BoxVolume>(b.size);
+        out.push_back(&o);
     }
+    return out;
 }
 
 } // namespace game::scenes::arena

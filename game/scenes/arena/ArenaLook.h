@@ -2,6 +2,8 @@
 // The arena's look and solid ground: a neon night over a dark floor with a glowing grid,
 // glowing edges that say "the floor ends here", and solid blocks tagged "obstacle". The
 // kit (materials, palette) is the endless run's, so both modes look like one game.
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "game/scenes/endless/Pieces.h"
 
@@ -12,8 +14,8 @@ namespace game::scenes::arena {
 /// Sky, fog and sun.
 void addLook(eng::Scene& scene, const endless::Palette& palette);
 /// The floor (one solid volume, top at y = 0), its grid and its edges.
-void addFloor(eng::Scene& scene, const endless::Kit& kit);
+eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit);
 /// The solid blocks of ArenaLayout.h.
-void addBlocks(eng::Scene& scene, const endless::Kit& kit);
+std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const endless::Kit& kit);
 
 } // namespace game::scenes::arena

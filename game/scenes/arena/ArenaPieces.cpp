@@ -5,6 +5,7 @@
 #include "engine/components/Renderer.h"
 #include "engine/components/Shapes.h"
 #include "engine/physics/BoxVolume.h"
+#include "game/duel/trailSuicide.h"
 #include "game/scenes/arena/ArenaLayout.h"
 
 namespace game::scenes::arena {
@@ -59,6 +60,7 @@ eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool oppon
                                v.setLayer(kTrailLayer);
                                g.add<eng::MeshHolder>().mesh = mesh;
                                g.add<eng::Renderer>().material = glow;
+                               if (opponent) g.add<trailSuicide>(); // goes with its opponent
                                return g;
                            });
 }

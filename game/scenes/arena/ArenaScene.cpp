@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "game/duel/DuelMov.h"
@@ -10,6 +11,7 @@
 #include "game/scenes/arena/ArenaHud.h"
 #include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaLook.h"
+#include "game/scenes/arena/ArenaOpponents.h"
 #include "game/scenes/arena/ArenaPieces.h"
 #include "game/scenes/arena/ArenaRider.h"
 #include "game/scenes/RiderKit.h"
@@ -54,13 +56,16 @@ void bindMatch(const Hud& hud, EnergySc& e) {
     hud.closeOffer->bindClick([m] { if (m) m->CancelAd(); });
 }
 
-void addWaypoints(eng::Scene& s) {
+std::vector<eng::ObjectRef> addWaypoints(eng::Scene& s) {
+    std::vector<eng::ObjectRef> out;
     eng::GameObject& holder = s.create("Waypoints");
     int i = 0;
     for (const eng::Vec3& p : kWaypoints) {
         eng::GameObject& w = s.create("Waypoint" + std::to_string(i++), &holder);
         w.transform().setLocalPosition(p);
+        out.emplace_back(&w);
     }
+    return out;
 }
 
 } // namespace
@@ -73,13 +78,15 @@ void buildArenaScene(eng::Scene& scene) {
 
     addLook(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
-    addFloor(scene, *kit);
-    addBlocks(scene, *kit);
+    eng::GameObject& floor = addFloor(scene, *kit);
+    const std::vector<eng::GameObject*> blocks = addBlocks(scene, *kit);
+    buildNavMesh(scene, floor, blocks);
     addPickups(scene, *kit);
-    addWaypoints(scene);
-    buildRider(scene, *kit, kRiderStart, hud);
+    const std::vector<eng::ObjectRef> waypoints = addWaypoints(scene);
+    buildRider(scene, *kit, kRiderStart, hud); // before the opponents: its crash is told first
     eng::GameObject& sounds = scene.create("MatchSounds");
     bindMatch(hud, addMatch(hud, sounds));
+    addOpponents(scene, *kit, waypoints);
 }
 
 } // namespace game::scenes::arena

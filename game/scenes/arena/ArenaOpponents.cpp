@@ -1,0 +1,84 @@
+#include "game/scenes/arena/ArenaOpponents.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/physics/BoxVolume.h"
+#include "game/duel/EnemyAi.h"
+#include "game/duel/TheTrail.h"
+#include "game/duel/the.h"
+#include "game/models/Models.h"
+#include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/arena/ArenaPieces.h"
+
+namespace game::scenes::arena {
+
+namespace {
+
+using eng::Vec3;
+using eng::Vec4;
+
+/// One opponent's look: its bike and its trail's colour.
+struct Rival {
+    int bike;
+    Vec4 trail;
+};
+constexpr std::array<Rival, 4> kRivals{{
+    {0, {2.0f, 0.25f, 0.2f, 1.0f}},  // red
+    {2, {2.0f, 1.1f, 0.1f, 1.0f}},   // orange
+    {5, {0.35f, 1.9f, 0.35f, 1.0f}}, // green
+    {7, {1.8f, 0.3f, 1.9f, 1.0f}},   // magenta
+}};
+
+void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const endless::Kit& kit) {
+    eng::GameObject& bike = endless::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
+    endless::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
+}
+
+eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {
+    const Rival rival = kRivals[index];
+    const eng::Prefab segment = segmentTemplate(*kit, rival.trail, true);
+    return eng::makePrefab("Opponent", [kit, rival, segment, waypoints, index](eng::Scene& s) -> eng::GameObject& {
+        eng::GameObject& o = s.create("Opponent" + std::to_string(index));
+        o.setTag("Enemy");
+        auto& agent = o.add<eng::NavAgent>();
+        agent.speed = kOpponentSpeed;
+        agent.acceleration = 30.0f;
+        agent.radius = 0.8f;
+        agent.updateRotation = false; // EnemyAi faces its destination itself
+        o.add<eng::BoxVolume>(Vec3(1.2f, 1.4f, 2.2f), Vec3(0.0f, 0.7f, 0.0f)).setTrigger(true);
+        o.add<EnemyAi>().points = waypoints;
+        rivalBody(s, o, rival, *kit);
+        eng::GameObject& trailAt = s.create("Trail", &o);
+        trailAt.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -1.8f});
+        auto& trail = trailAt.add<TheTrail>();
+        trail.tailPrefab = segment;
+        trail.TheHolder = &o;
+        trail.isenemy = true;
+        return o;
+    });
+}
+
+} // namespace
+
+void buildNavMesh(eng::Scene& scene, const eng::GameObject& floor, const std::vector<eng::GameObject*>& blocks) {
+    eng::NavGeometry g;
+    g.addVolumesOf(floor, eng::NavSurface::Walkable);
+    g.addVolumesOf(blocks, eng::NavSurface::Obstacle);
+    if (!scene.navigation().build(g))
+        scene.engine().log().write("arena: no navigation mesh (" + scene.navigation().error() + "); opponents stand still");
+}
+
+void addOpponents(eng::Scene& scene, const endless::Kit& kit, const std::vector<eng::ObjectRef>& waypoints) {
+    auto shared = std::make_shared<endless::Kit>(kit);
+    eng::GameObject& o = scene.create("OpponentChooser");
+    o.transform().setPosition(kChooserAt);
+    auto& chooser = o.add<the>();
+    for (std::size_t i = 0; i < kRivals.size(); ++i) chooser.enemy.push_back(rivalTemplate(shared, i, waypoints));
+}
+
+} // namespace game::scenes::arena
