@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
 #include "game/state/StoredKeys.h"
@@ -28,8 +29,14 @@ constexpr float kEdge = 120.0f - 6.0f;
 constexpr float kClearSeconds = 1.6f;
 constexpr float kClearMargin = 8.0f;
 /// The hunt: aim this far ahead of the nearest opponent, by distance to it.
-constexpr float kLeadMin = 6.0f;
-constexpr float kLeadMax = 30.0f;
+constexpr float kLeadMin = 10.0f;
+constexpr float kLeadMax = 45.0f;
+constexpr float kLeadPerMetre = 0.9f;
+/// Opponents are met where they will be: their paths are looked at over this many seconds,
+/// in steps, and passing closer than kMissBy to one counts as meeting it.
+constexpr float kForesight = 1.6f;
+constexpr float kForesightStep = 0.2f;
+constexpr float kMissBy = 4.5f;
 /// Within this angle the bike rides straight; wheelie on straights clear this far.
 constexpr float kDeadBand = 4.0f;
 constexpr float kWheelieClear = 90.0f;
@@ -143,6 +150,24 @@ ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from
     return c;
 }
 
+float ArenaAutopilot::opponentAhead(eng::Scene& scene, Vec3 at, Vec3 dir, float groundSpeed) const {
+    float nearest = 1e9f;
+    for (const eng::GameObject* e : scene.findAllWithTag("Enemy")) {
+        const eng::NavAgent* agent = e->get<eng::NavAgent>();
+        const Vec3 v = agent ? agent->velocity() : Vec3(0.0f);
+        const Vec3 q = e->transform().position();
+        for (float t = kForesightStep; t <= kForesight + 1e-4f; t += kForesightStep) {
+            Vec3 gap = (q + v * t) - (at + dir * groundSpeed * t);
+            gap.y = 0.0f;
+            if (glm::length(gap) < kMissBy) {
+                nearest = std::min(nearest, groundSpeed * t);
+                break;
+            }
+        }
+    }
+    return nearest;
+}
+
 float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) {
     const eng::GameObject* nearest = nullptr;
     float best = 1e9f;
@@ -159,7 +184,7 @@ float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) {
     if (!nearest) return angleBetween(forward, flat(roamPoint(at, forward)));
     const Vec3 q = nearest->transform().position();
     const Vec3 heading = flat(nearest->transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
-    const Vec3 aim = q + heading * std::clamp(best * 0.5f, kLeadMin, kLeadMax);
+    const Vec3 aim = q + heading * std::clamp(best * kLeadPerMetre, kLeadMin, kLeadMax);
     return angleBetween(forward, flat(aim - at));
 }
 
@@ -177,7 +202,9 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     float bestOffset = 0.0f, bestScore = -1e9f;
     Clearance ahead;
     auto weigh = [&](float offset, float bonus) {
-        const Clearance c = clearance(scene, at, turned(forward, offset), offset == 0.0f ? kWheelieClear + 10.0f : reach);
+        const Vec3 dir = turned(forward, offset);
+        Clearance c = clearance(scene, at, dir, offset == 0.0f ? kWheelieClear + 10.0f : reach);
+        c.distance = std::min(c.distance, opponentAhead(scene, at, dir, groundSpeed));
         if (offset == 0.0f) ahead = c;
         const float safety = c.distance >= need ? 0.0f : -1000.0f * (1.0f - c.distance / need);
         const float score = safety - std::fabs(hunt - offset) - 0.15f * std::fabs(offset) + bonus;

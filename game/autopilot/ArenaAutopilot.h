@@ -59,6 +59,8 @@ private:
     void handleScreens(eng::Scene& scene, const DuelMov& rider, float realSeconds);
     void ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider);
     [[nodiscard]] Clearance clearance(eng::Scene& scene, eng::Vec3 from, eng::Vec3 dir, float reach) const;
+    /// How far along `dir` the bike would meet an opponent where that opponent will be.
+    [[nodiscard]] float opponentAhead(eng::Scene& scene, eng::Vec3 at, eng::Vec3 dir, float groundSpeed) const;
     /// The heading (degrees from the bike's, positive to its right) the hunt wants.
     [[nodiscard]] float huntAngle(eng::Scene& scene, eng::Vec3 at, eng::Vec3 forward);
     /// Holds the button towards `offsetDegrees`; `turnRate` is degrees per second at h = 1.
