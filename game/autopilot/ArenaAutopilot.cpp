@@ -40,6 +40,9 @@ constexpr float kMissBy = 4.5f;
 /// Within this angle the bike rides straight; wheelie on straights clear this far.
 constexpr float kDeadBand = 4.0f;
 constexpr float kWheelieClear = 90.0f;
+/// Jump a trail between these distances ahead (the second in seconds of riding).
+constexpr float kJumpFrom = 3.0f;
+constexpr float kJumpWithin = 0.6f;
 /// Score bonus of keeping last frame's heading.
 constexpr float kKeepBonus = 10.0f;
 /// Roaming: the far side of the floor, this far from its middle.
@@ -215,8 +218,9 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     };
     for (float offset : kFan) weigh(offset, 0.0f);
     if (havePrevious_ && std::fabs(previous) <= kFan[std::size(kFan) - 1]) weigh(previous, kKeepBonus);
-    // Nothing clear and an opponent's trail just ahead: jump it.
-    wantJump_ = bestScore < -500.0f && ahead.trail && ahead.distance < groundSpeed * 0.5f + 2.0f;
+    // An opponent's trail close ahead, too close to turn away from: jump it (a jump
+    // clears a post from about 3 m before it).
+    wantJump_ = ahead.trail && ahead.distance > kJumpFrom && ahead.distance < groundSpeed * kJumpWithin;
     wantWheelie_ = !wantJump_ && hunting_ && ahead.distance > kWheelieClear && std::fabs(hunt) < 10.0f;
     const float turnRate = 5.0f * rider.SteerMultiplier * scene.engine().store().getFloat(keys::kSteer);
     // Between two clear headings of the fan, the hunt itself.
