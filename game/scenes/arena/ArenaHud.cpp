@@ -38,7 +38,7 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
     h.killMessage->color = menus::colors::kYellowText;
     h.killMessage->object().setActive(false);
     h.speedHint = &menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
-                             "LURE THEM INTO YOUR LIGHT TRAIL - KEEP OFF THEIRS", 16).object();
+                             "LIGHTNING: THREE SECONDS AT TOP SPEED", 16).object();
     h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
     h.coins->color = menus::colors::kYellowText;
     eng::GameObject& coinIcon = menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);

@@ -38,6 +38,11 @@ eng::MeshPtr postMesh(eng::Vec4 color) {
 
 } // namespace
 
+void addUnderglow(eng::Scene& s, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color) {
+    auto mesh = std::make_shared<eng::Mesh>(eng::shapes::quad({1.4f, 2.6f}, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)));
+    endless::meshObject(s, "Underglow", &bike, mesh, kit.mats.glow, {0.0f, 0.04f, 0.0f});
+}
+
 void addPickups(eng::Scene& s, const endless::Kit& kit) {
     eng::GameObject& holder = s.create("Pickups");
     for (Vec3 c : kCoinRings) coinRing(s, holder, c, kit);

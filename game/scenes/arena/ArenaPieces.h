@@ -16,6 +16,8 @@ inline constexpr int kTrailLayer = 1;
 inline constexpr eng::Vec3 kSegmentSize{0.5f, 1.3f, 0.5f};
 inline constexpr eng::Vec3 kSegmentVolume{0.7f, 1.3f, 0.7f};
 
+/// A flat glow under a bike in its rider's colour, so a dark bike reads on the dark floor.
+void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color);
 /// Coin rings, discs, speed and magnet pickups, the teleport gate and its target.
 void addPickups(eng::Scene& scene, const endless::Kit& kit);
 /// A trail segment of `color`. The player's segments are tagged "Player" (they kill the

@@ -58,6 +58,7 @@ eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const e
     m.CoinParticles = fx.coin;
     m.FlyEffect = fx.fly;
     m.GameOverObjects = &scenes::rig::crashObjects(s, rider, kit);
+    addUnderglow(s, model, kit, kPlayerTrail); // hidden with the model at a crash
     return model;
 }
 

@@ -16,8 +16,8 @@ class TheTrail;
 namespace game::scenes::arena {
 
 /// The riding camera's place behind and above the bike (rider axes) and its pitch.
-inline constexpr eng::Vec3 kCameraOffset{0.0f, 4.6f, -9.5f};
-inline constexpr float kCameraPitch = 14.0f;
+inline constexpr eng::Vec3 kCameraOffset{0.0f, 3.9f, -8.0f};
+inline constexpr float kCameraPitch = 13.0f;
 /// The player's trail colour.
 inline constexpr eng::Vec4 kPlayerTrail{0.2f, 1.5f, 1.9f, 1.0f};
 
