@@ -1,13 +1,17 @@
 // Light trail: 300 segments then recycling with a constant object count, a paused trail
 // piling at one point (with no pairs between its segments), segments destroyed by someone
 // else never moved, and flat "FoodPrefab" pickups eaten by the 2D trigger handler (called
-// directly: the arena places none).
+// directly: the arena places none), and a killed opponent's segments gone the next frame.
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxVolume.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/duel/EnemyAi.h"
 #include "game/duel/TheTrail.h"
+#include "game/scenes/SceneTable.h"
+#include "game/scenes/arena/ArenaScene.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -96,6 +100,39 @@ TEST(Trail, EatsFlatFoodPickupsOnly) {
     w.trail->onTriggerEnter2D(other);
     EXPECT_TRUE(food.destroyPending());
     EXPECT_FALSE(other.destroyPending());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Trail, AKilledOpponentsSegmentsGoTheNextFrameAndANewOpponentLaysItsOwn) {
+    Headless h;
+    h.store.setInt("begin1", 1);
+    h.store.setFloat("steer", 2.0f);
+    h.load(game::scenes::arena::buildArenaScene, game::kArenaScene);
+    h.run(1);
+    eng::GameObject& rider = *h.scene().findWithTag("Player"); // parked in a corner, out of the way
+    rider.get<eng::CharacterMover>()->setEnabled(false);
+    rider.transform().setPosition({-110.0f, 0.0f, -110.0f});
+    h.run(2 + 300); // the chooser brings three opponents; their trails fill
+    std::vector<eng::GameObject*> opponents = h.scene().findAllWithTag("Enemy");
+    ASSERT_EQ(opponents.size(), 3u);
+    game::EnemyAi& victim = *opponents[0]->get<game::EnemyAi>();
+    game::TheTrail& trail = *opponents[0]->getInChildren<game::TheTrail>();
+    EXPECT_EQ(trail.size(), 300u);
+    std::vector<eng::ObjectRef> segments;
+    for (std::size_t i = 0; i < trail.size(); ++i) segments.emplace_back(trail.segment(i));
+    const std::size_t others = h.scene().findAllWithTag("obstacle").size() - 300;
+
+    victim.onTriggerEnter(*h.scene().findWithTag("Player")); // a kill, as through the player's trail
+    ASSERT_TRUE(victim.hasColide);
+    h.run(1); // the opponent (and its trail object) go at the end of this frame
+    h.run(1); // its segments see the kill and go at the end of the next
+    for (const eng::ObjectRef& s : segments) EXPECT_FALSE(s);
+    // A new opponent takes its place, laying a fresh trail of its own.
+    EXPECT_EQ(h.scene().findAllWithTag("Enemy").size(), 3u);
+    EXPECT_LE(h.scene().findAllWithTag("obstacle").size(), others + 2);
 }
 
 } // namespace
