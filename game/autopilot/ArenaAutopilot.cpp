@@ -94,6 +94,7 @@ Vec3 roamPoint(Vec3 at, Vec3 forward) {
 
 void ArenaAutopilot::resetFor(eng::Scene* scene) {
     scene_ = scene;
+    sceneSerial_ = scene ? scene->loadSerial() : 0;
     for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->forget();
     ads_.reset();
     overSeconds_ = 0.0f;
@@ -108,7 +109,8 @@ void ArenaAutopilot::releaseAll() {
 
 void ArenaAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
-    if (scene != scene_) resetFor(scene);
+    // By load serial, not address: a restarted arena often lands where the old one was freed.
+    if ((scene ? scene->loadSerial() : 0) != sceneSerial_) resetFor(scene);
     if (!scene) return;
     eng::GameObject* riderObject = scene->findWithTag("Player");
     auto* rider = riderObject ? riderObject->get<DuelMov>() : nullptr;

@@ -13,6 +13,8 @@
 // It taps the tutorial away, switches tilt steering back to buttons, and waits out ads
 // like a player. With `restartAfterMatch` (a window run) it presses "RestartButton" on
 // the game-over screen, so matches follow one another.
+#include <cstdint>
+
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "game/autopilot/PilotButtons.h"
@@ -68,6 +70,7 @@ private:
 
     Options options_;
     eng::Scene* scene_ = nullptr;
+    std::uint64_t sceneSerial_ = 0; ///< load serial of the scene the holds belong to
     HeldButton left_{"LeftButton"};
     HeldButton right_{"RightButton"};
     HeldButton wheelie_{"WheelieButton"};

@@ -90,8 +90,7 @@ void EndlessAutopilot::resetFor(const eng::Scene* scene) {
     boosting_ = false;
     overSeconds_ = 0.0f;
     restarted_ = false;
-    ad_ = {};
-    adSeconds_ = 0.0f;
+    ads_.reset();
 }
 
 void EndlessAutopilot::set(eng::Scene& scene, Hold& hold, bool on) {
@@ -120,13 +119,7 @@ void EndlessAutopilot::releaseAll() {
     }
 }
 
-bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) {
-    eng::GameObject* o = scene.find(name);
-    eng::Button* b = o ? o->get<eng::Button>() : nullptr;
-    if (!b || !b->accepting()) return false;
-    b->tap();
-    return true;
-}
+bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) { return tapButton(scene, name); }
 
 void EndlessAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
@@ -153,26 +146,7 @@ void EndlessAutopilot::poll(eng::Engine& engine) {
 }
 
 bool EndlessAutopilot::handleAd(eng::Scene& scene, float realSeconds) {
-    // The overlays and their buttons as engine/ads makes them.
-    const char* close = "AdOverlay/AdCloseButton";
-    eng::GameObject* overlay = scene.find("AdOverlay");
-    if (!overlay) {
-        close = "VideoOverlay/VideoSkipButton";
-        overlay = scene.find("VideoOverlay");
-    }
-    if (!overlay) {
-        ad_ = {};
-        adSeconds_ = 0.0f;
-        return false;
-    }
-    if (ad_.get() != overlay) { // a new ad: the pause starts now
-        ad_ = eng::ObjectRef(overlay);
-        adSeconds_ = 0.0f;
-        return true;
-    }
-    adSeconds_ += realSeconds;
-    if (adSeconds_ >= options_.adDelaySeconds) tap(scene, close);
-    return true;
+    return ads_.handle(scene, realSeconds, options_.adDelaySeconds);
 }
 
 void EndlessAutopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {

@@ -27,6 +27,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/autopilot/PilotButtons.h"
 
 namespace eng {
 class Engine;
@@ -108,8 +109,7 @@ private:
     bool boosting_ = false;
     float overSeconds_ = 0.0f;  ///< real seconds since the run ended
     bool restarted_ = false;
-    eng::ObjectRef ad_;         ///< the ad overlay being waited out
-    float adSeconds_ = 0.0f;    ///< real seconds it has been on screen
+    AdWaiter ads_;              ///< the ad overlay being waited out
 };
 
 } // namespace game::autopilot

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/components/Camera.h"
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/CharacterMover.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/SceneFx.h"
@@ -18,6 +20,45 @@ using endless::Kit;
 using endless::meshObject;
 
 } // namespace
+
+void applyLook(eng::Scene& scene, const endless::Palette& p) {
+    eng::RenderSettings& r = scene.renderSettings;
+    r.skyColor = p.sky;
+    r.fogColor = p.fog;
+    r.ambientColor = p.ambient;
+    r.fog = true;
+    r.fogStart = p.fogStart;
+    r.fogEnd = p.fogEnd;
+    eng::GameObject& sun = scene.create("Sun");
+    sun.transform().setEulerAngles(p.sunEuler);
+    auto& light = sun.add<eng::Light>();
+    light.color = p.sunColor;
+    light.intensity = p.sunIntensity;
+}
+
+eng::GameObject& riderObject(eng::Scene& s, Vec3 start) {
+    eng::GameObject& rider = s.create("Rider");
+    rider.setTag("Player");
+    rider.transform().setPosition(start);
+    auto& mover = rider.add<eng::CharacterMover>();
+    mover.shape = eng::CharacterMover::Shape::Box;
+    mover.height = 1.3f;
+    mover.radius = 0.5f;
+    mover.center = {0.0f, 0.67f, 0.0f};
+    rider.add<eng::BoxVolume>(Vec3(1.0f, 1.2f, 2.0f), Vec3(0.0f, 0.65f, 0.0f));
+    return rider;
+}
+
+eng::GameObject& crashCameraRig(eng::Scene& s, const Kit& kit, Vec3 start, eng::GameObject* second) {
+    eng::GameObject& rig = s.create("CrashCamRig");
+    rig.transform().setPosition(start);
+    eng::GameObject& crashCam = camera(s, "CrashCamera", &rig, 1);
+    crashCam.transform().setLocalPosition({0.0f, 3.2f, -9.0f});
+    crashCam.transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f});
+    endless::addCrashRig(rig, bikes(s, rig, kit, false), second);
+    rig.setActive(false);
+    return rig;
+}
 
 eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume, bool loop) {
     auto& a = o.add<eng::AudioSource>();

@@ -14,6 +14,13 @@
 
 namespace game::scenes::rig {
 
+/// The scene's sky, fog, ambient light and sun from `palette`.
+void applyLook(eng::Scene& s, const endless::Palette& palette);
+/// The rider object at `start`, tagged "Player", with its character mover and box volume.
+eng::GameObject& riderObject(eng::Scene& s, eng::Vec3 start);
+/// The crash-camera rig at `start` (hidden until a crash shows it): a camera turning about
+/// the ragdoll and showing the selected bike; `second` is the rig's second point, or none.
+eng::GameObject& crashCameraRig(eng::Scene& s, const endless::Kit& kit, eng::Vec3 start, eng::GameObject* second);
 /// A sound on `o` playing `clip`.
 eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume = 1.0f, bool loop = false);
 /// A particle effect on `o`.

@@ -15,6 +15,7 @@
 #include "game/autopilot/ArenaAutopilot.h"
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/duel/DuelMov.h"
+#include "game/duel/MatchSummary.h"
 #include "game/endless/MoveMentEndless.h"
 #include "game/menus/Shop.h"
 #include "game/scenes/SceneTable.h"
@@ -210,7 +211,8 @@ TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem)
     EXPECT_FALSE(rider.istutorial) << "the first match's tutorial is tapped away";
     for (int i = 0; i < 3601 && !rider.isdead; ++i) game.run(1);
     ASSERT_TRUE(rider.isdead);
-    const int kills = game.store->getInt(keys::kKills);
+    const int kills = game::summariseMatch(game.scene()).kills; // before the kill score is added
+    EXPECT_GE(kills, 0);
     game.run(60 * 6); // the game-over step banks the match; a new best's banner passes
     game.engine->removeInputSource(pilot);
     const bool newBest = rider.score > 0;

@@ -75,21 +75,6 @@ endless::Palette arenaPalette() {
     return p;
 }
 
-void addLook(eng::Scene& scene, const endless::Palette& p) {
-    eng::RenderSettings& r = scene.renderSettings;
-    r.skyColor = p.sky;
-    r.fogColor = p.fog;
-    r.ambientColor = p.ambient;
-    r.fog = true;
-    r.fogStart = p.fogStart;
-    r.fogEnd = p.fogEnd;
-    eng::GameObject& sun = scene.create("Sun");
-    sun.transform().setEulerAngles(p.sunEuler);
-    auto& light = sun.add<eng::Light>();
-    light.color = p.sunColor;
-    light.intensity = p.sunIntensity;
-}
-
 eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit) {
     eng::GameObject& floor = endless::meshObject(scene, "ArenaFloor", nullptr,
                                                        share(eng::shapes::quad({kFloorSize, kFloorSize})),

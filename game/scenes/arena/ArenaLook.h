@@ -11,8 +11,6 @@ namespace game::scenes::arena {
 
 /// The arena's palette: the neon night's sky, a floor of its own.
 [[nodiscard]] endless::Palette arenaPalette();
-/// Sky, fog and sun.
-void addLook(eng::Scene& scene, const endless::Palette& palette);
 /// The floor (one solid volume, top at y = 0), its grid and its edges.
 eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit);
 /// The solid blocks of ArenaLayout.h.

@@ -78,31 +78,17 @@ void cameras(eng::Scene& s, ArenaRider& out, const endless::Kit& kit, Vec3 start
     m.Playercam = &cam;
     out.camera = &cam;
 
-    eng::GameObject& rig = s.create("CrashCamRig");
-    rig.transform().setPosition(start);
-    eng::GameObject& crashCam = scenes::rig::camera(s, "CrashCamera", &rig, 1);
-    crashCam.transform().setLocalPosition({0.0f, 3.2f, -9.0f});
-    crashCam.transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f});
-    endless::addCrashRig(rig, scenes::rig::bikes(s, rig, kit, false), nullptr);
-    rig.setActive(false);
-    m.RagdollCam = &rig;
-    out.crashRig = &rig;
+    eng::GameObject& crashRig = scenes::rig::crashCameraRig(s, kit, start, nullptr);
+    m.RagdollCam = &crashRig;
+    out.crashRig = &crashRig;
 }
 
 } // namespace
 
 ArenaRider buildRider(eng::Scene& s, const endless::Kit& kit, Vec3 start, const Hud& hud) {
     ArenaRider out;
-    eng::GameObject& rider = s.create("Rider");
+    eng::GameObject& rider = scenes::rig::riderObject(s, start);
     out.object = &rider;
-    rider.setTag("Player");
-    rider.transform().setPosition(start);
-    auto& mover = rider.add<eng::CharacterMover>();
-    mover.shape = eng::CharacterMover::Shape::Box;
-    mover.height = 1.3f;
-    mover.radius = 0.5f;
-    mover.center = {0.0f, 0.67f, 0.0f};
-    rider.add<eng::BoxVolume>(Vec3(1.0f, 1.2f, 2.0f), Vec3(0.0f, 0.65f, 0.0f));
     auto& m = rider.add<DuelMov>();
     out.move = &m;
     m.VehicleSound = &scenes::rig::sound(rider, "engine", 0.6f, true);

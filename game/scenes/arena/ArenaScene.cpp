@@ -76,7 +76,7 @@ void buildArenaScene(eng::Scene& scene) {
     kit->mats = endless::makeMaterials(kit->palette);
     scene.physics().setLayersMeet(kTrailLayer, kTrailLayer, false); // piled trails cost nothing
 
-    addLook(scene, kit->palette);
+    scenes::rig::applyLook(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
     eng::GameObject& floor = addFloor(scene, *kit);
     const std::vector<eng::GameObject*> blocks = addBlocks(scene, *kit);

@@ -11,6 +11,7 @@
 #include "game/endless/floorspawner.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/endless/Hud.h"
+#include "game/scenes/RiderKit.h"
 #include "game/scenes/endless/RiderRig.h"
 #include "game/scenes/endless/Tiles.h"
 
@@ -26,21 +27,6 @@ constexpr float kChaserStartBehind = 140.0f;
 constexpr int kFloorTilesAhead = 110;
 /// Seconds between curved-world drift targets.
 constexpr float kBendWaitRate = 7.0f;
-
-void lookOf(eng::Scene& scene, const Palette& p) {
-    eng::RenderSettings& r = scene.renderSettings;
-    r.skyColor = p.sky;
-    r.fogColor = p.fog;
-    r.ambientColor = p.ambient;
-    r.fog = true;
-    r.fogStart = p.fogStart;
-    r.fogEnd = p.fogEnd;
-    eng::GameObject& sun = scene.create("Sun");
-    sun.transform().setEulerAngles(p.sunEuler);
-    auto& light = sun.add<eng::Light>();
-    light.color = p.sunColor;
-    light.intensity = p.sunIntensity;
-}
 
 void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
     auto& track = scene.create("TrackSpawner").add<endlessspawner>();
@@ -77,7 +63,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     kit->mats = makeMaterials(variant.palette);
     kit->movingBox = movingBoxTemplate(*kit);
 
-    lookOf(scene, kit->palette);
+    scenes::rig::applyLook(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
     const eng::Vec3 start{kLaneX[kit->layout.startLane], 0.0f, 0.0f};
     eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);

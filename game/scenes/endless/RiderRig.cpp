@@ -90,15 +90,7 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Ki
 
 RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, eng::GameObject* chaser) {
     RiderRig out;
-    eng::GameObject& rider = s.create("Rider");
-    rider.setTag("Player");
-    rider.transform().setPosition(start);
-    auto& mover = rider.add<eng::CharacterMover>();
-    mover.shape = eng::CharacterMover::Shape::Box;
-    mover.height = 1.3f;
-    mover.radius = 0.5f;
-    mover.center = {0.0f, 0.67f, 0.0f};
-    rider.add<eng::BoxVolume>(Vec3(1.0f, 1.2f, 2.0f), Vec3(0.0f, 0.65f, 0.0f));
+    eng::GameObject& rider = rig::riderObject(s, start);
     auto& m = rider.add<MoveMentEndless>();
     m.VehicleSound = &sound(rider, "engine", 0.6f, true);
     m.coinSound = &sound(rider, "coin", 0.8f);
@@ -130,21 +122,15 @@ RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, e
     addFollowCamera(cam, rider, kCameraOffset);
     m.Playercam = &cam;
 
-    eng::GameObject& rig = s.create("CrashCamRig");
-    rig.transform().setPosition(start);
-    eng::GameObject& crashCam = camera(s, "CrashCamera", &rig, 1);
-    crashCam.transform().setLocalPosition({0.0f, 3.2f, -9.0f});
-    crashCam.transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f});
-    addCrashRig(rig, bikes(s, rig, kit, false), chaser);
-    rig.setActive(false);
-    m.RagdollCam = &rig;
+    eng::GameObject& crashRig = rig::crashCameraRig(s, kit, start, chaser);
+    m.RagdollCam = &crashRig;
 
     bindControls(hud, m, rewind, s.engine());
     out.object = &rider;
     out.move = &m;
     out.rewind = &rewind;
     out.camera = &cam;
-    out.crashRig = &rig;
+    out.crashRig = &crashRig;
     return out;
 }
 
