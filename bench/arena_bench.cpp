@@ -21,7 +21,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/autopilot/ArenaAutopilot.h"
 #include "game/autopilot/EndlessAutopilot.h"
-#include "game/autopilot/PilotButtons.h"
+#include "game/autopilot/ButtonHands.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/TheTrail.h"
 #include "game/scenes/SceneTable.h"
@@ -103,10 +103,10 @@ void BM_ArenaPausedThenRidingWithFullTrails(benchmark::State& state) {
         Game g(game::kArenaScene, steering);
         fillTrails(g.engine);
         countTrails(state, *g.engine.scene());
-        game::autopilot::tapButton(*g.engine.scene(), "PauseButton");
+        game::autopilot::tap(*g.engine.scene(), "PauseButton");
         const std::vector<double> paused = timed(g.engine, kPhase);
         state.counters["paused_pairs"] = static_cast<double>(g.engine.scene()->physics().stats().pairs);
-        game::autopilot::tapButton(*g.engine.scene(), "ResumeButton");
+        game::autopilot::tap(*g.engine.scene(), "ResumeButton");
         const std::vector<double> riding = timed(g.engine, kPhase);
         state.counters["paused_median_us"] = percentile(paused, 0.5);
         state.counters["paused_p99_us"] = percentile(paused, 0.99);

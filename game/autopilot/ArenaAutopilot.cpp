@@ -95,7 +95,7 @@ Vec3 roamPoint(Vec3 at, Vec3 forward) {
 void ArenaAutopilot::resetFor(eng::Scene* scene) {
     scene_ = scene;
     sceneSerial_ = scene ? scene->loadSerial() : 0;
-    for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->forget();
+    for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->release();
     ads_.reset();
     overSeconds_ = 0.0f;
     restarted_ = false;
@@ -134,10 +134,10 @@ void ArenaAutopilot::poll(eng::Engine& engine) {
 }
 
 void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, float) {
-    if (rider.istutorial) tapButton(scene, "TutorialButton");
-    if (rider.isandroid) tapButton(scene, "ControlsButton");
+    if (rider.istutorial) tap(scene, "TutorialButton");
+    if (rider.isandroid) tap(scene, "ControlsButton");
     if (rider.isdead && options_.restartAfterMatch && !restarted_ && overSeconds_ >= options_.restartDelaySeconds)
-        restarted_ = tapButton(scene, "RestartButton");
+        restarted_ = tap(scene, "RestartButton");
 }
 
 ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from, Vec3 dir, float reach) const {

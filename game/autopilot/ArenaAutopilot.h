@@ -17,7 +17,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
-#include "game/autopilot/PilotButtons.h"
+#include "game/autopilot/ButtonHands.h"
 
 namespace eng {
 class Engine;

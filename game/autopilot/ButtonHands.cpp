@@ -33,4 +33,25 @@ bool tap(eng::Scene& scene, std::string_view name) {
 
 bool adShowing(const eng::Scene& scene) { return scene.find("AdOverlay") || scene.find("VideoOverlay"); }
 
+bool AdWaiter::handle(eng::Scene& scene, float realSeconds, float delaySeconds) {
+    const char* close = "AdOverlay/AdCloseButton";
+    eng::GameObject* overlay = scene.find("AdOverlay");
+    if (!overlay) {
+        close = "VideoOverlay/VideoSkipButton";
+        overlay = scene.find("VideoOverlay");
+    }
+    if (!overlay) {
+        reset();
+        return false;
+    }
+    if (ad_.get() != overlay) { // a new ad: the pause starts now
+        ad_ = eng::ObjectRef(overlay);
+        seconds_ = 0.0f;
+        return true;
+    }
+    seconds_ += realSeconds;
+    if (seconds_ >= delaySeconds) tap(scene, close);
+    return true;
+}
+
 } // namespace game::autopilot

@@ -1,9 +1,11 @@
 #pragma once
 // The hands of an autopilot: it presses, holds and releases the scene's on-screen buttons,
-// found by name, as a player's thumbs would. Nothing is pressed that does not accept input.
+// found by name, as a player's thumbs would, and waits out ads before closing them. Nothing
+// is pressed that does not accept input.
 #include <string_view>
 
 #include "engine/components/Button.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
@@ -29,5 +31,19 @@ private:
 bool tap(eng::Scene& scene, std::string_view name);
 /// An ad overlay of engine/ads covers the screen.
 [[nodiscard]] bool adShowing(const eng::Scene& scene);
+
+/// Waits out ad overlays ("AdOverlay/AdCloseButton", "VideoOverlay/VideoSkipButton") as a
+/// player does: each is closed or skipped once it has been up a short pause of real time.
+class AdWaiter {
+public:
+    /// Closes or skips an overlay once it has been up `delaySeconds` of real time; true
+    /// while one covers the screen (the autopilot touches nothing else then).
+    bool handle(eng::Scene& scene, float realSeconds, float delaySeconds);
+    void reset() { ad_ = {}; seconds_ = 0.0f; }
+
+private:
+    eng::ObjectRef ad_;
+    float seconds_ = 0.0f;
+};
 
 } // namespace game::autopilot

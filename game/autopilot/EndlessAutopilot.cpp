@@ -119,7 +119,7 @@ void EndlessAutopilot::releaseAll() {
     }
 }
 
-bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) { return tapButton(scene, name); }
+bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) { return autopilot::tap(scene, name); }
 
 void EndlessAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();

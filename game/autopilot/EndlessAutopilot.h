@@ -27,7 +27,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/autopilot/PilotButtons.h"
+#include "game/autopilot/ButtonHands.h"
 
 namespace eng {
 class Engine;
