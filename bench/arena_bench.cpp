@@ -1,11 +1,10 @@
 // The arena frame headless at a fixed 60 frames per second, with every trail full (the
 // rider's and the opponents'): 10 s paused (time scale 0: every trail piles its 300
-// segments at one point) and then 10 s riding, the rider holding the right button (it
-// circles clear of the blocks, so the frames measured are the game's, not its end screen). Reports the median and
-// 99th-percentile frame cost of each phase (processor time of the thread), the trails and
-// segments alive, and the broadphase pairs while paused; the same riding under the arena
-// autopilot (whose look-ahead sweeps cost more than the game); and beside them the endless
-// run under its autopilot over the same length, for comparison on the same machine.
+// segments at one point) and then 10 s riding under the arena autopilot. Reports the median and
+// 99th-percentile frame cost of each phase (processor time of the thread, the autopilot's
+// own share taken out and reported beside), the trails and segments alive, and the
+// broadphase pairs while paused; and the endless run under its autopilot, measured the same
+// way over the same length, for comparison on the same machine.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -43,18 +42,6 @@ double threadMicros() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-/// Runs `frames` frames and returns each one's cost in microseconds.
-std::vector<double> timed(eng::Engine& engine, int frames) {
-    std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        const double t0 = threadMicros();
-        engine.frame(1.0f / kFps);
-        out.push_back(threadMicros() - t0);
-    }
-    return out;
-}
-
 struct Game {
     eng::MemoryStore store;
     eng::Engine engine{store, 20251225};
@@ -70,13 +57,35 @@ struct Game {
     }
 };
 
-/// Holds the right steering button from the second frame on.
-struct HoldRight : eng::InputSource {
-    game::autopilot::HeldButton right{"RightButton"};
+/// An autopilot whose own time is kept apart: the frames measured are the game's, the
+/// autopilot's look-ahead (its sweeps cost more than the game) is reported beside.
+struct TimedPilot : eng::InputSource {
+    eng::InputSource& pilot;
+    double lastMicros = 0.0;
+    explicit TimedPilot(eng::InputSource& p) : pilot(p) {}
     void poll(eng::Engine& engine) override {
-        if (engine.scene() && engine.time().frameCount > 1) right.set(*engine.scene(), true);
+        const double t0 = threadMicros();
+        pilot.poll(engine);
+        lastMicros = threadMicros() - t0;
     }
 };
+
+/// Frame costs of the game alone (the pilot's share taken out), and of the pilot.
+struct Costs {
+    std::vector<double> game, pilot;
+};
+
+Costs timedWithout(eng::Engine& engine, TimedPilot& pilot, int frames) {
+    Costs c;
+    for (int i = 0; i < frames; ++i) {
+        const double t0 = threadMicros();
+        engine.frame(1.0f / kFps);
+        const double total = threadMicros() - t0;
+        c.game.push_back(total - pilot.lastMicros);
+        c.pilot.push_back(pilot.lastMicros);
+    }
+    return c;
+}
 
 void fillTrails(eng::Engine& engine) {
     for (std::size_t i = 0; i < game::TheTrail::kMaxSegments + 30; ++i) engine.frame(1.0f / kFps);
@@ -99,45 +108,36 @@ bool riderOut(const eng::Scene& scene) {
 
 void BM_ArenaPausedThenRidingWithFullTrails(benchmark::State& state) {
     for (auto _ : state) {
-        HoldRight steering;
-        Game g(game::kArenaScene, steering);
+        game::autopilot::ArenaAutopilot arena;
+        TimedPilot pilot(arena);
+        Game g(game::kArenaScene, pilot);
         fillTrails(g.engine);
         countTrails(state, *g.engine.scene());
         game::autopilot::tap(*g.engine.scene(), "PauseButton");
-        const std::vector<double> paused = timed(g.engine, kPhase);
+        const Costs paused = timedWithout(g.engine, pilot, kPhase);
         state.counters["paused_pairs"] = static_cast<double>(g.engine.scene()->physics().stats().pairs);
         game::autopilot::tap(*g.engine.scene(), "ResumeButton");
-        const std::vector<double> riding = timed(g.engine, kPhase);
-        state.counters["paused_median_us"] = percentile(paused, 0.5);
-        state.counters["paused_p99_us"] = percentile(paused, 0.99);
-        state.counters["riding_median_us"] = percentile(riding, 0.5);
-        state.counters["riding_p99_us"] = percentile(riding, 0.99);
+        const Costs riding = timedWithout(g.engine, pilot, kPhase);
+        state.counters["paused_median_us"] = percentile(paused.game, 0.5);
+        state.counters["paused_p99_us"] = percentile(paused.game, 0.99);
+        state.counters["riding_median_us"] = percentile(riding.game, 0.5);
+        state.counters["riding_p99_us"] = percentile(riding.game, 0.99);
+        state.counters["pilot_median_us"] = percentile(riding.pilot, 0.5);
         state.counters["rider_out"] = riderOut(*g.engine.scene()) ? 1.0 : 0.0;
     }
 }
 BENCHMARK(BM_ArenaPausedThenRidingWithFullTrails)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ArenaRidingUnderTheAutopilot(benchmark::State& state) {
-    for (auto _ : state) {
-        game::autopilot::ArenaAutopilot pilot;
-        Game g(game::kArenaScene, pilot);
-        fillTrails(g.engine);
-        const std::vector<double> riding = timed(g.engine, kPhase);
-        state.counters["riding_median_us"] = percentile(riding, 0.5);
-        state.counters["riding_p99_us"] = percentile(riding, 0.99);
-        state.counters["rider_out"] = riderOut(*g.engine.scene()) ? 1.0 : 0.0;
-    }
-}
-BENCHMARK(BM_ArenaRidingUnderTheAutopilot)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 void BM_EndlessRidingForComparison(benchmark::State& state) {
     for (auto _ : state) {
-        game::autopilot::EndlessAutopilot pilot;
+        game::autopilot::EndlessAutopilot endless;
+        TimedPilot pilot(endless);
         Game g(game::kEndlessScene, pilot);
         g.engine.frame(1.0f / kFps);
-        const std::vector<double> riding = timed(g.engine, 2 * kPhase);
-        state.counters["riding_median_us"] = percentile(riding, 0.5);
-        state.counters["riding_p99_us"] = percentile(riding, 0.99);
+        const Costs riding = timedWithout(g.engine, pilot, 2 * kPhase);
+        state.counters["riding_median_us"] = percentile(riding.game, 0.5);
+        state.counters["riding_p99_us"] = percentile(riding.game, 0.99);
+        state.counters["pilot_median_us"] = percentile(riding.pilot, 0.5);
     }
 }
 BENCHMARK(BM_EndlessRidingForComparison)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -55,7 +55,7 @@ eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const s
         o.add<EnemyAi>().points = waypoints;
         rivalBody(s, o, rival, *kit);
         eng::GameObject& trailAt = s.create("Trail", &o);
-        trailAt.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -1.8f});
+        trailAt.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -2.6f}); // clear of its own volume
         auto& trail = trailAt.add<TheTrail>();
         trail.tailPrefab = segment;
         trail.TheHolder = &o;

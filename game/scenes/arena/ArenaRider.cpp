@@ -64,7 +64,9 @@ eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const e
 
 TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) {
     eng::GameObject& o = s.create("Trail", &rider);
-    o.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -1.6f}); // behind the rear wheel
+    // Far enough behind that a pile of segments (a paused match) stays clear of the bike's
+    // own volume at any heading, so it makes no pairs with it.
+    o.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -2.4f});
     auto& t = o.add<TheTrail>();
     t.tailPrefab = segmentTemplate(kit, kPlayerTrail, false);
     t.isenemy = false;
