@@ -102,7 +102,8 @@ TEST(DeviceInput, TheArenaSensitivitySliderFollowsAFingerAndTheMouse) {
     auto* slider = h.scene().find("SensitivitySlider")->get<eng::Slider>();
     ASSERT_NE(slider, nullptr);
     eng::UiBox box;
-    for (const eng::UiElement& e : eng::UiLayout::build(h.scene(), h.engine.screen()).elements())
+    const auto layout = eng::UiLayout::build(h.scene(), h.engine.screen()); // outlives the loop
+    for (const eng::UiElement& e : layout.elements())
         if (e.slider == slider) box = e.box;
     ASSERT_GT(box.w, 0.0f);
     const float y = box.y + box.h * 0.5f;
