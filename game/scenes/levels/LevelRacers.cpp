@@ -153,7 +153,7 @@ LevelRider buildLevelRider(eng::Scene& s, const LevelSpec& level, const LevelHud
     bikeWithRider(s, "Bike", lean, chosenBike(s.engine().store()), mats);
     speedLines(s, rider, m);
     crashObjects(s, rider, m, chosenBike(s.engine().store()), mats);
-    rider.add<GAds>();
+    rider.add<GAds>().TheCanvas = hud.scaler;
 
     eng::GameObject& cam = chaseCamera(s, "RiderCamera", rider, 0);
     auto& follow = cam.add<TheCam>(); // follows nothing until a crash points it at the ragdoll
