@@ -1,4 +1,5 @@
-// Scene loads as the player meets them: menu -> endless run -> menu, menu -> each level race,
+// Scene loads as the player meets them: menu -> endless run -> menu, menu -> each level race
+// (its course, racers, HUD and the rival's navigation mesh),
 // headless.
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,7 @@
 // The player's whole loop, headless, through the on-screen buttons only: first launch, an
 // endless run until a crash, the coins banked, a bike bought and selected in the shop, and
-// a relaunch on the same save file with the purchase still owned and selected.
+// a relaunch on the same save file with the purchase still owned and selected. And a level
+// race won from the menu: the next level unlocked and its reward paid once, across launches.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,9 @@
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/MatchSummary.h"
+#include "game/autopilot/LevelAutopilot.h"
 #include "game/endless/MoveMentEndless.h"
+#include "game/levels/RaceSummary.h"
 #include "game/menus/Shop.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
@@ -76,6 +79,38 @@ struct Launch {
         return p ? p->get<game::MoveMentEndless>() : nullptr;
     }
     game::Shop& shop() { return *scene().find("Shop")->get<game::Shop>(); }
+    /// The shown button `name` can be pressed now (false when there is none).
+    bool enabled(const std::string& name)
+    {
+        eng::GameObject* o = scene().find(name);
+        eng::Button* b = o ? o->get<eng::Button>() : nullptr;
+        return b && b->accepting();
+    }
+    /// Taps `name` once it can be tapped, running frames meanwhile (up to `seconds`).
+    bool tapWhenShown(const std::string& name, float seconds = 20.0f)
+    {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (tap(name)) return true;
+            run(1);
+        }
+        return false;
+    }
+    /// From the menu's level tab, races level 1 with the level autopilot; its end.
+    std::string raceLevel1()
+    {
+        if (!tap("Level1")) return "no level 1 button";
+        run(2);
+        if (scene().buildIndex() != 1) return "level 1 not loaded";
+        game::autopilot::LevelAutopilot autopilot;
+        engine->addInputSource(autopilot);
+        game::levels::RaceWatch watch;
+        for (int i = 0; i < 60 * 90 && !watch.over(); ++i) {
+            run(1);
+            watch.observe(scene());
+        }
+        engine->removeInputSource(autopilot);
+        return watch.over() ? watch.end() : "still racing";
+    }
     int coins() { return store->getInt(keys::kTotalCoins); }
 };
 
@@ -230,6 +265,53 @@ TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem)
     game.run(2);
     ASSERT_EQ(game.scene().buildIndex(), game::kMenuScene);
     EXPECT_EQ(game.text("CoinsText"), std::to_string(game.coins()));
+}
+
+TEST(Session, ALevelWonFromTheMenuUnlocksTheNextOncePaidAndStaysUnlockedOnARelaunch)
+{
+    test::TempDir dir;
+    const auto save = dir / "save.db";
+    int purse = 0;
+    {
+        Launch game(save);
+        game.run(2);
+        ASSERT_TRUE(game.tap("TabVS"));
+        game.run(1);
+        EXPECT_TRUE(game.enabled("Level1"));
+        EXPECT_FALSE(game.enabled("Level2")) << "locked on a fresh save";
+        const int before = game.coins();
+
+        EXPECT_EQ(game.raceLevel1(), "won");
+        EXPECT_TRUE(game.scene().findIncludingHidden("RewardCoins")->activeSelf());
+        ASSERT_TRUE(game.tapWhenShown("MenuButton"));
+        game.run(2);
+        ASSERT_EQ(game.scene().buildIndex(), 0);
+        ASSERT_TRUE(game.tap("TabVS"));
+        game.run(1);
+        EXPECT_TRUE(game.enabled("Level2"));
+        EXPECT_FALSE(game.enabled("Level3"));
+        purse = game.coins();
+        EXPECT_EQ(purse, before + 30);
+        EXPECT_EQ(game.text("CoinsText"), std::to_string(purse));
+    }
+    {
+        Launch game(save);
+        game.run(2);
+        ASSERT_TRUE(game.tap("TabVS"));
+        game.run(1);
+        EXPECT_TRUE(game.enabled("Level2")) << "still unlocked after a relaunch";
+        EXPECT_EQ(game.coins(), purse);
+
+        EXPECT_EQ(game.raceLevel1(), "won"); // a second win pays nothing
+        EXPECT_FALSE(game.scene().findIncludingHidden("RewardCoins")->activeSelf());
+        EXPECT_EQ(game.coins(), purse);
+        ASSERT_TRUE(game.tapWhenShown("MenuButton"));
+        game.run(2);
+        ASSERT_TRUE(game.tap("TabVS"));
+        game.run(1);
+        EXPECT_TRUE(game.enabled("Level2"));
+        EXPECT_EQ(game.text("CoinsText"), std::to_string(purse));
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include "engine/components/Camera.h"
 #include "engine/components/Shapes.h"
+#include "engine/core/Engine.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxVolume.h"
 #include "game/levels/GameOverCS.h"
 #include "game/models/Models.h"
@@ -30,6 +33,10 @@ constexpr float kObstacleHeight = 1.8f;
 /// Obstacles close their lane all but this much, so no one slips between two of them.
 constexpr float kObstacleGap = 0.4f;
 constexpr float kArchHeight = 7.0f;
+/// The rival's navigation mesh: cells of a metre follow the lane-wide blocks closely enough
+/// (lanes and blocks sit on the metre grid from the deck's edge) and keep the build of a
+/// 2 km course to a few milliseconds of the scene load.
+constexpr eng::NavBuildSettings kCourseNavigation{.cellSize = 1.0f, .cellHeight = 0.25f};
 
 eng::Mat4 at(Vec3 p) { return glm::translate(eng::Mat4(1.0f), p); }
 
@@ -59,14 +66,14 @@ void deck(eng::Scene& s, const LevelSpec& level, const kit::Materials& mats, Cou
     const Vec3 size{2.0f * half, kDeckThickness, z1 - z0};
     const Vec3 center{0.0f, -kDeckThickness * 0.5f, 0.5f * (z0 + z1)};
     road.add<eng::BoxVolume>(size, center);
-    out.walkable.push_back({center, size});
+    out.deck = &road;
     const eng::MeshPtr piece = roadPiece(level, kRoadPiece);
     for (float z = z0; z < z1; z += kRoadPiece) kit::meshObject(s, "Road", &road, piece, mats.road, {0, 0, z});
 }
 
 /// One obstacle closing `lane`: a striped block, kObstacleDepth deep, front face at z.
 void obstacle(eng::Scene& s, eng::GameObject& parent, const LevelSpec& level, int lane, float z,
-              const eng::MeshPtr& block, const kit::Materials& mats, Course& out) {
+              const eng::MeshPtr& block, const kit::Materials& mats) {
     const float width = kLaneWidth - kObstacleGap;
     const Vec3 pos{laneX(lane, level.lanes), 0.0f, z + 0.5f * kObstacleDepth};
     eng::GameObject& o = s.create("Obstacle", &parent);
@@ -74,7 +81,6 @@ void obstacle(eng::Scene& s, eng::GameObject& parent, const LevelSpec& level, in
     o.transform().setPosition(pos);
     const Vec3 size{width, kObstacleHeight, kObstacleDepth};
     o.add<eng::BoxVolume>(size, Vec3(0.0f, 0.5f * kObstacleHeight, 0.0f));
-    out.obstacles.push_back({pos + Vec3(0.0f, 0.5f * kObstacleHeight, 0.0f), size});
     kit::meshObject(s, "Block", &o, block, mats.solid);
 }
 
@@ -95,6 +101,15 @@ void finish(eng::Scene& s, const LevelSpec& level, const kit::Materials& mats, C
 }
 
 } // namespace
+
+bool buildCourseNavigation(eng::Scene& scene, const Course& course) {
+    eng::NavGeometry geometry;
+    geometry.addVolumesOf(*course.deck, eng::NavSurface::Walkable);
+    geometry.addVolumesOf(*course.obstacleRows, eng::NavSurface::Obstacle);
+    if (scene.navigation().build(geometry, kCourseNavigation)) return true;
+    scene.engine().log().write("Level course: no navigation mesh for the rival: " + scene.navigation().error());
+    return false;
+}
 
 void applyLevelLook(eng::Scene& scene, const LevelSpec& level) {
     const kit::Palette& p = level.palette;
@@ -117,9 +132,10 @@ Course buildCourse(eng::Scene& scene, const LevelSpec& level) {
     const kit::Materials mats = levelMaterials(level);
     deck(scene, level, mats, out);
     eng::GameObject& rows = scene.create("ObstacleRows");
+    out.obstacleRows = &rows;
     const eng::MeshPtr block = obstacleMesh(level);
     for (const ObstacleRow& row : obstacleRows(level))
-        for (int lane : row.blocked) obstacle(scene, rows, level, lane, row.z, block, mats, out);
+        for (int lane : row.blocked) obstacle(scene, rows, level, lane, row.z, block, mats);
     finish(scene, level, mats, out);
     addScenery(scene, level, mats);
     return out;

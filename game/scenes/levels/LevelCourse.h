@@ -5,11 +5,9 @@
 // with its finish zone (a solid box tagged "gameover", kFinishDepth deep, carrying the
 // finish line's GameOverCS), and the level's own scenery and light.
 //
-// The course also lists what the rival's navigation mesh is built from: the deck to walk
-// on and the obstacles to go around. The finish zone is left out on purpose: as an obstacle
-// it would cut the mesh short and the rival would stop before the line.
-#include <vector>
-
+// The rival's navigation mesh is built from the course's deck (walked on) and its obstacle
+// rows (gone around). The finish zone is left out on purpose: as an obstacle it would cut
+// the mesh short and the rival would stop before the line.
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -21,24 +19,22 @@ class GameOverCS;
 
 namespace game::scenes::levels {
 
-/// A box of the course in world space: centre and full size.
-struct CourseBox {
-    eng::Vec3 center{0.0f};
-    eng::Vec3 size{1.0f};
-};
-
 /// What buildCourse made.
 struct Course {
     eng::GameObject* finish = nullptr;          ///< the finish zone ("gameover")
     game::levels::GameOverCS* finishLine = nullptr;
     eng::Vec3 finishCenter{0.0f};               ///< where the rival is sent
-    std::vector<CourseBox> walkable;            ///< the deck top
-    std::vector<CourseBox> obstacles;           ///< every "obstacle" volume
+    eng::GameObject* deck = nullptr;            ///< the road deck's solid box
+    eng::GameObject* obstacleRows = nullptr;    ///< parent of every "obstacle"
 };
 
 /// Builds the deck, obstacles, finish and scenery of `level` into `scene`. Build the
 /// racers first: a tie at the line goes to the object registered first.
 Course buildCourse(eng::Scene& scene, const LevelSpec& level);
+
+/// Builds the scene's navigation mesh from the course's deck and obstacles (never its
+/// finish zone). False, with one log line, when nothing walkable comes out.
+bool buildCourseNavigation(eng::Scene& scene, const Course& course);
 
 /// Sky, fog and sun of the level.
 void applyLevelLook(eng::Scene& scene, const LevelSpec& level);

@@ -109,6 +109,7 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
 LevelHud buildLevelHud(eng::Scene& scene, const LevelSpec& level) {
     LevelHud h;
     h.canvas = &menus::canvas(scene);
+    h.scaler = &h.canvas->add<eng::UiScaler>(); // screen height / 450, set by the rider's GAds
     raceHud(scene, h, level);
     const PauseUi pause = addPauseUi(scene, *h.canvas, *h.controls);
     h.pauseButton = pause.pauseButton;

@@ -11,6 +11,7 @@
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/components/Slider.h"
+#include "engine/components/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/levels/LevelTable.h"
@@ -20,6 +21,7 @@ namespace game::scenes::levels {
 /// Everything the scene wires to the racers and the finish line.
 struct LevelHud {
     eng::GameObject* canvas = nullptr;
+    eng::UiScaler* scaler = nullptr;         ///< the canvas's scaler, set by GAds at start-up
     eng::GameObject* onScreen = nullptr;     ///< the in-race HUD (OnScreenHud)
     eng::Slider* playerProgress = nullptr;   ///< the rider's z, 0..length
     eng::Slider* rivalProgress = nullptr;    ///< the rival's z, 0..length

@@ -4,10 +4,12 @@
 #include "engine/components/Camera.h"
 #include "engine/components/ParticleEffect.h"
 #include "engine/core/Engine.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/store/SettingsStore.h"
 #include "game/levels/MoveMent.h"
+#include "game/levels/enemyCS.h"
 #include "game/menus/GAds.h"
 #include "game/menus/TheCam.h"
 #include "game/menus/ragdoll.h"
@@ -31,6 +33,9 @@ using game::levels::MoveMent;
 constexpr int kRivalBike = 0;
 constexpr int kFreeBike = 1;
 const Vec3 kRacerBox{1.0f, 1.2f, 2.0f};
+/// The rival's agent: quick to reach its speed and to swing round a row of obstacles.
+constexpr float kRivalAcceleration = 30.0f;
+constexpr float kRivalTurnRate = 360.0f;
 const Vec3 kRacerBoxCenter{0.0f, 0.65f, 0.0f};
 
 eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume, bool loop) {
@@ -148,7 +153,7 @@ LevelRider buildLevelRider(eng::Scene& s, const LevelSpec& level, const LevelHud
     bikeWithRider(s, "Bike", lean, chosenBike(s.engine().store()), mats);
     speedLines(s, rider, m);
     crashObjects(s, rider, m, chosenBike(s.engine().store()), mats);
-    rider.add<GAds>();
+    rider.add<GAds>().TheCanvas = hud.scaler;
 
     eng::GameObject& cam = chaseCamera(s, "RiderCamera", rider, 0);
     auto& follow = cam.add<TheCam>(); // follows nothing until a crash points it at the ragdoll
@@ -157,17 +162,24 @@ LevelRider buildLevelRider(eng::Scene& s, const LevelSpec& level, const LevelHud
     return {&rider, &m, &cam};
 }
 
-Rival buildRival(eng::Scene& s, const LevelSpec& level) {
+Rival buildRival(eng::Scene& s, const LevelSpec& level, const LevelHud& hud) {
     const kit::Materials mats = levelMaterials(level);
     eng::GameObject& rival = s.create("Rival");
     rival.setTag("Enemy");
     rival.transform().setPosition({laneX(rivalStartLane(level), level.lanes), 0.0f, 0.0f});
     // Solid, not a trigger: the finish line listens for a collision.
     rival.add<eng::BoxVolume>(kRacerBox, kRacerBoxCenter);
+    auto& agent = rival.add<eng::NavAgent>();
+    agent.speed = level.rivalSpeed;
+    agent.acceleration = kRivalAcceleration;
+    agent.radius = 0.5f * kRacerBox.x;
+    agent.angularSpeed = kRivalTurnRate;
+    auto& drive = rival.add<game::enemyCS>();
+    drive.Theposition = hud.rivalProgress;
     bikeWithRider(s, "RivalBike", rival, kRivalBike, mats);
     eng::GameObject& cam = chaseCamera(s, "RivalCamera", rival, 2);
     cam.setActive(false);
-    return {&rival, &cam};
+    return {&rival, &cam, &drive};
 }
 
 } // namespace game::scenes::levels

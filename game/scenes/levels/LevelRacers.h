@@ -1,14 +1,17 @@
 #pragma once
 // The two racers of a level: the player's rider (MoveMent on a rigid body whose rotation is
 // frozen, its bike, the ragdoll and loose bike of a crash, its camera, GAds) and the rival
-// (tag "Enemy", a solid box volume, its bike and its own camera, hidden until the player
-// has finished). Build the rider first: a tie at the finish goes to the racer registered
+// (tag "Enemy", a solid box volume, a navigation agent at the level's rival speed driven by
+// enemyCS, its bike and its own camera, hidden until the player has finished). Build the rider first: a tie at the finish goes to the racer registered
 // first, so a tie is the player's win.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/levels/LevelHud.h"
 #include "game/scenes/levels/LevelTable.h"
 
+namespace game {
+class enemyCS;
+}
 namespace game::levels {
 class MoveMent;
 }
@@ -28,12 +31,14 @@ struct LevelRider {
 struct Rival {
     eng::GameObject* object = nullptr;
     eng::GameObject* camera = nullptr;  ///< hidden until the player finishes
+    game::enemyCS* drive = nullptr;
 };
 
 /// The player's rider on its start lane, wired to the HUD.
 LevelRider buildLevelRider(eng::Scene& scene, const LevelSpec& level, const LevelHud& hud);
-/// The rival on its start lane, beside the rider.
-Rival buildRival(eng::Scene& scene, const LevelSpec& level);
+/// The rival on its start lane, beside the rider, its progress on the HUD's rival bar. The
+/// scene points its enemyCS at the finish line once the course is built.
+Rival buildRival(eng::Scene& scene, const LevelSpec& level, const LevelHud& hud);
 
 /// Start lanes: the rider's lane is where the course's open lanes begin.
 [[nodiscard]] int riderStartLane(const LevelSpec& level);

@@ -2,6 +2,7 @@
 
 #include "game/levels/GameOverCS.h"
 #include "game/levels/MoveMent.h"
+#include "game/levels/enemyCS.h"
 #include "game/scenes/levels/LevelCourse.h"
 #include "game/scenes/levels/LevelHud.h"
 #include "game/scenes/levels/LevelRacers.h"
@@ -39,9 +40,12 @@ void buildLevelScene(eng::Scene& scene, int number) {
     const LevelHud hud = buildLevelHud(scene, level);
     // The rider before the rival: a tie at the line goes to the racer registered first.
     const LevelRider rider = buildLevelRider(scene, level, hud);
-    const Rival rival = buildRival(scene, level);
+    const Rival rival = buildRival(scene, level, hud);
     const Course course = buildCourse(scene, level);
     wireFinish(*course.finishLine, hud, rider, rival);
+    rival.drive->TheGameOver = course.finish;
+    (void)buildCourseNavigation(scene, course); // without a mesh the rival stands still: logged
+
 }
 
 } // namespace game::scenes::levels

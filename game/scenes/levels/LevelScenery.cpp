@@ -52,9 +52,12 @@ void hills(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 void canyon(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
     const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 3; ++i) {
-            const float w = uniform(rng, 20, 45), d = uniform(rng, 25, 60), h = uniform(rng, 55, 95);
-            const Vec3 c{besideRoad(rng, l, side, 25, 120), kGroundY + h * 0.5f, z0 + uniform(rng, 0, kChunk)};
+        // Two mesas a side, one in each half of the piece, so they rarely stand behind one
+        // another: a software rasterizer pays for every hidden layer of these tall walls.
+        for (int i = 0; i < 2; ++i) {
+            const float w = uniform(rng, 20, 40), d = uniform(rng, 30, 60), h = uniform(rng, 50, 85);
+            const float z = z0 + (static_cast<float>(i) + uniform(rng, 0.2f, 0.8f)) * 0.5f * kChunk;
+            const Vec3 c{besideRoad(rng, l, side, 30, 110), kGroundY + h * 0.5f, z};
             m.append(eng::shapes::box({w, h, d}, i % 2 ? p.sceneryA : p.sceneryB), at(c));
             m.append(eng::shapes::box({w * 0.75f, 5.0f, d * 0.75f}, p.sceneryB), at(c + Vec3(0, h * 0.5f + 2.5f, 0)));
         }
@@ -99,12 +102,13 @@ void snow(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 void city(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
     const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 4; ++i) {
-            const float w = uniform(rng, 14, 26), h = uniform(rng, 60, 150);
-            const Vec3 c{besideRoad(rng, l, side, 14, 90), kGroundY, z0 + uniform(rng, 0, kChunk)};
+        for (int i = 0; i < 3; ++i) { // towers spread along the piece, bands of light round them
+            const float w = uniform(rng, 16, 28), h = uniform(rng, 60, 150);
+            const float z = z0 + (static_cast<float>(i) + uniform(rng, 0.1f, 0.9f)) * kChunk / 3.0f;
+            const Vec3 c{besideRoad(rng, l, side, 14, 90), kGroundY, z};
             m.append(eng::shapes::box({w, h, w}, p.sceneryA), at(c + Vec3(0, h * 0.5f, 0)));
             const Vec4 band = i % 2 ? p.sceneryB : p.sceneryC;
-            for (float y = 14.0f; y < h - 4.0f; y += 16.0f)
+            for (float y = 14.0f; y < h - 4.0f; y += 20.0f)
                 m.append(eng::shapes::box({w + 0.3f, 1.0f, w + 0.3f}, band), at(c + Vec3(0, y, 0)));
         }
         for (float z : {40.0f, 140.0f}) { // street lamps on the deck's edge

@@ -34,7 +34,7 @@ Palette look(const char* name, Vec3 sky, Vec3 ambient, Vec4 deck, Vec4 a, Vec4 b
 }
 
 LevelSpec greenHills() {
-    LevelSpec l{.number = 1, .title = "LEVEL 1  GREEN HILLS", .length = 900.0f, .lanes = 4, .rivalSpeed = 30.0f,
+    LevelSpec l{.number = 1, .title = "LEVEL 1  GREEN HILLS", .length = 900.0f, .lanes = 4, .rivalSpeed = 34.0f,
                 .rhythm = {.rowsPerSection = 2, .rowSpacing = 90.0f, .straight = 160.0f, .blockedPerRow = 1, .layoutSeed = 11},
                 .scenery = Scenery::Hills};
     l.palette = look("green hills", {0.55f, 0.78f, 0.98f}, {0.5f, 0.52f, 0.5f}, {0.62f, 0.6f, 0.55f, 1},
@@ -45,7 +45,7 @@ LevelSpec greenHills() {
 }
 
 LevelSpec redCanyon() {
-    LevelSpec l{.number = 2, .title = "LEVEL 2  RED CANYON", .length = 1100.0f, .lanes = 4, .rivalSpeed = 34.0f,
+    LevelSpec l{.number = 2, .title = "LEVEL 2  RED CANYON", .length = 1100.0f, .lanes = 4, .rivalSpeed = 38.0f,
                 .rhythm = {.rowsPerSection = 3, .rowSpacing = 80.0f, .straight = 150.0f, .blockedPerRow = 2, .layoutSeed = 23},
                 .scenery = Scenery::Canyon};
     l.palette = look("red canyon", {0.98f, 0.7f, 0.45f}, {0.55f, 0.42f, 0.38f}, {0.72f, 0.5f, 0.36f, 1},
@@ -56,7 +56,7 @@ LevelSpec redCanyon() {
 }
 
 LevelSpec harbourDusk() {
-    LevelSpec l{.number = 3, .title = "LEVEL 3  HARBOUR AT DUSK", .length = 1300.0f, .lanes = 4, .rivalSpeed = 37.0f,
+    LevelSpec l{.number = 3, .title = "LEVEL 3  HARBOUR AT DUSK", .length = 1300.0f, .lanes = 4, .rivalSpeed = 42.0f,
                 .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 140.0f, .blockedPerRow = 2, .layoutSeed = 37},
                 .scenery = Scenery::Harbour};
     l.palette = look("harbour at dusk", {0.62f, 0.5f, 0.72f}, {0.42f, 0.4f, 0.5f}, {0.45f, 0.47f, 0.52f, 1},
@@ -68,7 +68,7 @@ LevelSpec harbourDusk() {
 }
 
 LevelSpec snowPass() {
-    LevelSpec l{.number = 4, .title = "LEVEL 4  SNOW PASS", .length = 1500.0f, .lanes = 3, .rivalSpeed = 40.0f,
+    LevelSpec l{.number = 4, .title = "LEVEL 4  SNOW PASS", .length = 1500.0f, .lanes = 3, .rivalSpeed = 45.0f,
                 .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 150.0f, .blockedPerRow = 1, .layoutSeed = 41},
                 .scenery = Scenery::Snow};
     l.palette = look("snow pass", {0.78f, 0.86f, 0.95f}, {0.6f, 0.62f, 0.68f}, {0.55f, 0.58f, 0.65f, 1},
@@ -80,7 +80,7 @@ LevelSpec snowPass() {
 }
 
 LevelSpec neonCity() {
-    LevelSpec l{.number = 5, .title = "LEVEL 5  NEON CITY", .length = 1700.0f, .lanes = 3, .rivalSpeed = 43.0f,
+    LevelSpec l{.number = 5, .title = "LEVEL 5  NEON CITY", .length = 1700.0f, .lanes = 3, .rivalSpeed = 48.0f,
                 .rhythm = {.rowsPerSection = 4, .rowSpacing = 65.0f, .straight = 170.0f, .blockedPerRow = 2, .layoutSeed = 53},
                 .scenery = Scenery::City};
     l.palette = look("neon city", {0.06f, 0.05f, 0.16f}, {0.3f, 0.28f, 0.42f}, {0.2f, 0.2f, 0.28f, 1},
@@ -93,7 +93,7 @@ LevelSpec neonCity() {
 }
 
 LevelSpec volcanoRun() {
-    LevelSpec l{.number = 6, .title = "LEVEL 6  VOLCANO RUN", .length = 2000.0f, .lanes = 3, .rivalSpeed = 46.0f,
+    LevelSpec l{.number = 6, .title = "LEVEL 6  VOLCANO RUN", .length = 2000.0f, .lanes = 3, .rivalSpeed = 52.0f,
                 .rhythm = {.rowsPerSection = 4, .rowSpacing = 60.0f, .straight = 200.0f, .blockedPerRow = 2, .layoutSeed = 67},
                 .scenery = Scenery::Volcano};
     l.palette = look("volcano run", {0.35f, 0.16f, 0.12f}, {0.45f, 0.3f, 0.26f}, {0.3f, 0.26f, 0.25f, 1},

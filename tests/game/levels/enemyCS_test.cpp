@@ -55,3 +55,38 @@ TEST(EnemyCS, ReachesTheFinishOfA1000MetreStripAtSpeed45InTime) {
 }
 
 } // namespace
+
+// On every real course, with nobody touching the controls, the rival finds its way round
+// every obstacle row to the finish line in good time: each course is connected for it.
+#include "LevelFixture.h"
+#include "engine/navigation/NavigationWorld.h"
+
+namespace levels_test {
+namespace {
+
+class RivalAlone : public LevelRace {};
+
+TEST_F(RivalAlone, ReachesTheFinishOfEveryLevelWithinItsPathLengthOverSpeedTimes1_15) {
+    for (const auto& level : game::scenes::levels::levelTable()) {
+        SCOPED_TRACE(level.title);
+        load(level.number);
+        ASSERT_TRUE(scene().navigation().built()) << scene().navigation().error();
+        const eng::Vec3 start = rival().transform().position();
+        const eng::NavRoute route =
+            scene().navigation().route(start, finish().object().transform().position());
+        ASSERT_TRUE(route.complete);
+        EXPECT_GT(route.length(), level.length);
+        EXPECT_EQ(rival().get<eng::NavAgent>()->speed, level.rivalSpeed);
+
+        const double limit = route.length() / level.rivalSpeed * 1.15;
+        const double begun = world.engine.time().time;
+        while (logged("Enemy") == 0 && world.engine.time().time - begun < limit) world.run(1);
+        EXPECT_EQ(logged("Enemy"), 1u);
+        EXPECT_LT(world.engine.time().time - begun, limit);
+        EXPECT_TRUE(finish().isenemy);
+        world.engine.log().clearCaptured();
+    }
+}
+
+} // namespace
+} // namespace levels_test
