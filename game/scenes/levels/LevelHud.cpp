@@ -93,7 +93,10 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     reward.setActive(false);
     h.rewardCoins = &reward;
     h.previous = &menus::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1),
-                             level.number == 1 ? "MENU" : "BACK", menus::colors::kTab);
+                             "BACK", menus::colors::kTab);
+    // Level 1's previous scene is the menu, which MAIN MENU already reaches (and only that
+    // button puts the time scale back to 1 after a crash), so level 1 shows no BACK.
+    h.previous->object().setActive(level.number != 1);
     h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1), "RACE AGAIN",
                             menus::colors::kWarn);
     h.next = &menus::button(s, box, "NextLevelButton", at({1, 1}, {-20, -86}, {140, 54}, kOverLayer + 1),

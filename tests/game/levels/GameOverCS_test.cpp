@@ -103,8 +103,8 @@ TEST_F(FinishLine, LevelButtonsLoadByBuildIndexAndLevel6LeadsToTheEndlessRun) {
         const char* button;
         int loads;
     };
-    for (const Case c : {Case{6, "NextLevelButton", game::kEndlessScene}, Case{1, "PreviousLevelButton", game::kMenuScene},
-                         Case{3, "RestartButton", 3}, Case{3, "PreviousLevelButton", 2}}) {
+    for (const Case c : {Case{6, "NextLevelButton", game::kEndlessScene}, Case{3, "RestartButton", 3},
+                         Case{2, "PreviousLevelButton", 1}, Case{3, "PreviousLevelButton", 2}}) {
         SCOPED_TRACE(c.button);
         load(c.level);
         playerCrosses();
@@ -118,6 +118,10 @@ TEST_F(FinishLine, LevelButtonsLoadByBuildIndexAndLevel6LeadsToTheEndlessRun) {
         world.run(1);
         EXPECT_EQ(scene().buildIndex(), c.loads);
     }
+    // Level 1 goes back through MAIN MENU only (it resets the crash's time scale).
+    load(1);
+    playerCrosses();
+    EXPECT_FALSE(scene().find("PreviousLevelButton"));
 }
 
 } // namespace
