@@ -21,8 +21,10 @@ namespace {
 
 using namespace scenes::endless;
 
-/// How far behind the rider the chaser starts.
-constexpr float kChaserStartBehind = 140.0f;
+/// How far behind the rider the chaser starts: it gains 13 units a second on a cruising
+/// rider, so one who never boosts is caught after about 20 s (some 640 m), past the
+/// gentle first stretch.
+constexpr float kChaserStartBehind = 260.0f;
 /// Floor tiles kept ahead: 110 x 50 reaches past the far end of the track (4800 ahead).
 constexpr int kFloorTilesAhead = 110;
 /// Seconds between curved-world drift targets.
@@ -32,6 +34,7 @@ void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
     auto& track = scene.create("TrackSpawner").add<endlessspawner>();
     track.tileprefabs = trackTiles(kit);
     track.Collectable = pickupGroupTemplates(kit);
+    track.gradedTiles = true; // the layout lists its tiles from gentle to hard
     track.ThePlayer = &rider;
 
     // Coin lines keep no collectables of their own, so their active list stays at 21 and

@@ -1,6 +1,7 @@
 #include "game/scenes/endless/Hud.h"
 
 #include "engine/components/Image.h"
+#include "game/endless/TutorialCard.h"
 #include "game/menus/GuiController.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/PauseUi.h"
@@ -75,24 +76,37 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
 
 void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {560, 330}, kTutorialLayer + 1), p.panel,
-                                     18.0f);
-    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2),
-                                  "HOW TO RIDE", 34);
+    // Opaque, so the HUD behind it (near-miss streak, hints) never shows through the words.
+    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 380}, kTutorialLayer + 1),
+                                        eng::Vec4(p.panel.x, p.panel.y, p.panel.z, 1.0f), 18.0f);
+    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2),
+                                     "HOW TO RIDE", 34);
     title.color = p.hudAccent;
+    // The first line follows the control mode (TutorialCard); the others hold in both.
     const char* lines[] = {
-        "Hold the arrows (or A / D) to change lanes",
+        "",
         "Hold WHEELIE (W or Space) for a boost: it drains the bar",
         "Discs refill the bar, lightning smashes crates and fire",
         "The drone behind you is faster than you: boost away!",
+        "Hold REWIND (R) to wind time back; pause top right (Esc)",
     };
-    float y = 70;
+    float y = 66;
+    eng::Label* steer = nullptr;
     for (const char* line : lines) {
-        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {520, 30}, kTutorialLayer + 2), line, 19);
+        eng::Label& l = menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
+        if (!steer) steer = &l;
         y += 36;
     }
-    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
-                                 "GOT IT - RIDE!", menus::colors::kGo);
+    steer->color = menus::colors::kYellowText;
+    eng::Label& switchCaption = menus::labelledButton(s, box, "TutorialSwitch",
+                                                      at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2),
+                                                      menus::colors::kTab, 18);
+    h.tutorialSwitch = switchCaption.object().get<eng::Button>();
+    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
+                                    "GOT IT - RIDE!", menus::colors::kGo);
+    auto& card = dim.add<TutorialCard>();
+    card.steerLine = steer;
+    card.switchCaption = &switchCaption;
     h.tutorial = &dim;
     dim.setActive(false);
 }

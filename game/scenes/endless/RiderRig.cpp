@@ -44,6 +44,7 @@ void bindControls(const Hud& hud, MoveMentEndless& m, Timebody& t, eng::Engine& 
     hud.wheelie->bindRelease([r] { if (r) r->WheelieUp(); });
     hud.toggleControls->bindClick([r] { if (r) r->ToggleControls(); });
     hud.tutorialDone->bindClick([r] { if (r) r->FinishedTutorial(); });
+    hud.tutorialSwitch->bindClick([r] { if (r) r->ToggleControls(); });
     hud.restart->bindClick([r] { if (r) r->RestartGame(); });
     hud.rewind->bindPress([tb] { if (tb) tb->StartRewind(); });
     hud.rewind->bindRelease([tb] { if (tb) tb->StopRewind(); });

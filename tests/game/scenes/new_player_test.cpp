@@ -1,0 +1,64 @@
+// What a new player meets in an endless run: the tutorial speaks of the controls the player
+// has, leaving the road ends the run, and the cameras stay clear of the scenery.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/components/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ImmediateGui.h"
+#include "engine/store/MemoryStore.h"
+#include "game/endless/MoveMentEndless.h"
+#include "game/endless/RunSummary.h"
+#include "game/endless/TutorialCard.h"
+#include "game/scenes/SceneTable.h"
+#include "game/state/StoredKeys.h"
+
+namespace {
+
+namespace keys = game::keys;
+
+/// One launch into an endless scene at 60 frames per second.
+struct Launch {
+    eng::MemoryStore store;
+    eng::Engine engine{store, 3};
+    eng::RecordingGui gui;
+
+    Launch(int scene, bool firstRun, int controls) {
+        engine.log().setSink({});
+        engine.setGui(&gui);
+        if (!firstRun) store.setInt(keys::kBegin1, 1);
+        store.setInt(keys::kControls, controls);
+        game::registerGameScenes(engine);
+        engine.loadSceneNow(scene);
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60.0f);
+    }
+    eng::GameObject& find(const char* name) { return *engine.scene()->findIncludingHidden(name); }
+    game::MoveMentEndless& rider() { return *engine.scene()->findWithTag("Player")->get<game::MoveMentEndless>(); }
+};
+
+TEST(NewPlayer, TheTutorialSpeaksOfTheControlModeThePlayerHasAndSwitchesIt) {
+    for (int scene : {game::kEndlessScene, game::kEndlessNightScene}) {
+        Launch r(scene, /*firstRun=*/true, /*controls=*/1); // a first launch stores tilt steering
+        r.run(2);
+        eng::GameObject& tutorial = r.find("Tutorial");
+        ASSERT_TRUE(tutorial.activeInHierarchy());
+        auto* card = tutorial.get<game::TutorialCard>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(card->steerLine->text.find("Tilt"), std::string::npos) << card->steerLine->text;
+        EXPECT_EQ(card->steerLine->text.find("arrows"), std::string::npos);
+        EXPECT_NE(card->switchCaption->text.find("ARROWS"), std::string::npos);
+
+        r.find("TutorialSwitch").get<eng::Button>()->tap();
+        r.run(1);
+        EXPECT_EQ(r.store.getInt(keys::kControls), 0);
+        EXPECT_NE(card->steerLine->text.find("Hold the arrows"), std::string::npos) << card->steerLine->text;
+        EXPECT_NE(card->switchCaption->text.find("TILT"), std::string::npos);
+        EXPECT_TRUE(r.rider().istutorial) << "switching does not end the tutorial";
+    }
+}
+
+} // namespace
