@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/endless/Coinspawner.h"
+#include "game/endless/RoadEdge.h"
 #include "game/endless/Spawner.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
@@ -72,6 +73,8 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);
     const RiderRig rider = buildRider(scene, *kit, start, hud, &chaser);
     spawners(scene, kit, *rider.object);
+    auto& edge = scene.create("RoadEdge").add<RoadEdge>();
+    edge.railX = kRailX;
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
 }
 

@@ -13,6 +13,7 @@
 #include "game/endless/RunSummary.h"
 #include "game/endless/TutorialCard.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/endless/Variant.h"
 #include "game/state/StoredKeys.h"
 
 namespace {
@@ -58,6 +59,36 @@ TEST(NewPlayer, TheTutorialSpeaksOfTheControlModeThePlayerHasAndSwitchesIt) {
         EXPECT_NE(card->steerLine->text.find("Hold the arrows"), std::string::npos) << card->steerLine->text;
         EXPECT_NE(card->switchCaption->text.find("TILT"), std::string::npos);
         EXPECT_TRUE(r.rider().istutorial) << "switching does not end the tutorial";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewPlayer, SteeringOffTheRoadEndsTheRunAtTheRailWithTheCamerasClearOfTheScenery) {
+    namespace es = game::scenes::endless;
+    for (int scene : {game::kEndlessScene, game::kEndlessNightScene}) {
+        for (bool left : {true, false}) {
+            Launch r(scene, /*firstRun=*/false, /*controls=*/0);
+            game::MoveMentEndless& m = r.rider();
+            eng::GameObject& ridingCam = r.find("RiderCamera");
+            eng::GameObject& crashCam = r.find("CrashCamera");
+            int frames = 0;
+            for (; frames < 600 && !m.isdead; ++frames) {
+                (left ? m.leftpressed : m.rightpressed) = true;
+                r.run(1);
+                EXPECT_LE(std::abs(ridingCam.transform().position().x), es::kRailX + 1.0f);
+            }
+            ASSERT_TRUE(m.isdead) << "scene " << scene << (left ? " left" : " right");
+            EXPECT_LT(frames, 120) << "the rail is reached within two seconds of steering";
+            EXPECT_LE(std::abs(r.engine.scene()->findWithTag("Player")->transform().position().x), es::kRailX + 0.7f) << "one frame of sideways motion past the rail at most";
+            EXPECT_EQ(game::summariseRun(*r.engine.scene()).end, "crash");
+            for (int i = 0; i < 300; ++i) { // the crash camera circles the ragdoll
+                r.run(1);
+                EXPECT_LT(std::abs(crashCam.transform().position().x), es::kSceneryClearX) << "frame " << i;
+            }
+        }
     }
 }
 
