@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool keyDown(Key k) const { return keys_[idx(k)].down; }
     [[nodiscard]] bool keyUp(Key k) const { return keys_[idx(k)].up; }
     /// Virtual buttons: "Fire1" (left ctrl, left mouse, gamepad A) and "Jump" (space, gamepad B).
+    /// A mouse press the interface took (claimPointer) is not "Fire1".
     [[nodiscard]] bool button(std::string_view name) const;
     [[nodiscard]] bool buttonDown(std::string_view name) const;
     [[nodiscard]] bool buttonUp(std::string_view name) const;
@@ -52,6 +53,10 @@ public:
     void setAcceleration(glm::vec3 a) { accel_ = a; }
     /// Presses or releases a virtual button directly (gamepad buttons, scripts).
     void setVirtualButton(std::string_view name, bool held);
+    /// The interface took the present press of the primary pointer (a button, a panel, an
+    /// overlay): "Fire1" does not see it, down or up. Ends once the pointer is let go.
+    void claimPointer() { pointerClaimed_ = true; }
+    [[nodiscard]] bool pointerClaimed() const { return pointerClaimed_; }
 
 private:
     struct State {
@@ -67,6 +72,7 @@ private:
     std::unordered_map<std::string, State> virtual_;
     glm::vec2 mousePos_{0.0f};
     glm::vec3 accel_{0.0f};
+    bool pointerClaimed_ = false;
 };
 
 /// Something that feeds input each frame: a device layer, a script or the autopilot.

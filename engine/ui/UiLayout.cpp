@@ -173,6 +173,11 @@ const UiElement* UiLayout::hit(Vec2 p) const {
     return blocked ? nullptr : nearestTarget(p);
 }
 
+bool UiLayout::takes(Vec2 p) const {
+    bool blocked = false;
+    return frontHit(p, blocked) || blocked || nearestTarget(p);
+}
+
 Button* UiLayout::buttonAt(Vec2 p) const {
     const UiElement* e = hit(p);
     return e ? e->button : nullptr;

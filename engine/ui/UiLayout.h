@@ -69,6 +69,9 @@ public:
     [[nodiscard]] const std::vector<UiElement>& elements() const { return elements_; }
     /// The element with a button or interactable slider that a pointer at `p` presses, or nullptr.
     [[nodiscard]] const UiElement* hit(Vec2 p) const;
+    /// True when a press at `p` belongs to the interface: it hits a button or slider, or an
+    /// opaque image (a panel, an overlay) blocks it from the world behind.
+    [[nodiscard]] bool takes(Vec2 p) const;
     /// The button a pointer at `p` presses, or nullptr.
     [[nodiscard]] Button* buttonAt(Vec2 p) const;
     /// The element of `button`, or nullptr when it is not laid out.

@@ -5,6 +5,7 @@
 #include "game/menus/GuiController.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/PauseUi.h"
+#include "game/menus/SlideIn.h"
 
 namespace game::scenes::endless {
 
@@ -116,29 +117,42 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
     return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
 }
 
+/// The game-over panel stands at the right, clear of the centre where the crash camera
+/// circles the wreck, and slides in once the crash has been seen.
+constexpr eng::Vec2 kOverSize{380, 420};
+constexpr float kOverSlideDelay = 0.8f;   // real seconds of crash picture before it moves
+constexpr float kOverSlideSeconds = 0.45f;
+
 void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
-    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 380}, kOverLayer),
-                                     p.panel, 18.0f);
-    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1),
-                                  "GAME OVER", 36);
+    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer),
+                                        p.panel, 18.0f);
+    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {340, 42}, kOverLayer + 1),
+                                     "GAME OVER", 36);
     title.color = p.hudAccent;
-    h.overDistance = &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {420, 34}, kOverLayer + 1), "", 28);
+    h.overDistance = &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
     h.overScore = &row(s, box, "SCORE", 100);
     h.overCoins = &row(s, box, "COINS", 132);
     h.overBonus = &row(s, box, "BONUS", 164);
     h.overTotal = &row(s, box, "TOTAL COINS", 196);
     h.overBest = &row(s, box, "BEST", 228);
-    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "RIDE AGAIN",
-                            menus::colors::kGo);
-    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
-                         menus::colors::kWarn);
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, -64}, {470, 52}, kOverLayer + 2),
-                                      menus::colors::kModal, 12.0f);
-    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: a wheelie early keeps the drone far behind", 17);
+    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {20, -18}, {162, 60}, kOverLayer + 1), "RIDE AGAIN",
+                               menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",
+                            menus::colors::kWarn);
+    // Inside the panel, between the totals and the buttons: a tap on the crash picture
+    // (not on the panel) shows or hides it.
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 270}, {348, 52}, kOverLayer + 2),
+                                         menus::colors::kModal, 12.0f);
+    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: wheelie early, the drone falls back", 16);
     tips.setActive(false);
     h.stuffHolder = &tips;
     h.gameOverPanel = &box;
     box.setActive(false);
+    auto& slide = h.canvas->add<SlideIn>();
+    slide.target = &box;
+    slide.from = {kOverSize.x + 40, 0};
+    slide.delay = kOverSlideDelay;
+    slide.duration = kOverSlideSeconds;
 
     eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner", at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5),
                                         p.panel, 18.0f);
