@@ -23,6 +23,7 @@
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/autopilot/LevelAutopilot.h"
 #include "game/autopilot/RoadAutopilot.h"
+#include "game/menus/HouseAds.h"
 #include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
@@ -63,6 +64,7 @@ std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
         return std::nullopt;
     }
     services.emplace(engine, eng::deviceConfig(), false);
+    services->interstitials.setHouseAds(game::houseAds());
     std::string error;
     std::optional<int> status = app::runWindowed(engine, options, error);
     if (!status)
