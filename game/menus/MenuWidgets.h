@@ -45,7 +45,11 @@ struct Place {
 /// Fills the parent.
 [[nodiscard]] Place fill(int layer = 0);
 
-/// The root of a scene's interface, named "Canvas", filling the screen. It carries no
+/// Layer of the "turn your device" card: above the game's interface, below ad overlays.
+inline constexpr int kTurnDeviceLayer = 5000;
+
+/// The root of a scene's interface, named "Canvas", filling the screen, with the "turn your
+/// device" card a portrait screen shows (TurnDeviceNotice). It carries no
 /// interface scaler (eng::UiScaler): without one the interface follows the window, at
 /// screen height / 450 on every frame, through resizes and fullscreen. A scene that wants
 /// a scaler adds its own (the endless HUD does, for GAds to set at start-up).

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/menus/QuitPrompt.h"
 #include "game/menus/ShowAd.h"
 #include "game/menus/Shop.h"
 #include "game/menus/mENUmANAGER.h"
@@ -32,7 +33,9 @@ eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, f
 {
     eng::Label& l = labelledButton(scene, parent, name, at({0.0f, 0.0f}, {x, 8.0f}, {92.0f, 46.0f}, 21), colors::kTab, 16.0f);
     l.text = text;
-    return *l.object().get<eng::Button>();
+    eng::Button& b = *l.object().get<eng::Button>();
+    b.showsCurrent = true; // the open tab is the one that cannot be pressed
+    return b;
 }
 
 /// A tab panel below the tab row, with a title and a line of text.
@@ -51,8 +54,9 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     eng::GameObject& start = menus::panel(scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20),
                                        colors::kPanel, 16.0f);
     eng::Button& endlessTab = tab(scene, start, "TabEndless", 8.0f, "ENDLESS");
-    eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "VS");
-    eng::Button& multiTab = tab(scene, start, "TabMultiplayer", 200.0f, "MULTIPLAYER");
+    // Named for what they hold: the level races and the arena duel.
+    eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "LEVELS");
+    eng::Button& multiTab = tab(scene, start, "TabMultiplayer", 200.0f, "ARENA");
     endlessTab.bindClick([&menu] { menu.OpenEndless(); });
     vsTab.bindClick([&menu] { menu.OpenVS(); });
     multiTab.bindClick([&menu] { menu.OpenMultiplayer(); });
@@ -179,6 +183,25 @@ void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
         .bindClick([&rater] { rater.btnRatingRemindMeLater(); });
 }
 
+/// "Quit?" for Esc, over everything but the rate prompt.
+void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
+{
+    eng::GameObject& dim = menus::panel(scene, canvas, "QuitPanel", fill(85), colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(scene, dim, "QuitBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 200.0f}, 86),
+                                        colors::kModal, 18.0f);
+    label(scene, box, "QuitTitle", at({0.5f, 0.0f}, {0.0f, 24.0f}, {400.0f, 40.0f}, 87), "QUIT NITRO RIDER?", 30.0f).color =
+        colors::kYellowText;
+    auto& prompt = menu.object().add<QuitPrompt>();
+    prompt.prompt = &dim;
+    prompt.settings = menu.settingsPart;
+    prompt.menu = &menu;
+    button(scene, box, "QuitYes", at({0.5f, 1.0f}, {-104.0f, -24.0f}, {188.0f, 64.0f}, 87), "QUIT", colors::kWarn)
+        .bindClick([&prompt] { prompt.Quit(); });
+    button(scene, box, "QuitNo", at({0.5f, 1.0f}, {104.0f, -24.0f}, {188.0f, 64.0f}, 87), "KEEP RIDING", colors::kGo)
+        .bindClick([&prompt] { prompt.Stay(); });
+    dim.setActive(false);
+}
+
 /// The game's name on a gold-rimmed badge in the top bar, centred in the gap between the
 /// settings button with its hint (372 from the left) and the purse (226 from the right):
 /// 202 wide at 16:9, so the badge keeps 8 clear on each side there.
@@ -209,6 +232,7 @@ void buildMenuScene(eng::Scene& scene)
     menu.MenuEffect = sounds.click;
     buildStartPanel(scene, canvas, menu);
     buildSettings(scene, canvas, menu);
+    buildQuitPrompt(scene, canvas, menu);
     const scenes::menu::LivesUi lives = scenes::menu::buildLivesUi(scene, canvas, sounds);
     menu.TheAdInstruction = lives.adHint;
     scenes::menu::buildShopUi(scene, canvas, shopObject, startBike, sounds, *lives.purse);

@@ -27,7 +27,7 @@ eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name,
 Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
                   const Sounds& sounds, eng::Label& purse)
 {
-    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {480.0f, 152.0f}, 20),
+    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {470.0f, 152.0f}, 20),
                                        colors::kPanel, 16.0f);
     auto& shop = shopObject.add<Shop>();
     shop.TheObject = startBike;
