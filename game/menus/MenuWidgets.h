@@ -27,6 +27,7 @@ inline constexpr eng::Vec4 kWarn{0.92f, 0.30f, 0.22f, 1.0f};    ///< quit, close
 inline constexpr eng::Vec4 kViolet{0.58f, 0.32f, 0.92f, 1.0f};  ///< videos and rewards
 inline constexpr eng::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr eng::Vec4 kYellowText{1.0f, 0.88f, 0.25f, 1.0f};
+inline constexpr eng::Vec4 kShort{1.0f, 0.38f, 0.32f, 1.0f};  ///< a price the purse cannot pay
 } // namespace colors
 
 /// Where an element sits in its parent: `anchor` in the parent and `pivot` in the element
