@@ -50,8 +50,10 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     h.nearMiss = &menus::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
     h.nearMiss->color = menus::colors::kYellowText;
     h.nearMiss->object().setActive(false);
-    eng::Label& hint = menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 108}, {520, 24}, kHudLayer),
-                                 "LIGHTNING LETS YOU SMASH THROUGH CRATES AND FIRE", 16);
+    // A quiet reminder under the bars, out of the way of the near-miss streak at the top.
+    eng::Label& hint = menus::label(s, hud, "SpeedHint", at({0, 0}, {16, 134}, {300, 18}, kHudLayer),
+                                    "LIGHTNING: SMASH CRATES AND FIRE", 13, Align::Left);
+    hint.color = eng::Vec4(1.0f, 1.0f, 1.0f, 0.7f);
     h.speedHint = &hint.object();
 
     h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
