@@ -10,6 +10,7 @@
 #include "game/endless/Spawner.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
+#include "game/menus/SceneSound.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/endless/Hud.h"
 #include "game/scenes/RiderKit.h"
@@ -76,6 +77,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     auto& edge = scene.create("RoadEdge").add<RoadEdge>();
     edge.railX = kRailX;
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
+    addSceneSound(scene);
 }
 
 void buildEndlessDesertScene(eng::Scene& scene) { buildEndlessScene(scene, scenes::endless::desertSunset()); }

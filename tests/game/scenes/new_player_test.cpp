@@ -5,7 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/components/AudioSource.h"
 #include "engine/components/Button.h"
+#include "engine/core/Input.h"
+#include "game/menus/SceneSound.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/store/MemoryStore.h"
@@ -90,6 +93,57 @@ TEST(NewPlayer, SteeringOffTheRoadEndsTheRunAtTheRailWithTheCamerasClearOfTheSce
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewPlayer, MusicPlaysInTheMenuAndTheRunsUnderTheSoundButtonAndTheSettingsLevels) {
+    for (int scene : {game::kMenuScene, game::kEndlessScene, game::kEndlessNightScene}) {
+        Launch r(scene, /*firstRun=*/false, /*controls=*/0);
+        r.run(2);
+        auto* music = r.find("Music").get<eng::AudioSource>();
+        ASSERT_NE(music, nullptr) << scene;
+        EXPECT_TRUE(music->isPlaying() && music->loop && music->music) << scene;
+        EXPECT_FLOAT_EQ(r.engine.audio().musicVolume, game::kDefaultMusicVolume);
+        r.store.setFloat(keys::kMusicVolume, 0.25f);
+        r.store.setFloat(keys::kMasterVolume, 0.5f);
+        r.run(1);
+        EXPECT_FLOAT_EQ(r.engine.audio().musicVolume, 0.25f);
+        EXPECT_FLOAT_EQ(r.engine.audio().playerVolume, 0.5f);
+        r.store.setInt(keys::kMusic, 1); // the sound switched off
+        r.run(1);
+        EXPECT_FLOAT_EQ(r.engine.audio().musicVolume, 0.0f) << scene;
+    }
+    // In a run, the pause panel's sound button is the switch.
+    Launch r(game::kEndlessScene, false, 0);
+    r.run(2);
+    r.find("PauseButton").get<eng::Button>()->tap();
+    r.find("SoundButton").get<eng::Button>()->tap();
+    r.find("ResumeButton").get<eng::Button>()->tap();
+    r.run(2);
+    EXPECT_EQ(r.store.getInt(keys::kMusic), 1);
+    EXPECT_FLOAT_EQ(r.engine.audio().masterVolume, 0.0f);
+    EXPECT_FLOAT_EQ(r.engine.audio().musicVolume, 0.0f);
+}
+
+TEST(NewPlayer, TiltIsMeasuredFromTheCalibratedZeroAndCanBeTurnedRound) {
+    Launch r(game::kMenuScene, false, 1);
+    r.run(2);
+    r.find("SettingsButton").get<eng::Button>()->tap();
+    r.run(1);
+    r.engine.input().setAcceleration({0.3f, 0.0f, 0.0f}); // the phone held a little tipped
+    r.find("CalibrateTilt").get<eng::Button>()->tap();
+    r.run(1);
+    EXPECT_FLOAT_EQ(r.store.getFloat(keys::kTiltZero), 0.3f);
+    EXPECT_NEAR(r.engine.input().acceleration().x, 0.0f, 1e-6f) << "held as calibrated reads level";
+    r.engine.input().setAcceleration({0.5f, 0.0f, 0.0f});
+    EXPECT_NEAR(r.engine.input().acceleration().x, 0.2f, 1e-6f);
+    r.find("InvertTilt").get<eng::Button>()->tap();
+    r.run(1);
+    EXPECT_NEAR(r.engine.input().acceleration().x, -0.2f, 1e-6f);
+    EXPECT_EQ(r.find("InvertTilt").get<eng::Label>()->text, "INVERT TILT: ON");
 }
 
 } // namespace
