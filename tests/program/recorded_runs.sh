@@ -20,7 +20,7 @@ failed=0
 for want in "${recorded[@]}"; do
   seed=$(sed -E 's/^seed=([0-9]+).*/\1/' <<<"$want")
   scene=$(sed -E 's/.* scene=([0-9]+).*/\1/' <<<"$want")
-  got=$("$game" --headless --autopilot --scene "$scene" --seed "$seed" --save "$tmp/s$scene-$seed.db" 2>/dev/null |
+  got=$("$game" --headless --autopilot --scene "$scene" --seed "$seed" --save "$tmp/s$scene-$seed.db" 2>/dev/null | tail -n 1 |
         sed -E 's/ frame_us_mean=.*//')
   if [ "$got" != "$want" ]; then
     echo "FAIL: scene $scene seed $seed" >&2
