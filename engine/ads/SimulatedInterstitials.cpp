@@ -124,7 +124,7 @@ void SimulatedInterstitials::State::putUpOverlay() {
     dim.rounding = 0.0f;
 
     GameObject& rim = scene.create("AdCard", &root);
-    rect(rim, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 300.0f}, kAdOverlayLayer + 1);
+    rect(rim, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 230.0f}, kAdOverlayLayer + 1);
     auto& rimImage = rim.add<Image>();
     rimImage.color = ad.accent;
     rimImage.rounding = 22.0f;
@@ -134,8 +134,8 @@ void SimulatedInterstitials::State::putUpOverlay() {
     fill.color = Vec4(0.06f, 0.08f, 0.16f, 1.0f);
     fill.rounding = 18.0f;
     text(scene, card, "AdTag", {-230.0f, 14.0f}, {60.0f, 24.0f}, "AD", 16.0f, Vec4(0.7f, 0.72f, 0.8f, 1.0f));
-    text(scene, card, "AdTitle", {0.0f, 80.0f}, {500.0f, 56.0f}, ad.title, 40.0f, ad.accent);
-    text(scene, card, "AdLine", {0.0f, 160.0f}, {500.0f, 32.0f}, ad.line, 21.0f, Vec4(1.0f));
+    text(scene, card, "AdTitle", {0.0f, 56.0f}, {500.0f, 56.0f}, ad.title, 40.0f, ad.accent);
+    text(scene, card, "AdLine", {0.0f, 136.0f}, {500.0f, 32.0f}, ad.line, 21.0f, Vec4(1.0f));
 
     GameObject& close = scene.create("AdCloseButton", &root);
     rect(close, {1.0f, 0.0f}, {-16.0f, 16.0f}, {kAdCloseSize, kAdCloseSize}, kAdOverlayLayer + 3);

@@ -80,7 +80,7 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
 void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
     // Opaque, so the HUD behind it (near-miss streak, hints) never shows through the words.
-    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 380}, kTutorialLayer + 1),
+    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 350}, kTutorialLayer + 1),
                                         eng::Vec4(p.panel.x, p.panel.y, p.panel.z, 1.0f), 18.0f);
     eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2),
                                      "HOW TO RIDE", 34);
