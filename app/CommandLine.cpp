@@ -28,7 +28,7 @@ bool parseSize(std::string_view s, int& w, int& h) {
 std::string usage() {
     return "usage: nitrorider [options]\n"
            "  --help                 show this help and exit\n"
-           "  --version              show the version and exit\n"
+           "  --version, -v          show the version and exit\n"
            "  --headless             run without a window or sound\n"
            "  --autopilot            let the computer ride: the endless run, the level races (one\n"
            "                         after another in a window), the arena and the road workshop\n"
@@ -62,7 +62,7 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
         };
         std::string_view v;
         if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
+        else if (a == "--version" || a == "-v") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--verbose") o.verbose = true;

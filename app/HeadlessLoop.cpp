@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "game/duel/MatchSummary.h"
 #include "game/endless/RunSummary.h"
 #include "game/levels/RaceSummary.h"
@@ -19,6 +22,32 @@ namespace {
 constexpr long long kDefaultFrames = 60LL * 60;
 constexpr long long kMaxRunFrames = 60LL * 60 * 60;
 constexpr int kEndlessScene = game::kEndlessScene;
+} // namespace
+
+namespace {
+
+/// "scene N (name)".
+std::string sceneWords(eng::Engine& engine) {
+    const eng::Scene* scene = engine.scene();
+    if (!scene) return "no scene";
+    return "scene " + std::to_string(scene->buildIndex()) + " (" + scene->name() + ")";
+}
+
+/// What a headless endless run (or a scene without one) did, in words, for the line before
+/// the summary.
+std::string describeRun(eng::Engine& engine, const game::RunSummary& run, long long frames, std::uint64_t seed) {
+    const std::string where = sceneWords(engine);
+    if (!run.hasRider) return "nitrorider: " + where + " ran headless for " + std::to_string(frames) + " frames";
+    std::string how = "stopped after " + std::to_string(frames) + " frames";
+    if (run.over && run.end == "crash") how = "it ended in a crash";
+    else if (run.over && run.end == "fall") how = "it ended in a fall";
+    else if (run.over) how = "it ended at a closed gate";
+    return "nitrorider: the autopilot rode one endless run headless in " + where + " with seed " +
+           std::to_string(seed) + ": " + std::to_string(run.distance) + " m, score " +
+           std::to_string(static_cast<long long>(eng::roundHalfEven(run.score))) + ", " + std::to_string(run.coins) +
+           " coins; " + how;
+}
+
 } // namespace
 
 int headlessScene(const Options& options) { return options.sceneGiven ? options.scene : kEndlessScene; }
@@ -44,6 +73,10 @@ int runArena(eng::Engine& engine, const Options& options, std::uint64_t seed, fl
         match = game::summariseMatch(*engine.scene());
     }
     if (match.over) engine.frame(dt); // the game-over step stores the match's totals
+    // One line for a person, then the summary line for scripts, always last.
+    std::printf("nitrorider: the autopilot fought one arena match headless with seed %llu: %d kills, %d coins; %s\n",
+                static_cast<unsigned long long>(seed), match.kills, match.coins,
+                match.over ? ("it ended: " + match.end).c_str() : "stopped at the frame limit");
     std::printf("seed=%llu scene=%d frames=%lld kills=%d coins=%d end=%s frame_us_mean=%.1f frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), game::kArenaScene, ran, match.kills, match.coins,
                 match.over ? match.end.c_str() : "frames", ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
@@ -67,6 +100,9 @@ int runRace(eng::Engine& engine, const Options& options, std::uint64_t seed, flo
         ++ran;
         if (engine.scene() && engine.scene()->buildIndex() == scene) watch.observe(*engine.scene());
     }
+    std::printf("nitrorider: the autopilot raced level %d headless with seed %llu: %s after %.1f s\n", scene,
+                static_cast<unsigned long long>(seed), watch.over() ? watch.end().c_str() : "stopped at the frame limit",
+                static_cast<double>(watch.seconds()));
     std::printf("seed=%llu scene=%d frames=%lld end=%s time_s=%.2f frame_us_mean=%.1f frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), scene, ran, watch.over() ? watch.end().c_str() : "frames",
                 static_cast<double>(watch.seconds()), ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
@@ -113,6 +149,8 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     const game::roads::WorkshopSummary roads =
         engine.scene() ? game::roads::summariseWorkshop(*engine.scene()) : game::roads::WorkshopSummary{};
     if (roads.hasNetwork) {
+        std::printf("nitrorider: the autopilot laid roads headless in %s for %lld frames: %d nodes, %d roads\n",
+                    sceneWords(engine).c_str(), ran, roads.nodes, roads.roads);
         std::printf("seed=%llu scene=%d frames=%lld nodes=%d roads=%d buffered=%d end=frames frame_us_mean=%.1f "
                     "frame_us_worst=%.1f\n",
                     static_cast<unsigned long long>(seed), engine.scene()->buildIndex(), ran, roads.nodes, roads.roads,
@@ -122,6 +160,8 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     }
     game::RunSummary run;
     if (engine.scene()) run = game::summariseRun(*engine.scene());
+    // One line for a person, then the summary line for scripts, always last.
+    std::printf("%s\n", describeRun(engine, run, ran, seed).c_str());
     std::printf("seed=%llu scene=%d frames=%lld distance_m=%d score=%.0f coins=%d end=%s frame_us_mean=%.1f "
                 "frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), engine.scene() ? engine.scene()->buildIndex() : -1, ran,

@@ -23,6 +23,7 @@
 #include "game/autopilot/EndlessAutopilot.h"
 #include "game/autopilot/LevelAutopilot.h"
 #include "game/autopilot/RoadAutopilot.h"
+#include "game/menus/HouseAds.h"
 #include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
@@ -54,19 +55,29 @@ std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
     return std::move(opened.store);
 }
 
+/// What follows the reason when there is no window: headless for a plain run; for a
+/// screenshot or a render benchmark, how to get a display without a screen.
+const char* noWindowTail(const app::Options& options) {
+    return app::needsWindow(options)
+               ? "; a screenshot or render benchmark needs one: SDL_VIDEODRIVER=offscreen or a virtual display "
+                 "(xvfb-run) works"
+               : "; running headless";
+}
+
 /// Runs the game in a window; nothing when there is none to be had (the reason printed).
 std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
                              std::optional<eng::DeviceServices>& services) {
     if (!eng::displayAvailable()) {
         std::fprintf(stderr, "nitrorider: no display found (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER unset)%s\n",
-                     app::needsWindow(options) ? "" : "; running headless");
+                     noWindowTail(options));
         return std::nullopt;
     }
     services.emplace(engine, eng::deviceConfig(), false);
+    services->interstitials.setHouseAds(game::houseAds());
     std::string error;
     std::optional<int> status = app::runWindowed(engine, options, error);
     if (!status)
-        std::fprintf(stderr, "nitrorider: %s%s\n", error.c_str(), app::needsWindow(options) ? "" : "; running headless");
+        std::fprintf(stderr, "nitrorider: %s%s\n", error.c_str(), noWindowTail(options));
     return status;
 }
 

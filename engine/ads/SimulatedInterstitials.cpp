@@ -19,6 +19,10 @@ struct SimulatedInterstitials::State {
     int created = 0;
     std::vector<std::string> shownUnits;
     ObjectRef overlay;
+    std::vector<HouseAd> houseAds;
+    std::size_t nextHouseAd = 0;
+    /// Real seconds until a shown ad's overlay goes up; negative when none is waiting.
+    float overlayIn = -1.0f;
     struct Loading {
         std::weak_ptr<SimulatedInterstitial> ad;
         float remaining = 0.0f;
@@ -27,6 +31,7 @@ struct SimulatedInterstitials::State {
 
     void tick(float realSeconds);
     void show(const std::string& unit);
+    void putUpOverlay();
 };
 
 class SimulatedInterstitial : public InterstitialAd {
@@ -37,6 +42,7 @@ public:
     void load() override {
         if (requested_) return;
         requested_ = true;
+        if (state_->options.noFill) return; // nothing to give: it never loads
         if (state_->options.loadSeconds <= 0.0f) loaded_ = true;
         else state_->loading.push_back({std::static_pointer_cast<SimulatedInterstitial>(self_.lock()),
                                         state_->options.loadSeconds});
@@ -65,6 +71,9 @@ void SimulatedInterstitials::State::tick(float realSeconds) {
             if (auto ad = l.ad.lock()) ad->markLoaded();
     }
     std::erase_if(loading, [](const Loading& l) { return l.remaining <= 0.0f || l.ad.expired(); });
+    if (overlayIn < 0.0f) return;
+    overlayIn -= realSeconds;
+    if (overlayIn <= 0.0f) putUpOverlay();
 }
 
 namespace {
@@ -79,28 +88,57 @@ UiRect& rect(GameObject& o, Vec2 anchor, Vec2 offset, Vec2 size, int layer) {
     return r;
 }
 
+Label& text(Scene& scene, GameObject& parent, const char* name, Vec2 offset, Vec2 size, std::string words,
+           float fontSize, Vec4 color) {
+    GameObject& o = scene.create(name, &parent);
+    rect(o, {0.5f, 0.0f}, offset, size, kAdOverlayLayer + 2);
+    auto& label = o.add<Label>();
+    label.text = std::move(words);
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
 } // namespace
 
 void SimulatedInterstitials::State::show(const std::string& unit) {
     ++shows;
     shownUnits.push_back(unit);
     if (options.headless || !engine->scene()) return;
+    overlayIn = options.showDelaySeconds;
+    if (overlayIn <= 0.0f) putUpOverlay();
+}
+
+void SimulatedInterstitials::State::putUpOverlay() {
+    overlayIn = -1.0f;
+    if (!engine->scene()) return;
     Scene& scene = *engine->scene();
     if (overlay) scene.destroy(*overlay); // one overlay at a time
+    HouseAd ad{"Advertisement", "", Vec4(0.6f, 0.65f, 0.8f, 1.0f)};
+    if (!houseAds.empty()) ad = houseAds[nextHouseAd++ % houseAds.size()];
+
     GameObject& root = scene.create("AdOverlay");
     rect(root, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, kAdOverlayLayer);
-    auto& panel = root.add<Image>();
-    panel.color = Vec4(0.08f, 0.08f, 0.12f, 1.0f);
-    panel.rounding = 0.0f;
+    auto& dim = root.add<Image>();
+    dim.color = Vec4(0.02f, 0.02f, 0.05f, 0.92f);
+    dim.rounding = 0.0f;
 
-    GameObject& title = scene.create("AdTitle", &root);
-    rect(title, {0.5f, 0.5f}, {0.0f, -20.0f}, {400.0f, 60.0f}, kAdOverlayLayer + 1);
-    auto& label = title.add<Label>();
-    label.text = "Advertisement";
-    label.fontSize = 40.0f;
+    GameObject& rim = scene.create("AdCard", &root);
+    rect(rim, {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 230.0f}, kAdOverlayLayer + 1);
+    auto& rimImage = rim.add<Image>();
+    rimImage.color = ad.accent;
+    rimImage.rounding = 22.0f;
+    GameObject& card = scene.create("AdCardFill", &rim);
+    rect(card, {0.5f, 0.5f}, {0.0f, 0.0f}, {-8.0f, -8.0f}, kAdOverlayLayer + 1);
+    auto& fill = card.add<Image>();
+    fill.color = Vec4(0.06f, 0.08f, 0.16f, 1.0f);
+    fill.rounding = 18.0f;
+    text(scene, card, "AdTag", {-230.0f, 14.0f}, {60.0f, 24.0f}, "AD", 16.0f, Vec4(0.7f, 0.72f, 0.8f, 1.0f));
+    text(scene, card, "AdTitle", {0.0f, 56.0f}, {500.0f, 56.0f}, ad.title, 40.0f, ad.accent);
+    text(scene, card, "AdLine", {0.0f, 136.0f}, {500.0f, 32.0f}, ad.line, 21.0f, Vec4(1.0f));
 
     GameObject& close = scene.create("AdCloseButton", &root);
-    rect(close, {1.0f, 0.0f}, {-12.0f, 12.0f}, {56.0f, 56.0f}, kAdOverlayLayer + 2);
+    rect(close, {1.0f, 0.0f}, {-16.0f, 16.0f}, {kAdCloseSize, kAdCloseSize}, kAdOverlayLayer + 3);
     auto& button = close.add<Button>();
     button.caption = "X";
     ObjectRef rootRef(&root);
@@ -118,6 +156,9 @@ SimulatedInterstitials::SimulatedInterstitials(Engine& engine, Options options)
     engine.addFrameHook([weak](Engine& e) {
         if (auto s = weak.lock()) s->tick(e.time().unscaledDeltaTime);
     });
+    engine.addSceneLoadedHook([weak](Scene&) {
+        if (auto s = weak.lock()) s->overlayIn = -1.0f; // an ad asked for in the old scene stays there
+    });
 }
 
 SimulatedInterstitials::~SimulatedInterstitials() = default;
@@ -127,6 +168,11 @@ std::shared_ptr<InterstitialAd> SimulatedInterstitials::create(std::string_view 
     auto ad = std::make_shared<SimulatedInterstitial>(state_, std::string(adUnitId));
     ad->self_ = ad;
     return ad;
+}
+
+void SimulatedInterstitials::setHouseAds(std::vector<HouseAd> ads) {
+    state_->houseAds = std::move(ads);
+    state_->nextHouseAd = 0;
 }
 
 int SimulatedInterstitials::shows() const { return state_->shows; }

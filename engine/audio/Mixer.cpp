@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/components/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -44,7 +45,14 @@ void Mixer::sync(Scene* scene, float masterVolume) {
             ++it;
         }
     }
-    const float master = std::clamp(std::isfinite(masterVolume) ? masterVolume : 1.0f, 0.0f, 1.0f);
+    auto level = [](float v) { return std::clamp(std::isfinite(v) ? v : 1.0f, 0.0f, 1.0f); };
+    float master = level(masterVolume);
+    float music = 1.0f;
+    if (scene) {
+        const AudioSettings& levels = scene->engine().audio();
+        master *= level(levels.playerVolume);
+        music = level(levels.musicVolume);
+    }
     outgoing_.clear();
     if (scene) {
         for (AudioSource* s : scene->all<AudioSource>()) {
@@ -56,7 +64,7 @@ void Mixer::sync(Scene* scene, float masterVolume) {
             c.paused = s->paused();
             c.loop = s->loop;
             const float vol = std::isfinite(s->volume) ? std::clamp(s->volume, 0.0f, 1.0f) : 0.0f;
-            c.gain = s->isActiveAndEnabled() ? vol * master : 0.0f;
+            c.gain = s->isActiveAndEnabled() ? vol * master * (s->music ? music : 1.0f) : 0.0f;
             c.pitch = std::isfinite(s->pitch) ? std::clamp(s->pitch, kMinPitch, kMaxPitch) : 1.0f;
             outgoing_.push_back(c);
         }

@@ -13,6 +13,8 @@ public:
     std::string clip;
     bool loop = false;
     float volume = 1.0f;
+    /// Background music: scaled by the music volume (AudioSettings) as well.
+    bool music = false;
     float pitch = 1.0f;
 
     /// Plays from the beginning (also when already playing).

@@ -15,6 +15,9 @@ public:
     using Action = std::function<void()>;
 
     bool interactable = true;
+    /// Not interactable because it is the current choice (the open tab): drawn lit and
+    /// underlined instead of greyed. Input is refused all the same.
+    bool showsCurrent = false;
     Vec4 color{0.15f, 0.15f, 0.2f, 0.85f};
     /// Caption drawn on the button (a child label may be used instead).
     std::string caption;

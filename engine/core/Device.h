@@ -21,6 +21,10 @@ struct Screen {
 struct AudioSettings {
     /// Master volume 0..1 applied to every audio source.
     float masterVolume = 1.0f;
+    /// The player's own level 0..1 (a settings slider), on top of the master volume.
+    float playerVolume = 1.0f;
+    /// Level 0..1 of the sources marked as music, on top of both.
+    float musicVolume = 1.0f;
 };
 
 /// Graphics quality presets 0 (fastest) .. 5 (finest); the renderer maps each to real settings.

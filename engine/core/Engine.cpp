@@ -22,6 +22,7 @@ void Engine::loadScene(int buildIndex) {
     if (!isRegistered(buildIndex)) {
         log_.debug("Scene " + std::to_string(buildIndex) + " is not in this build; staying in " +
                    (scene_ ? "scene " + std::to_string(scene_->buildIndex()) : std::string("no scene")));
+        if (onMissingScene_) onMissingScene_(buildIndex);
         return;
     }
     pendingLoad_ = buildIndex;

@@ -98,9 +98,12 @@ public:
     // Scenes -----------------------------------------------------------------------
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
     [[nodiscard]] bool isRegistered(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
-    /// Requests a load at the end of this frame; an unknown index logs one line and the
-    /// current scene stays.
+    /// Requests a load at the end of this frame; an unknown index logs one debug line,
+    /// tells the missing-scene handler, and the current scene stays.
     void loadScene(int buildIndex);
+    /// Told of every loadScene of an index that is not registered (the game says so on
+    /// screen); the current scene is still there when it is called.
+    void setMissingSceneHandler(std::function<void(int buildIndex)> handler) { onMissingScene_ = std::move(handler); }
     /// Loads at once (start-up and tests); false for an unknown index. Called during a
     /// frame it frees nothing: it logs one line and the load happens at the end of the
     /// frame, like loadScene (and returns false: nothing is loaded yet).
@@ -140,6 +143,7 @@ private:
     std::vector<InputSource*> sources_;
     std::vector<std::function<void(Engine&)>> hooks_;
     std::vector<std::function<void(Scene&)>> loadedHooks_;
+    std::function<void(int)> onMissingScene_;
     ImmediateGui* gui_ = nullptr;
     std::map<int, Registered> scenes_;
     std::unique_ptr<Scene> scene_;

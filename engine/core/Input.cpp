@@ -3,6 +3,7 @@
 namespace eng {
 
 void Input::beginFrame() {
+    if (!mouse_[0].held) pointerClaimed_ = false; // the claimed press was let go
     for (auto& s : keys_) s.down = s.up = false;
     for (auto& s : mouse_) s.down = s.up = false;
     for (auto& [name, s] : virtual_) s.down = s.up = false;
@@ -29,7 +30,7 @@ Input::State Input::combined(std::string_view name) const {
     };
     if (name == "Fire1") {
         merge(keys_[idx(Key::LeftCtrl)]);
-        merge(mouse_[0]);
+        if (!pointerClaimed_) merge(mouse_[0]);
     } else if (name == "Jump") {
         merge(keys_[idx(Key::Space)]);
     }

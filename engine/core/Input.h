@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool keyDown(Key k) const { return keys_[idx(k)].down; }
     [[nodiscard]] bool keyUp(Key k) const { return keys_[idx(k)].up; }
     /// Virtual buttons: "Fire1" (left ctrl, left mouse, gamepad A) and "Jump" (space, gamepad B).
+    /// A mouse press the interface took (claimPointer) is not "Fire1".
     [[nodiscard]] bool button(std::string_view name) const;
     [[nodiscard]] bool buttonDown(std::string_view name) const;
     [[nodiscard]] bool buttonUp(std::string_view name) const;
@@ -42,16 +43,30 @@ public:
     [[nodiscard]] bool mouseButtonUp(int b) const { return validMouse(b) && mouse_[b].up; }
     /// Pointer position in screen pixels, origin top-left.
     [[nodiscard]] glm::vec2 mousePosition() const { return mousePos_; }
-    /// Device acceleration in g; x is the sideways tilt the riders steer with.
-    [[nodiscard]] glm::vec3 acceleration() const { return accel_; }
+    /// Device acceleration in g; x is the sideways tilt the riders steer with, measured from
+    /// the player's zero point and turned round when the player inverts it.
+    [[nodiscard]] glm::vec3 acceleration() const {
+        glm::vec3 a = accel_;
+        a.x = (a.x - tiltZero_) * (tiltInverted_ ? -1.0f : 1.0f);
+        return a;
+    }
+    /// The acceleration as the device reports it (a calibration takes its x as the zero).
+    [[nodiscard]] glm::vec3 rawAcceleration() const { return accel_; }
 
     // Writing (devices and scripts) -----------------------------------------------
     void setKey(Key k, bool held) { setState(keys_[idx(k)], held); }
     void setMouseButton(int b, bool held) { if (validMouse(b)) setState(mouse_[b], held); }
     void setMousePosition(glm::vec2 p) { mousePos_ = p; }
     void setAcceleration(glm::vec3 a) { accel_ = a; }
+    /// The sideways reading that counts as level (how the player holds the phone) and
+    /// whether steering by tilt is turned round.
+    void setTiltCalibration(float zeroX, bool inverted) { tiltZero_ = zeroX; tiltInverted_ = inverted; }
     /// Presses or releases a virtual button directly (gamepad buttons, scripts).
     void setVirtualButton(std::string_view name, bool held);
+    /// The interface took the present press of the primary pointer (a button, a panel, an
+    /// overlay): "Fire1" does not see it, down or up. Ends once the pointer is let go.
+    void claimPointer() { pointerClaimed_ = true; }
+    [[nodiscard]] bool pointerClaimed() const { return pointerClaimed_; }
 
 private:
     struct State {
@@ -67,6 +82,9 @@ private:
     std::unordered_map<std::string, State> virtual_;
     glm::vec2 mousePos_{0.0f};
     glm::vec3 accel_{0.0f};
+    bool pointerClaimed_ = false;
+    float tiltZero_ = 0.0f;
+    bool tiltInverted_ = false;
 };
 
 /// Something that feeds input each frame: a device layer, a script or the autopilot.

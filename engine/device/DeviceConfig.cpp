@@ -62,7 +62,11 @@ bool applyKey(std::string_view key, std::string_view value, DeviceConfig& c, boo
     if (key == "interstitial_ad_unit") text(c.interstitialAdUnit);
     else if (key == "store_page_url") text(c.storePageUrl);
     else if (key == "interstitial_load_seconds") seconds(c.interstitialLoadSeconds);
-    else if (key == "rewarded_load_seconds") seconds(c.rewardedLoadSeconds);
+    else if (key == "interstitial_show_delay_seconds") seconds(c.interstitialShowDelaySeconds);
+    else if (key == "interstitial_no_fill") {
+        if (auto v = parseBool(value)) c.interstitialNoFill = *v;
+        else bad = true;
+    } else if (key == "rewarded_load_seconds") seconds(c.rewardedLoadSeconds);
     else if (key == "rewarded_video_seconds") seconds(c.rewardedVideoSeconds);
     else if (key == "force_offline") {
         if (auto v = parseBool(value)) c.forceOffline = *v;

@@ -35,6 +35,10 @@ struct DeviceConfig {
     std::string storePageUrl;
     /// interstitial_load_seconds: real seconds an interstitial takes to load.
     float interstitialLoadSeconds = 2.0f;
+    /// interstitial_no_fill: the simulated ad service never fills a request (true/false).
+    bool interstitialNoFill = false;
+    /// interstitial_show_delay_seconds: real seconds between a shown ad and its overlay.
+    float interstitialShowDelaySeconds = 1.5f;
     /// rewarded_load_seconds: real seconds until a rewarded video is ready.
     float rewardedLoadSeconds = 3.0f;
     /// rewarded_video_seconds: length of the rewarded video's countdown.

@@ -6,7 +6,10 @@ namespace eng {
 
 DeviceServices::DeviceServices(Engine& engine, const DeviceConfig& config, bool headless)
     : reachability(config.forceOffline),
-      interstitials(engine, {config.interstitialLoadSeconds, headless}),
+      interstitials(engine, {.loadSeconds = config.interstitialLoadSeconds,
+                             .headless = headless,
+                             .noFill = config.interstitialNoFill,
+                             .showDelaySeconds = config.interstitialShowDelaySeconds}),
       rewardedVideos(engine, {config.rewardedLoadSeconds, config.rewardedVideoSeconds, headless}) {
     setDeviceConfig(config);
     engine.setReachability(reachability);

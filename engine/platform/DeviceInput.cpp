@@ -61,7 +61,11 @@ void DeviceInput::pointerEvent(Scene* scene, Screen screen, long long id, Finger
     // Laid out afresh for each event: a press may have shown or hidden part of the interface.
     const UiLayout layout = UiLayout::build(*scene, screen);
     switch (phase) {
-    case Finger::Down: pointers_.down(layout, id, p); break;
+    case Finger::Down:
+        // A press the interface takes is not a tap on the world ("Fire1").
+        if (layout.takes(p)) scene->engine().input().claimPointer();
+        pointers_.down(layout, id, p);
+        break;
     case Finger::Move: pointers_.move(layout, id, p); break;
     case Finger::Up: pointers_.up(layout, id, p); break;
     }

@@ -66,7 +66,10 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     const Button& b = *e.button;
     Vec4 plate = b.color;
     const bool live = b.accepting();
-    if (!live) {
+    const bool current = !live && b.showsCurrent && b.isActiveAndEnabled();
+    if (current) { // the open tab: lit and underlined, not greyed
+        plate = Vec4(glm::mix(glm::vec3(plate), glm::vec3(1.0f), 0.22f), 1.0f);
+    } else if (!live) {
         const float g = luminance(plate);
         plate = Vec4(glm::mix(glm::vec3(plate), glm::vec3(g), 0.75f), plate.a * 0.45f);
     } else if (b.held()) {
@@ -83,10 +86,15 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     }
     box.y += sink;
     if (plate.a >= kInvisible) l.AddRectFilled(tl(box), br(box), rgba(plate), rounding);
-    l.AddRect(tl(box), br(box), IM_COL32(255, 255, 255, live ? 110 : 40), rounding, 0, std::max(1.5f, 1.5f * e.scale));
+    l.AddRect(tl(box), br(box), IM_COL32(255, 255, 255, live || current ? 110 : 40), rounding, 0,
+              std::max(1.5f, 1.5f * e.scale));
+    if (current) {
+        const UiBox bar{box.x + rounding, box.y + box.h - 5.0f * e.scale, box.w - 2.0f * rounding, 3.0f * e.scale};
+        l.AddRectFilled(tl(bar), br(bar), IM_COL32(255, 255, 255, 235), 1.5f * e.scale);
+    }
 
     Vec4 ink = luminance(plate) > 0.7f && plate.a > 0.5f ? Vec4(0.08f, 0.08f, 0.1f, 1.0f) : Vec4(1.0f);
-    if (!live) ink.a = 0.5f;
+    if (!live && !current) ink.a = 0.5f;
     std::string_view icon = b.icon;
     if (icon.empty() && e.image) icon = e.image->icon;
     const bool hasIcon = isUiIcon(icon);

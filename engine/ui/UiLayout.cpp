@@ -38,10 +38,11 @@ class Placer {
 public:
     Placer(const Scene& scene, Screen screen) : screenBox_{0, 0, float(screen.width), float(screen.height)} {
         const float fallback = defaultUiScale(screen);
+        widest_ = screen.width > 0 ? static_cast<float>(screen.width) / kUiMinReferenceWidth : fallback;
         sceneScale_ = fallback;
         for (UiScaler* s : scene.all<UiScaler>())
             if (s->isActiveAndEnabled()) {
-                sceneScale_ = validScale(s->scaleFactor, fallback);
+                sceneScale_ = fitted(s->scaleFactor, fallback);
                 break;
             }
         fallback_ = fallback;
@@ -73,11 +74,14 @@ private:
         return nullptr;
     }
     float scaleOf(const GameObject& o) const {
-        if (const UiScaler* s = o.getInParents<UiScaler>()) return validScale(s->scaleFactor, fallback_);
+        if (const UiScaler* s = o.getInParents<UiScaler>()) return fitted(s->scaleFactor, fallback_);
         return sceneScale_;
     }
+    /// A scaler's factor, lowered on a screen too narrow for the reference width.
+    float fitted(float factor, float fallback) const { return std::min(validScale(factor, fallback), widest_); }
 
     UiBox screenBox_;
+    float widest_ = 1;
     float sceneScale_ = 1;
     float fallback_ = 1;
     std::unordered_map<const UiRect*, Placed> done_;
@@ -86,7 +90,10 @@ private:
 } // namespace
 
 float defaultUiScale(Screen screen) {
-    return screen.height > 0 ? static_cast<float>(screen.height) / kUiReferenceHeight : 1.0f;
+    if (screen.height <= 0) return 1.0f;
+    const float byHeight = static_cast<float>(screen.height) / kUiReferenceHeight;
+    if (screen.width <= 0) return byHeight;
+    return std::min(byHeight, static_cast<float>(screen.width) / kUiMinReferenceWidth);
 }
 
 UiBox placeRect(const UiRect& rect, const UiBox& parent, float scale) {
@@ -171,6 +178,11 @@ const UiElement* UiLayout::hit(Vec2 p) const {
     bool blocked = false;
     if (const UiElement* e = frontHit(p, blocked)) return e;
     return blocked ? nullptr : nearestTarget(p);
+}
+
+bool UiLayout::takes(Vec2 p) const {
+    bool blocked = false;
+    return frontHit(p, blocked) || blocked || nearestTarget(p);
 }
 
 Button* UiLayout::buttonAt(Vec2 p) const {

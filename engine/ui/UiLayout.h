@@ -4,7 +4,9 @@
 // Every object with a UiRect is an element, placed inside the rectangle of its nearest
 // parent that has a UiRect (the whole screen for the top ones). Rects are in reference
 // pixels of a screen 450 high, times the scale factor of the UiScaler above the element
-// (else the scene's first UiScaler, else screen height / 450). A size component of 0
+// (else the scene's first UiScaler, else screen height / 450). On a screen narrower than
+// 800 reference pixels (4:3, say) every factor is lowered to width / 800, so what is laid
+// out for 16:9 still fits across, with room to spare above and below. A size component of 0
 // stretches to the parent; a negative one stretches minus that many pixels (an inset).
 //
 // Hits: the front-most element under the pointer takes it. A Button or an interactable
@@ -30,6 +32,8 @@ class UiRect;
 
 /// Height of the reference screen the interface is laid out for.
 inline constexpr float kUiReferenceHeight = 450.0f;
+/// The narrowest interface, in reference pixels: a 16:9 screen 450 high.
+inline constexpr float kUiMinReferenceWidth = 800.0f;
 /// Smallest side of a button's touch target, in reference pixels.
 inline constexpr float kMinTouchTarget = 64.0f;
 
@@ -57,7 +61,7 @@ struct UiElement {
 
 /// The box of `rect` inside `parent` (screen pixels) at `scale` screen pixels per reference pixel.
 UiBox placeRect(const UiRect& rect, const UiBox& parent, float scale);
-/// The scale factor when the scene sets none: screen height / 450.
+/// The scale factor when the scene sets none: screen height / 450, or width / 800 when smaller.
 float defaultUiScale(Screen screen);
 
 class UiLayout {
@@ -69,6 +73,9 @@ public:
     [[nodiscard]] const std::vector<UiElement>& elements() const { return elements_; }
     /// The element with a button or interactable slider that a pointer at `p` presses, or nullptr.
     [[nodiscard]] const UiElement* hit(Vec2 p) const;
+    /// True when a press at `p` belongs to the interface: it hits a button or slider, or an
+    /// opaque image (a panel, an overlay) blocks it from the world behind.
+    [[nodiscard]] bool takes(Vec2 p) const;
     /// The button a pointer at `p` presses, or nullptr.
     [[nodiscard]] Button* buttonAt(Vec2 p) const;
     /// The element of `button`, or nullptr when it is not laid out.

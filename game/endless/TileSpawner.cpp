@@ -59,8 +59,12 @@ eng::GameObject& TileSpawner::place(const eng::Prefab& prefab, float z) {
 
 int TileSpawner::randomIndexOtherThanLast(std::size_t count) {
     if (count < 2) return 0;
+    return randomIndexOtherThanLast(0, static_cast<int>(count) - 1);
+}
+
+int TileSpawner::randomIndexOtherThanLast(int lo, int hi) {
     int pick;
-    do pick = random().range(0, static_cast<int>(count));
+    do pick = random().range(lo, hi + 1);
     while (pick == lastprefabindex);
     lastprefabindex = pick;
     return pick;

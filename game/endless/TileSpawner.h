@@ -40,7 +40,7 @@ public:
     /// Places a random tile at spawnx and advances spawnx.
     void spawntile();
     /// A random tile index that differs from lastprefabindex (0 with fewer than 2 templates).
-    int Randomprefabindex();
+    virtual int Randomprefabindex();
     /// Destroys the oldest placed copy and forgets it.
     void Delettile();
 
@@ -63,6 +63,8 @@ protected:
     eng::GameObject& place(const eng::Prefab& prefab, float z);
     /// Uniform index in 0..count-1 different from lastprefabindex, stored there; 0 when count < 2.
     int randomIndexOtherThanLast(std::size_t count);
+    /// Uniform index in lo..hi (hi > lo) different from lastprefabindex, stored there.
+    int randomIndexOtherThanLast(int lo, int hi);
 
 private:
     bool inert_ = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/components/UiRect.h"
+#include "game/menus/TurnDeviceNotice.h"
 
 namespace game::menus {
 
@@ -31,6 +32,15 @@ eng::GameObject& canvas(eng::Scene& scene)
 {
     eng::GameObject& root = scene.create("Canvas");
     placeOn(root, fill());
+    // Held upright, the phone is asked to be turned: the game is laid out for landscape.
+    eng::GameObject& card = panel(scene, root, "TurnDevice", fill(kTurnDeviceLayer), eng::Vec4(0.04f, 0.05f, 0.1f, 1.0f), 0.0f);
+    label(scene, card, "TurnDeviceTitle", at({0.5f, 0.5f}, {0.0f, -30.0f}, {400.0f, 50.0f}, kTurnDeviceLayer + 1),
+          "TURN YOUR DEVICE", 36.0f)
+        .color = colors::kYellowText;
+    label(scene, card, "TurnDeviceText", at({0.5f, 0.5f}, {0.0f, 26.0f}, {400.0f, 30.0f}, kTurnDeviceLayer + 1),
+          "Nitro Rider is played sideways", 22.0f);
+    card.setActive(false);
+    root.add<TurnDeviceNotice>().card = &card;
     return root;
 }
 

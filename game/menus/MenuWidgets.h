@@ -27,6 +27,7 @@ inline constexpr eng::Vec4 kWarn{0.92f, 0.30f, 0.22f, 1.0f};    ///< quit, close
 inline constexpr eng::Vec4 kViolet{0.58f, 0.32f, 0.92f, 1.0f};  ///< videos and rewards
 inline constexpr eng::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr eng::Vec4 kYellowText{1.0f, 0.88f, 0.25f, 1.0f};
+inline constexpr eng::Vec4 kShort{1.0f, 0.38f, 0.32f, 1.0f};  ///< a price the purse cannot pay
 } // namespace colors
 
 /// Where an element sits in its parent: `anchor` in the parent and `pivot` in the element
@@ -45,7 +46,11 @@ struct Place {
 /// Fills the parent.
 [[nodiscard]] Place fill(int layer = 0);
 
-/// The root of a scene's interface, named "Canvas", filling the screen. It carries no
+/// Layer of the "turn your device" card: above the game's interface, below ad overlays.
+inline constexpr int kTurnDeviceLayer = 5000;
+
+/// The root of a scene's interface, named "Canvas", filling the screen, with the "turn your
+/// device" card a portrait screen shows (TurnDeviceNotice). It carries no
 /// interface scaler (eng::UiScaler): without one the interface follows the window, at
 /// screen height / 450 on every frame, through resizes and fullscreen. A scene that wants
 /// a scaler adds its own (the endless HUD does, for GAds to set at start-up).

@@ -63,21 +63,24 @@ void Shop::AddSpecialCoins()
     if (leftp && rightP) addCoins(store(), kSpecialCoins);
 }
 
-void Shop::Next()
+void Shop::Next() { stepTo((TheObject + 1) % kBikeCount); }
+
+void Shop::Previous() { stepTo((TheObject + kBikeCount - 1) % kBikeCount); }
+
+void Shop::stepTo(std::int32_t to)
 {
     if (!play(MenuEffect)) return;
     if (!isBike(TheObject)) return;
-    const std::int32_t next = (TheObject + 1) % kBikeCount;
     if (!anim) return;
     anim->setTrigger(leaveTrigger(TheObject));
     if (TheObject == 0) {
-        anim->setBool(positionBool(next), true);
+        anim->setBool(positionBool(to), true);
         anim->setBool(positionBool(TheObject), false);
     } else {
         anim->setBool(positionBool(TheObject), false);
-        anim->setBool(positionBool(next), true);
+        anim->setBool(positionBool(to), true);
     }
-    TheObject = next;
+    TheObject = to;
 }
 
 void Shop::BuyBike()

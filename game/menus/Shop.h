@@ -6,7 +6,8 @@
 //
 // The shop's own object carries the carousel's eng::Animator: a trigger per bike leaving
 // the view ("00", "10" .. "70") and a bool per position ("1" .. "7" for bikes 1 .. 7, "8"
-// for bike 0). The scene fills in the labels, sounds and slider, and binds Next, BuyBike,
+// for bike 0). The scene fills in the labels, sounds and slider, and binds Next (the right
+// arrow), Previous (the left arrow), BuyBike,
 // SelectBtn (clicks) and rightDown/rightUp, LeftDown/LeftUp (press / release of the two
 // arrows). A missing reference ends the operation at the step that needs it.
 #include <array>
@@ -52,6 +53,9 @@ public:
     // Bound to buttons ---------------------------------------------------------------------
     /// Click, then the carousel steps to the next bike (0 .. 7, then back to 0).
     void Next();
+    /// Click, then the carousel steps back to the previous bike (from 0 to 7): the left
+    /// arrow's step, the mirror of Next.
+    void Previous();
     /// Buys the shown bike when the purse holds its price and it is not yet bought.
     void BuyBike();
     /// Click, then selects the shown bike if it is owned.
@@ -64,6 +68,8 @@ public:
     void AddSpecialCoins();
 
 private:
+    /// Click, then the carousel steps from the shown bike to `to`.
+    void stepTo(std::int32_t to);
     /// Price, speed, rewind and buy labels and the select button; false once a reference
     /// it needed was missing.
     bool showBike();

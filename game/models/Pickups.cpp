@@ -1,5 +1,6 @@
-// Things to take: coins, discs, the power-ups and the teleport gate. Bright and glowing:
-// gold coin, cyan disc, yellow-green lightning, red-silver magnet, violet portal.
+// Things to take: coins, discs, the power-ups and the teleport gate. Bright and glowing, and
+// told apart by shape as well as colour: a round gold coin with a star, a flat cyan disc,
+// a yellow bolt in a blue diamond, a red horseshoe magnet, a violet portal ring.
 #include <cmath>
 
 #include "game/models/ModelKit.h"
@@ -60,11 +61,12 @@ eng::MeshPtr disc() {
 eng::MeshPtr speedPickup() {
     static const eng::MeshPtr mesh = once([] {
         Mesh m;
-        const Vec4 bolt{1.4f, 1.9f, 0.15f, 1}, ring{0.5f, 1.4f, 0.1f, 1};
+        // A diamond, not a ring: a coin is round and gold, this is pointed and blue.
+        const Vec4 bolt{1.9f, 1.8f, 0.6f, 1}, diamond{0.25f, 0.55f, 2.0f, 1};
         add(m, kit::frontProfile({{0.12f, 0.7f}, {-0.32f, 0.02f}, {-0.02f, 0.04f}, {-0.14f, -0.7f}, {0.34f, 0.06f},
                                   {0.04f, 0.04f}},
                                  0.22f, bolt));
-        add(m, kit::thickRing(0.58f, 0.7f, 0.1f, 20, ring));
+        add(m, kit::thickRing(0.78f, 0.95f, 0.12f, 4, diamond), at({}, {0, 0, 45}));
         return m;
     });
     return mesh;

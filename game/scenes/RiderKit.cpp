@@ -135,7 +135,9 @@ Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const Kit& kit) {
 
     eng::GameObject& fly = s.create("FlyEffect", &rider);
     effect(fly, Kind::Sparkle, Vec4(1.4f, 0.5f, 2.0f, 1.0f), 60, true).play();
-    meshObject(s, "FlyRing", &fly, models::telePickup(), kit.mats.glow, {0.0f, 0.8f, 0.0f}, Vec3(0.0f), Vec3(2.2f));
+    // A small halo over the rider's head: the flight shows without hiding the rider.
+    meshObject(s, "FlyRing", &fly, models::telePickup(), kit.mats.glow, {0.0f, 2.4f, 0.0f}, Vec3(90.0f, 0.0f, 0.0f),
+               Vec3(0.8f));
     fly.add<PlayWhenShown>().sound = &sound(fly, "powerup");
     fly.setActive(false);
     out.fly = &fly;

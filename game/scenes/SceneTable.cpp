@@ -1,8 +1,10 @@
 #include "game/scenes/SceneTable.h"
 
 #include <array>
+#include <cctype>
 
 #include "engine/core/Engine.h"
+#include "game/menus/Notice.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/levels/LevelScene.h"
@@ -31,8 +33,26 @@ constexpr std::array kScenes{
 
 std::span<const SceneEntry> sceneTable() { return kScenes; }
 
+const SceneEntry* sceneEntry(int index) {
+    for (const SceneEntry& s : kScenes)
+        if (s.index == index) return &s;
+    return nullptr;
+}
+
+std::string missingSceneNotice(int index) {
+    const SceneEntry* s = sceneEntry(index);
+    if (!s || s->build) return "THAT MODE IS NOT IN THIS BUILD";
+    std::string name(s->name);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name + " - COMING SOON";
+}
+
 void registerGameScenes(eng::Engine& engine) {
-    for (const SceneEntry& s : kScenes) engine.registerScene(s.index, std::string(s.name), s.build);
+    for (const SceneEntry& s : kScenes)
+        if (s.build) engine.registerScene(s.index, std::string(s.name), s.build);
+    engine.setMissingSceneHandler([&engine](int index) {
+        if (engine.scene()) showNotice(*engine.scene(), missingSceneNotice(index));
+    });
 }
 
 } // namespace game

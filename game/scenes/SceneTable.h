@@ -8,9 +8,12 @@
 //   9       arena
 //   10      road workshop
 //
-// A scene whose builder has not been written yet has no row, so loading it logs one line
-// and stays where it is. Adding a scene is one row in SceneTable.cpp.
+// A scene that is planned but not built yet has a row with no builder: it is not
+// registered, and loading it keeps the current scene and says so on screen for a moment
+// ("ARENA - COMING SOON"), so a button that loads it never does nothing. Building a scene
+// is giving its row a builder in SceneTable.cpp; the notice then goes by itself.
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -39,13 +42,21 @@ inline constexpr int kRoadWorkshopScene = 10;
 struct SceneEntry {
     int index;
     std::string_view name;
-    void (*build)(eng::Scene& scene);
+    void (*build)(eng::Scene& scene); ///< nullptr: planned, not built yet
 };
 
-/// Every scene of this build, by rising index.
+/// Every scene of the game, built or planned, by rising index.
 [[nodiscard]] std::span<const SceneEntry> sceneTable();
 
-/// Registers every scene of the table with the engine.
+/// The row of scene `index`, or nullptr when the game has no such scene.
+[[nodiscard]] const SceneEntry* sceneEntry(int index);
+
+/// What the player is told when a button asks for scene `index` and it is not built:
+/// "<NAME> - COMING SOON" for a planned scene, else "THAT MODE IS NOT IN THIS BUILD".
+[[nodiscard]] std::string missingSceneNotice(int index);
+
+/// Registers every built scene of the table with the engine, and has a load of any other
+/// index show its notice in the current scene.
 void registerGameScenes(eng::Engine& engine);
 
 } // namespace game

@@ -13,6 +13,7 @@ namespace game {
 /// One bike.
 struct Bike {
     std::string_view name;        ///< the model's name (models::bike builds the same index)
+    std::string_view shownName;   ///< what the shop and the house ads call it
     std::string_view priceLabel;  ///< the shop's price text; "FREE" for bike 1
     std::int32_t price;           ///< coins; 0 for the free bike
     float speedRating;            ///< the shop's speed bar value (display only)
@@ -28,14 +29,14 @@ inline constexpr int kBikeCount = 8;
 inline constexpr std::int32_t kFreeBike = 1;
 
 inline constexpr std::array<Bike, kBikeCount> kBikes{{
-    {"sport", "25000", 25000, 130.0f, "REWIND X6", 130.0f, 6, 10.0f},
-    {"chopper", "FREE", 0, 70.0f, "REWIND X1", 70.0f, 1, 7.0f},
-    {"dirt", "1500", 1500, 80.0f, "REWIND X1", 80.0f, 1, 8.0f},
-    {"scooter", "4500", 4500, 90.0f, "REWIND X2", 90.0f, 2, 9.0f},
-    {"cruiser", "7300", 7300, 95.0f, "REWIND X3", 95.0f, 3, 9.0f},
-    {"superbike", "8000", 8000, 100.0f, "REWIND X3", 100.0f, 3, 9.0f},
-    {"cafe racer", "13000", 13000, 105.0f, "REWIND X4", 105.0f, 4, 9.0f},
-    {"neon hyper", "20000", 20000, 110.0f, "REWIND X5", 110.0f, 4, 9.0f},
+    {"sport", "THUNDERBOLT", "25000", 25000, 130.0f, "REWIND X6", 130.0f, 6, 10.0f},
+    {"chopper", "DUSTY", "FREE", 0, 70.0f, "REWIND X1", 70.0f, 1, 7.0f},
+    {"dirt", "MUD HOPPER", "1500", 1500, 80.0f, "REWIND X1", 80.0f, 1, 8.0f},
+    {"scooter", "ZIPPY", "4500", 4500, 90.0f, "REWIND X2", 90.0f, 2, 9.0f},
+    {"cruiser", "BOULEVARD", "7300", 7300, 95.0f, "REWIND X3", 95.0f, 3, 9.0f},
+    {"superbike", "RED FURY", "8000", 8000, 100.0f, "REWIND X3", 100.0f, 3, 9.0f},
+    {"cafe racer", "CAFE ACE", "13000", 13000, 105.0f, "REWIND X4", 105.0f, 4, 9.0f},
+    {"neon hyper", "NEON GHOST", "20000", 20000, 110.0f, "REWIND X5", 110.0f, 4, 9.0f},
 }};
 
 /// The bike at a stored "select" value, or nullptr outside 0..7 (no bike shown, speeds

@@ -64,6 +64,14 @@ inline constexpr std::string_view kControls = "controls";
 inline constexpr std::string_view kSteer = "steer";
 /// int, default 0: 0 sound on, 1 sound off; other values change nothing.
 inline constexpr std::string_view kMusic = "music";
+/// float, default 1.0: the player's master volume 0..1 (settings panel).
+inline constexpr std::string_view kMasterVolume = "mastervolume";
+/// float, default 0.7: the music's volume 0..1 (settings panel).
+inline constexpr std::string_view kMusicVolume = "musicvolume";
+/// float, default 0.0: the sideways tilt reading that counts as level (tilt calibration).
+inline constexpr std::string_view kTiltZero = "tiltzero";
+/// int, default 0: 1 turns tilt steering round.
+inline constexpr std::string_view kInvertTilt = "inverttilt";
 /// string, default "": "no" once the rate-prompt counter is set up.
 inline constexpr std::string_view kFirstTimeRater = "FirstTimeRater1";
 /// string, default "": decimal text, launches left before the rate prompt shows.
@@ -109,6 +117,8 @@ inline constexpr std::array kAllKeys{
     KeyInfo{kEnergy, KeyType::Int},          KeyInfo{kBegin, KeyType::Int},
     KeyInfo{kBegin1, KeyType::Int},          KeyInfo{kControls, KeyType::Int},
     KeyInfo{kSteer, KeyType::Float},         KeyInfo{kMusic, KeyType::Int},
+    KeyInfo{kMasterVolume, KeyType::Float},  KeyInfo{kMusicVolume, KeyType::Float},
+    KeyInfo{kTiltZero, KeyType::Float},      KeyInfo{kInvertTilt, KeyType::Int},
     KeyInfo{kFirstTimeRater, KeyType::String}, KeyInfo{kCounterRater, KeyType::String},
     KeyInfo{kStart, KeyType::Int},           KeyInfo{kDead, KeyType::Int},
     KeyInfo{kPause, KeyType::Int},           KeyInfo{kBoost, KeyType::Int},

@@ -9,7 +9,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export XDG_DATA_HOME=$tmp/data # never the user's own save
 fail() { echo "FAIL: $*" >&2; exit 1; }
-run() { "$game" --headless --autopilot --scene 9 --seed "$1" --save "$tmp/$2.db" 2>/dev/null; }
+run() { "$game" --headless --autopilot --scene 9 --seed "$1" --save "$tmp/$2.db" 2>/dev/null | tail -n 1; } # the summary line
 untimed() { sed -E 's/ frame_us_mean=[^ ]+ frame_us_worst=[^ ]+$//' <<<"$1"; }
 
 kills=()

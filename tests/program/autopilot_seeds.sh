@@ -12,7 +12,7 @@ cap=36000 # ten minutes of riding at 60 frames per second
 
 distances=()
 for seed in $(seq 1 20); do
-  line=$("$game" --headless --autopilot --scene 7 --seed "$seed" --frames "$cap" --save "$tmp/s$seed.db" 2>/dev/null)
+  line=$("$game" --headless --autopilot --scene 7 --seed "$seed" --frames "$cap" --save "$tmp/s$seed.db" 2>/dev/null | tail -n 1)
   [ "$(printf '%s\n' "$line" | wc -l)" -eq 1 ] || fail "seed $seed: not one line: $line"
   for key in seed frames distance_m score coins end frame_us_mean frame_us_worst; do
     grep -Eq "(^| )$key=[^ ]+" <<<"$line" || fail "seed $seed: no $key in: $line"

@@ -12,6 +12,7 @@ out=$("$game" --help) || fail "--help exited with $?"
 grep -q -- "--windowed WxH" <<<"$out" || fail "--help does not list --windowed"
 grep -q -- "--verbose" <<<"$out" || fail "--help does not list --verbose"
 "$game" --version | grep -Eq '^nitrorider [0-9]+\.[0-9]+' || fail "--version"
+[ "$("$game" -v)" = "$("$game" --version)" ] || fail "-v is not --version"
 
 bad_args=("--bogus" "--scene" "--scene x" "--scene 42" "--fps 0" "--windowed 12" "--windowed 0x0"
           "--frames -3" "--bench-render" "--headless --screenshot $tmp/a.png")
@@ -49,13 +50,20 @@ nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
 "${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 0 --frames 5 >"$tmp/out" 2>"$tmp/err" || fail "headless fallback exited with $?"
 grep -q "no display found.*running headless" "$tmp/err" || fail "no one-line notice: $(cat "$tmp/err")"
 grep -q "frames=5" "$tmp/out" || fail "the headless run did not run: $(cat "$tmp/out")"
+# One line in words first, the key=value summary last; debug lines only with --verbose.
+[ "$(wc -l <"$tmp/out")" -eq 2 ] || fail "headless output is not two lines: $(cat "$tmp/out")"
+head -n 1 "$tmp/out" | grep -q "^nitrorider: scene 0 (menu) ran headless for 5 frames" || fail "no line in words: $(cat "$tmp/out")"
+tail -n 1 "$tmp/out" | grep -q "^seed=.* frames=5 " || fail "the summary is not last: $(cat "$tmp/out")"
+! grep -q "Screen resolution" "$tmp/err" || fail "a debug line in normal play: $(cat "$tmp/err")"
+"${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 7 --frames 5 --verbose >/dev/null 2>"$tmp/err"
+grep -q "Screen resolution" "$tmp/err" || fail "--verbose shows no debug lines: $(cat "$tmp/err")"
 # A display that does not answer counts as none (SDL would quietly draw offscreen).
 dead=1999
 while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$dead" "$game" --save "$tmp/s.db" --scene 0 --frames 5 \
   >"$tmp/out" 2>"$tmp/err" || fail "dead-display fallback exited with $?"
 grep -q "running headless" "$tmp/err" || fail "dead display: no notice: $(cat "$tmp/err")"
-[ "$(grep -vc '^Screen resolution' "$tmp/err")" -eq 1 ] || fail "dead display: more than one line: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "dead display: more than one line: $(cat "$tmp/err")"
 # A screenshot cannot be taken without one: failure, not a silent success.
 set +e
 "${nodisplay[@]}" "$game" --save "$tmp/s.db" --scene 0 --frames 5 --screenshot "$tmp/x.png" >/dev/null 2>"$tmp/err"
@@ -63,4 +71,5 @@ rc=$?
 set -e
 [ "$rc" -eq 1 ] || fail "screenshot without a display exited with $rc, not 1"
 [ ! -e "$tmp/x.png" ] || fail "a screenshot appeared without a display"
+grep -q "SDL_VIDEODRIVER=offscreen" "$tmp/err" || fail "no word on how to get a display: $(cat "$tmp/err")"
 echo "cli checks passed"

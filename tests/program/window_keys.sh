@@ -69,14 +69,16 @@ hold() { # holds key $1 for $2 seconds and at least two frames, then lets a few 
   xdotool keyup --window "$wid" "$1"
   wait_frames 3
 }
+# Left first: the rider starts right of the centre, and the guard rails end a run that
+# drifts too far (a slow software-rendered frame can stretch a short hold).
 x0=$(field x)
-hold Right 0.15
-x1=$(field x)
-awk -v a="$x0" -v b="$x1" 'BEGIN { exit !(b > a + 0.3) }' || fail "Right did not steer right: x $x0 -> $x1"
 hold Left 0.15
+x1=$(field x)
+awk -v a="$x0" -v b="$x1" 'BEGIN { exit !(b < a - 0.3) }' || fail "Left did not steer left: x $x0 -> $x1"
+hold Right 0.15
 x2=$(field x)
-awk -v a="$x1" -v b="$x2" 'BEGIN { exit !(b < a - 0.3) }' || fail "Left did not steer left: x $x1 -> $x2"
-echo "steering: x $x0 -> $x1 (Right) -> $x2 (Left)"
+awk -v a="$x1" -v b="$x2" 'BEGIN { exit !(b > a + 0.3) }' || fail "Right did not steer right: x $x1 -> $x2"
+echo "steering: x $x0 -> $x1 (Left) -> $x2 (Right)"
 
 # The pause button sits in the top-right corner: 64 x 64 reference pixels, 12 in, at 1.6
 # screen pixels per reference pixel in a 720-high window.

@@ -6,9 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/endless/Coinspawner.h"
+#include "game/endless/RoadEdge.h"
 #include "game/endless/Spawner.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
+#include "game/menus/SceneSound.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/endless/Hud.h"
 #include "game/scenes/RiderKit.h"
@@ -21,8 +23,10 @@ namespace {
 
 using namespace scenes::endless;
 
-/// How far behind the rider the chaser starts.
-constexpr float kChaserStartBehind = 140.0f;
+/// How far behind the rider the chaser starts: it gains 13 units a second on a cruising
+/// rider, so one who never boosts is caught after about 20 s (some 640 m), past the
+/// gentle first stretch.
+constexpr float kChaserStartBehind = 260.0f;
 /// Floor tiles kept ahead: 110 x 50 reaches past the far end of the track (4800 ahead).
 constexpr int kFloorTilesAhead = 110;
 /// Seconds between curved-world drift targets.
@@ -32,6 +36,7 @@ void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
     auto& track = scene.create("TrackSpawner").add<endlessspawner>();
     track.tileprefabs = trackTiles(kit);
     track.Collectable = pickupGroupTemplates(kit);
+    track.gradedTiles = true; // the layout lists its tiles from gentle to hard
     track.ThePlayer = &rider;
 
     // Coin lines keep no collectables of their own, so their active list stays at 21 and
@@ -69,7 +74,10 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);
     const RiderRig rider = buildRider(scene, *kit, start, hud, &chaser);
     spawners(scene, kit, *rider.object);
+    auto& edge = scene.create("RoadEdge").add<RoadEdge>();
+    edge.railX = kRailX;
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
+    addSceneSound(scene);
 }
 
 void buildEndlessDesertScene(eng::Scene& scene) { buildEndlessScene(scene, scenes::endless::desertSunset()); }

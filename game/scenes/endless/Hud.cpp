@@ -1,9 +1,11 @@
 #include "game/scenes/endless/Hud.h"
 
 #include "engine/components/Image.h"
+#include "game/endless/TutorialCard.h"
 #include "game/menus/GuiController.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/PauseUi.h"
+#include "game/menus/SlideIn.h"
 
 namespace game::scenes::endless {
 
@@ -48,8 +50,10 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     h.nearMiss = &menus::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
     h.nearMiss->color = menus::colors::kYellowText;
     h.nearMiss->object().setActive(false);
-    eng::Label& hint = menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 108}, {520, 24}, kHudLayer),
-                                 "LIGHTNING LETS YOU SMASH THROUGH CRATES AND FIRE", 16);
+    // A quiet reminder under the bars, out of the way of the near-miss streak at the top.
+    eng::Label& hint = menus::label(s, hud, "SpeedHint", at({0, 0}, {16, 134}, {300, 18}, kHudLayer),
+                                    "LIGHTNING: SMASH CRATES AND FIRE", 13, Align::Left);
+    hint.color = eng::Vec4(1.0f, 1.0f, 1.0f, 0.7f);
     h.speedHint = &hint.object();
 
     h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
@@ -75,24 +79,37 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
 
 void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {560, 330}, kTutorialLayer + 1), p.panel,
-                                     18.0f);
-    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2),
-                                  "HOW TO RIDE", 34);
+    // Opaque, so the HUD behind it (near-miss streak, hints) never shows through the words.
+    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 350}, kTutorialLayer + 1),
+                                        eng::Vec4(p.panel.x, p.panel.y, p.panel.z, 1.0f), 18.0f);
+    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2),
+                                     "HOW TO RIDE", 34);
     title.color = p.hudAccent;
+    // The first line follows the control mode (TutorialCard); the others hold in both.
     const char* lines[] = {
-        "Hold the arrows (or A / D) to change lanes",
+        "",
         "Hold WHEELIE (W or Space) for a boost: it drains the bar",
         "Discs refill the bar, lightning smashes crates and fire",
         "The drone behind you is faster than you: boost away!",
+        "Hold REWIND (R) to wind time back; pause top right (Esc)",
     };
-    float y = 70;
+    float y = 66;
+    eng::Label* steer = nullptr;
     for (const char* line : lines) {
-        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {520, 30}, kTutorialLayer + 2), line, 19);
+        eng::Label& l = menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
+        if (!steer) steer = &l;
         y += 36;
     }
-    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
-                                 "GOT IT - RIDE!", menus::colors::kGo);
+    steer->color = menus::colors::kYellowText;
+    eng::Label& switchCaption = menus::labelledButton(s, box, "TutorialSwitch",
+                                                      at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2),
+                                                      menus::colors::kTab, 18);
+    h.tutorialSwitch = switchCaption.object().get<eng::Button>();
+    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
+                                    "GOT IT - RIDE!", menus::colors::kGo);
+    auto& card = dim.add<TutorialCard>();
+    card.steerLine = steer;
+    card.switchCaption = &switchCaption;
     h.tutorial = &dim;
     dim.setActive(false);
 }
@@ -102,29 +119,42 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
     return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
 }
 
+/// The game-over panel stands at the right, clear of the centre where the crash camera
+/// circles the wreck, and slides in once the crash has been seen.
+constexpr eng::Vec2 kOverSize{380, 420};
+constexpr float kOverSlideDelay = 0.8f;   // real seconds of crash picture before it moves
+constexpr float kOverSlideSeconds = 0.45f;
+
 void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
-    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 380}, kOverLayer),
-                                     p.panel, 18.0f);
-    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1),
-                                  "GAME OVER", 36);
+    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer),
+                                        p.panel, 18.0f);
+    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {340, 42}, kOverLayer + 1),
+                                     "GAME OVER", 36);
     title.color = p.hudAccent;
-    h.overDistance = &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {420, 34}, kOverLayer + 1), "", 28);
+    h.overDistance = &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
     h.overScore = &row(s, box, "SCORE", 100);
     h.overCoins = &row(s, box, "COINS", 132);
     h.overBonus = &row(s, box, "BONUS", 164);
     h.overTotal = &row(s, box, "TOTAL COINS", 196);
     h.overBest = &row(s, box, "BEST", 228);
-    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "RIDE AGAIN",
-                            menus::colors::kGo);
-    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
-                         menus::colors::kWarn);
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, -64}, {470, 52}, kOverLayer + 2),
-                                      menus::colors::kModal, 12.0f);
-    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: a wheelie early keeps the drone far behind", 17);
+    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {20, -18}, {162, 60}, kOverLayer + 1), "RIDE AGAIN",
+                               menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",
+                            menus::colors::kWarn);
+    // Inside the panel, between the totals and the buttons: a tap on the crash picture
+    // (not on the panel) shows or hides it.
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 270}, {348, 52}, kOverLayer + 2),
+                                         menus::colors::kModal, 12.0f);
+    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: wheelie early, the drone falls back", 16);
     tips.setActive(false);
     h.stuffHolder = &tips;
     h.gameOverPanel = &box;
     box.setActive(false);
+    auto& slide = h.canvas->add<SlideIn>();
+    slide.target = &box;
+    slide.from = {kOverSize.x + 40, 0};
+    slide.delay = kOverSlideDelay;
+    slide.duration = kOverSlideSeconds;
 
     eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner", at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5),
                                         p.panel, 18.0f);

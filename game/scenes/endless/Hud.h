@@ -45,6 +45,7 @@ struct Hud {
     GuiController* pause = nullptr;
     eng::GameObject* tutorial = nullptr;      ///< hidden until the first run shows it
     eng::Button* tutorialDone = nullptr;
+    eng::Button* tutorialSwitch = nullptr;    ///< switches tilt / arrows from the tutorial card
     eng::GameObject* gameOverPanel = nullptr; ///< hidden until the run is over
     eng::Label* overDistance = nullptr;
     eng::Label* overScore = nullptr;

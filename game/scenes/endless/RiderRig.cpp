@@ -26,6 +26,13 @@ namespace game::scenes::endless {
 
 namespace {
 
+/// Distance from the bike's centre back to its rear axle, where a wheelie pivots.
+constexpr float kRearAxle = 0.7f;
+/// The bike and rider drawn a quarter larger, so they read on a phone screen.
+constexpr float kRiderScale = 1.25f;
+/// The riding camera's field of view: narrower than a desktop game's, the rider reads larger.
+constexpr float kCameraFieldOfView = 54.0f;
+
 using eng::Vec3;
 using eng::Vec4;
 using rig::bikes;
@@ -44,6 +51,7 @@ void bindControls(const Hud& hud, MoveMentEndless& m, Timebody& t, eng::Engine& 
     hud.wheelie->bindRelease([r] { if (r) r->WheelieUp(); });
     hud.toggleControls->bindClick([r] { if (r) r->ToggleControls(); });
     hud.tutorialDone->bindClick([r] { if (r) r->FinishedTutorial(); });
+    hud.tutorialSwitch->bindClick([r] { if (r) r->ToggleControls(); });
     hud.restart->bindClick([r] { if (r) r->RestartGame(); });
     hud.rewind->bindPress([tb] { if (tb) tb->StartRewind(); });
     hud.rewind->bindRelease([tb] { if (tb) tb->StopRewind(); });
@@ -97,9 +105,15 @@ RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, e
     m.particlesound = &sound(rider, "disc", 0.9f);
     wireHud(m, hud);
 
+    // The body pitches about the rear wheel, so a wheelie lifts the front instead of sinking
+    // the back into the road; the bikes inside sit forward of it, a little larger than life.
     eng::GameObject& body = s.create("Body", &rider);
+    body.transform().setLocalPosition({0.0f, 0.0f, -kRearAxle * kRiderScale});
     m.TheModel = &body;
-    const auto models = bikes(s, body, kit, true);
+    eng::GameObject& bikeHolder = s.create("Bikes", &body);
+    bikeHolder.transform().setLocalPosition({0.0f, 0.0f, kRearAxle * kRiderScale});
+    bikeHolder.transform().setLocalScale(Vec3(kRiderScale));
+    const auto models = bikes(s, bikeHolder, kit, true);
     for (std::size_t i = 0; i < 8; ++i) m.TheModels[i] = models[i];
     effects(s, rider, m, kit);
 
@@ -118,6 +132,7 @@ RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, e
     rewind.thwind = &sound(rider, "rewind", 0.8f);
 
     eng::GameObject& cam = camera(s, "RiderCamera", nullptr, 0);
+    cam.get<eng::Camera>()->fieldOfView = kCameraFieldOfView;
     cam.transform().setPositionAndRotation(start + kCameraOffset, eng::eulerDegrees({kCameraPitch, 0.0f, 0.0f}));
     addFollowCamera(cam, rider, kCameraOffset);
     m.Playercam = &cam;

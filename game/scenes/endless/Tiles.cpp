@@ -41,14 +41,14 @@ void desertScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 3; ++i) {
-            const float x = side * (45.0f + 90.0f * u(rng));
+            const float x = side * (58.0f + 80.0f * u(rng));
             const float z = 40.0f + 170.0f * u(rng);
             const float w = 20.0f + 35.0f * u(rng), d = 20.0f + 40.0f * u(rng), h = 45.0f + 45.0f * u(rng);
             const Vec4 body = u(rng) < 0.5f ? p.sceneryA : p.sceneryB;
             m.append(eng::shapes::box({w, h, d}, body), at({x, kGroundY + h * 0.5f, z}));
             m.append(eng::shapes::box({w * 0.7f, 6.0f, d * 0.7f}, p.sceneryB), at({x, kGroundY + h + 3.0f, z}));
         }
-        const float x = side * (20.0f + 15.0f * u(rng));
+        const float x = side * (28.0f + 12.0f * u(rng));
         const float h = 30.0f + 25.0f * u(rng);
         m.append(eng::shapes::cone(3.5f, h, 7, p.sceneryA), at({x, kGroundY, 60.0f + 130.0f * u(rng)}));
         m.append(eng::shapes::cylinder(0.8f, 9.0f, 6, p.sceneryC), at({side * 17.0f, kGroundY + 4.5f, 125.0f}));
@@ -60,7 +60,7 @@ void neonScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 4; ++i) {
-            const float x = side * (28.0f + 70.0f * u(rng));
+            const float x = side * (40.0f + 60.0f * u(rng));
             const float z = 30.0f + 190.0f * u(rng);
             const float w = 14.0f + 16.0f * u(rng), h = 60.0f + 110.0f * u(rng);
             // Only faces that can be seen: the tower stands on the ground, and a band's top and
@@ -131,6 +131,8 @@ eng::MeshPtr deckMesh(const Kit& kit) {
     bar(m, {24.0f, 1.9f}, {0.0f, -1.0f}, p.deck, sideways);
     // Kerbs as white strips just above the road (at the lift of its markings).
     for (float side : {-1.0f, 1.0f}) strip(m, side * 11.85f, 0.3f, models::kMarkingsLift, Vec4(0.9f, 0.9f, 0.9f, 1));
+    // Low red guard rails on the deck's edges: riding into one ends the run (RoadEdge).
+    for (float side : {-1.0f, 1.0f}) bar(m, {0.25f, 0.55f}, {side * (kRailX - 0.125f), 0.275f}, kRailColor, upOrSideways);
     m.append(withFaces(eng::shapes::box({5.0f, 38.0f, 5.0f}, p.deck * Vec4(0.8f, 0.8f, 0.8f, 1)),
                        [](Vec3 n) { return std::abs(n.y) < 0.01f; }),
              at({0, -21.0f, 25.0f}));

@@ -17,6 +17,13 @@ namespace game::scenes::endless {
 
 /// Lane centres, left to right.
 inline constexpr float kLaneX[4] = {-9.0f, -3.0f, 3.0f, 9.0f};
+/// The guard rails stand on the deck's edges, x = -kRailX and +kRailX; riding into one
+/// crashes the rider (game/endless/RoadEdge.h).
+inline constexpr float kRailX = 12.0f;
+inline constexpr eng::Vec4 kRailColor{0.85f, 0.18f, 0.12f, 1.0f};
+/// Scenery stands at least this far from the track's centre line, clear of the crash
+/// camera, which circles the ragdoll about 10 units out.
+inline constexpr float kSceneryClearX = 24.0f;
 /// Local z of the obstacle rows of a 250-unit tile.
 inline constexpr float kRowZ[5] = {45.0f, 95.0f, 145.0f, 195.0f, 245.0f};
 

@@ -54,31 +54,35 @@ Variant desertSunset() {
     Layout& l = v.layout;
     l.trainLanes = {0};
     l.startLane = 2;
+    // From gentle to hard: the track spawner draws each tile from the share of this list
+    // that the distance band of the tile's place covers. The first two leave the start lane
+    // (2) open, so a new player meets the first hazard in their lane only after 500 m.
     l.tiles = {
         {"Start", {{P::Disc, 2, 120}, {P::Crates, 3, 145}, {P::Barrier, 1, 245}}},
+        {"Warmup", {{P::Disc, 1, 70}, {P::Barrier, 3, 145}, {P::Disc, 3, 220}}},
+        {"OpenRoad", {{P::Disc, 1, 70}, {P::Crates, 2, 145}, {P::Disc, 3, 170}, {P::Speed, 3, 220}}},
         {"Slalom",
          {{P::Barrier, 1, 45}, {P::Barrier, 2, 95}, {P::Barrier, 3, 145}, {P::Barrier, 2, 195},
           {P::Barrier, 1, 245}, {P::Disc, 3, 70}}},
-        {"CrateYard",
-         {{P::Speed, 3, 20}, {P::Crates, 1, 45}, {P::Crates, 2, 45}, {P::Crates, 2, 95}, {P::Crates, 3, 95},
-          {P::Crates, 1, 145}, {P::Crates, 3, 145}, {P::Crates, 2, 195}, {P::Crates, 1, 245},
-          {P::Crates, 3, 245}}},
+        {"Spinners",
+         {{P::Spinner, 2, 45}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Spinner, 3, 195},
+          {P::Crates, 2, 245}}},
+        {"Mixed",
+         {{P::Barrier, 3, 45}, {P::Fire, 1, 95}, {P::Gate, 2, 145}, {P::Crates, 1, 195}, {P::Crates, 3, 195},
+          {P::Fire, 1, 245}}},
         {"FireLine",
          {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 3, 95}, {P::Disc, 2, 120}, {P::Fire, 2, 145},
           {P::Fire, 3, 145}, {P::Fire, 1, 195}, {P::Fire, 2, 245}}},
         {"TollGates",
          {{P::Gate, 1, 45}, {P::Gate, 3, 45}, {P::Magnet, 2, 70}, {P::Gate, 2, 95}, {P::Gate, 1, 145},
           {P::Gate, 2, 145}, {P::Gate, 2, 195}, {P::Gate, 3, 195}, {P::Gate, 2, 245}}},
-        {"Spinners",
-         {{P::Spinner, 2, 45}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Spinner, 3, 195},
-          {P::Crates, 2, 245}}},
         {"Chicane",
          {{P::Wall, 2, 45, 2}, {P::Barrier, 1, 95}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Barrier, 2, 145},
           {P::Barrier, 1, 195}, {P::Barrier, 3, 195}, {P::Wall, 2, 245, 2}}},
-        {"OpenRoad", {{P::Disc, 1, 70}, {P::Crates, 2, 145}, {P::Disc, 3, 170}, {P::Speed, 3, 220}}},
-        {"Mixed",
-         {{P::Barrier, 3, 45}, {P::Fire, 1, 95}, {P::Gate, 2, 145}, {P::Crates, 1, 195}, {P::Crates, 3, 195},
-          {P::Fire, 1, 245}}},
+        {"CrateYard",
+         {{P::Speed, 3, 20}, {P::Crates, 1, 45}, {P::Crates, 2, 45}, {P::Crates, 2, 95}, {P::Crates, 3, 95},
+          {P::Crates, 1, 145}, {P::Crates, 3, 145}, {P::Crates, 2, 195}, {P::Crates, 1, 245},
+          {P::Crates, 3, 245}}},
     };
     l.pickupGroups = pickupGroups(1, 2, 3, 3, {});
     return v;
@@ -110,21 +114,23 @@ Variant neonNight() {
     Layout& l = v.layout;
     l.trainLanes = {0, 3};
     l.startLane = 1;
+    // From gentle to hard, as in the desert; the first two leave the start lane (1) open.
     l.tiles = {
-        {"Start", {{P::Disc, 2, 95}, {P::Crates, 1, 145}}},
+        {"Start", {{P::Disc, 1, 95}, {P::Crates, 2, 145}}},
+        {"Warmup", {{P::Disc, 2, 70}, {P::Barrier, 2, 145}, {P::Disc, 1, 220}}},
+        {"Boulevard", {{P::Disc, 1, 70}, {P::Disc, 2, 120}, {P::Speed, 3, 170}, {P::Crates, 2, 245}}},
+        {"NeonCrates",
+         {{P::Speed, 0, 20}, {P::Crates, 1, 45}, {P::Crates, 2, 95}, {P::Crates, 2, 145}, {P::Crates, 1, 195}}},
+        {"Spinners", {{P::Spinner, 1, 45}, {P::Barrier, 2, 95}, {P::Crates, 1, 145}, {P::Spinner, 2, 245}}},
+        {"FireAlley",
+         {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 2, 145}, {P::Disc, 1, 170}, {P::Fire, 1, 245}}},
         {"Zigzag",
          {{P::Barrier, 1, 45}, {P::Barrier, 2, 95}, {P::Barrier, 1, 145}, {P::Barrier, 2, 195},
           {P::Barrier, 1, 245}}},
-        {"NeonCrates",
-         {{P::Speed, 0, 20}, {P::Crates, 1, 45}, {P::Crates, 2, 95}, {P::Crates, 2, 145}, {P::Crates, 1, 195}}},
-        {"FireAlley",
-         {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 2, 145}, {P::Disc, 1, 170}, {P::Fire, 1, 245}}},
         {"LaserGates",
          {{P::Gate, 1, 45}, {P::Gate, 2, 95}, {P::Magnet, 1, 120}, {P::Gate, 1, 195}, {P::Gate, 2, 245}}},
-        {"Spinners", {{P::Spinner, 1, 45}, {P::Barrier, 2, 95}, {P::Crates, 1, 145}, {P::Spinner, 2, 245}}},
         {"Pinch",
          {{P::Barrier, 2, 45}, {P::Crates, 1, 95}, {P::Barrier, 2, 145}, {P::Fire, 1, 195}, {P::Gate, 2, 245}}},
-        {"Boulevard", {{P::Disc, 1, 70}, {P::Disc, 2, 120}, {P::Speed, 3, 170}, {P::Crates, 2, 245}}},
     };
     l.pickupGroups = pickupGroups(1, 2, 1, 0, {{"RailDiscs", {{P::Disc, 0, 15}, {P::Disc, 3, 15}}}});
     return v;

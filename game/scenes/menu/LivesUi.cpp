@@ -70,9 +70,14 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20), "VIDEO +5", colors::kViolet)
         .bindClick([&lives] { lives.ShowAd(); });
 
-    eng::GameObject& hint = menus::panel(scene, canvas, "AdHint", at({1.0f, 0.0f}, {-310.0f, 128.0f}, {250.0f, 44.0f}, 40),
-                                      colors::kViolet, 12.0f);
-    label(scene, hint, "AdHintText", fill(41), "^ WATCH A VIDEO: +5 LIVES", 18.0f);
+    // Right under the video button it speaks of (centred on it), clear of the start panel.
+    constexpr float kVideoRight = 348.0f, kVideoWidth = 106.0f, kHintWidth = 170.0f;
+    eng::GameObject& hint = menus::panel(scene, canvas, "AdHint",
+                                         at({1.0f, 0.0f}, {-(kVideoRight + (kVideoWidth - kHintWidth) * 0.5f), 128.0f},
+                                            {kHintWidth, 52.0f}, 40),
+                                         colors::kViolet, 12.0f);
+    label(scene, hint, "AdHintArrow", at({0.5f, 0.0f}, {0.0f, 2.0f}, {40.0f, 20.0f}, 41), "^", 20.0f);
+    label(scene, hint, "AdHintText", at({0.5f, 1.0f}, {0.0f, -4.0f}, {160.0f, 26.0f}, 41), "+5 LIVES FOR A VIDEO", 16.0f);
     hint.setActive(false);
 
     eng::GameObject& noAd = menus::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45),

@@ -43,6 +43,17 @@ public:
     }
 };
 
+/// Runs a presentation step every frame after every per-frame step (the shop's price and
+/// buy button follow the purse and the shown bike).
+class LiveLook : public eng::Behaviour {
+public:
+    std::function<void()> step;
+    void lateUpdate() override
+    {
+        if (step) step();
+    }
+};
+
 /// The menu's sounds.
 struct Sounds {
     eng::AudioSource* click = nullptr;

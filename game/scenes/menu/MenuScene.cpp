@@ -11,6 +11,10 @@
 #include "engine/core/Math.h"
 #include "engine/store/SettingsStore.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/menus/QuitPrompt.h"
+#include "game/menus/SceneSound.h"
+#include "game/menus/StoredSlider.h"
+#include "game/menus/TiltSettings.h"
 #include "game/menus/ShowAd.h"
 #include "game/menus/Shop.h"
 #include "game/menus/mENUmANAGER.h"
@@ -32,7 +36,9 @@ eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, f
 {
     eng::Label& l = labelledButton(scene, parent, name, at({0.0f, 0.0f}, {x, 8.0f}, {92.0f, 46.0f}, 21), colors::kTab, 16.0f);
     l.text = text;
-    return *l.object().get<eng::Button>();
+    eng::Button& b = *l.object().get<eng::Button>();
+    b.showsCurrent = true; // the open tab is the one that cannot be pressed
+    return b;
 }
 
 /// A tab panel below the tab row, with a title and a line of text.
@@ -51,8 +57,9 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     eng::GameObject& start = menus::panel(scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20),
                                        colors::kPanel, 16.0f);
     eng::Button& endlessTab = tab(scene, start, "TabEndless", 8.0f, "ENDLESS");
-    eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "VS");
-    eng::Button& multiTab = tab(scene, start, "TabMultiplayer", 200.0f, "MULTIPLAYER");
+    // Named for what they hold: the level races and the arena duel.
+    eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "LEVELS");
+    eng::Button& multiTab = tab(scene, start, "TabMultiplayer", 200.0f, "ARENA");
     endlessTab.bindClick([&menu] { menu.OpenEndless(); });
     vsTab.bindClick([&menu] { menu.OpenVS(); });
     multiTab.bindClick([&menu] { menu.OpenMultiplayer(); });
@@ -110,6 +117,38 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     menu.GameStartPanel = &start;
 }
 
+/// A labelled slider row of the settings box bound to a stored float.
+void storedSlider(eng::Scene& scene, eng::GameObject& box, const char* name, const char* title, float y,
+                  std::string_view key, float lo, float hi, float fallback)
+{
+    label(scene, box, std::string(name) + "Title", at({0.0f, 0.0f}, {40.0f, y}, {220.0f, 26.0f}, 32), title, 18.0f,
+          eng::Label::Align::Left);
+    eng::Slider& slider = bar(scene, box, name, at({0.0f, 0.0f}, {270.0f, y + 4.0f}, {320.0f, 18.0f}, 32), lo, hi,
+                              Vec4(0.25f, 0.85f, 1.0f, 1.0f));
+    slider.interactable = true;
+    auto& bind = slider.object().add<StoredSlider>();
+    bind.slider = &slider;
+    bind.key = key;
+    bind.fallback = fallback;
+}
+
+/// Sound levels, steering sensitivity and tilt calibration, under the quality choice.
+void buildPlayerSettings(eng::Scene& scene, eng::GameObject& box)
+{
+    storedSlider(scene, box, "MasterVolume", "MASTER VOLUME", 178.0f, keys::kMasterVolume, 0.0f, 1.0f, 1.0f);
+    storedSlider(scene, box, "MusicVolume", "MUSIC VOLUME", 210.0f, keys::kMusicVolume, 0.0f, 1.0f, kDefaultMusicVolume);
+    storedSlider(scene, box, "SteerSensitivity", "STEERING", 242.0f, keys::kSteer, 0.5f, 4.0f, 2.0f);
+    auto& tilt = box.add<TiltSettings>();
+    eng::Label& calibrate = labelledButton(scene, box, "CalibrateTilt", at({0.5f, 0.0f}, {-124.0f, 282.0f}, {236.0f, 48.0f}, 32),
+                                           colors::kAction, 17.0f);
+    calibrate.object().get<eng::Button>()->bindClick([&tilt] { tilt.Calibrate(); });
+    eng::Label& invert = labelledButton(scene, box, "InvertTilt", at({0.5f, 0.0f}, {124.0f, 282.0f}, {236.0f, 48.0f}, 32),
+                                        colors::kAction, 17.0f);
+    invert.object().get<eng::Button>()->bindClick([&tilt] { tilt.ToggleInvert(); });
+    tilt.calibrateCaption = &calibrate;
+    tilt.invertCaption = &invert;
+}
+
 void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
 {
     eng::Button& open = button(scene, canvas, "SettingsButton", at({0.0f, 0.0f}, {12.0f, 12.0f}, {140.0f, 52.0f}, 20),
@@ -120,12 +159,12 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
     label(scene, hint, "SettingsHintText", fill(41), "< GRAPHICS QUALITY", 18.0f);
 
     eng::GameObject& dim = menus::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 330.0f}, 31),
+    eng::GameObject& box = menus::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 420.0f}, 31),
                                      colors::kModal, 18.0f);
-    label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 16.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
+    label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 12.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
         colors::kYellowText;
-    label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 66.0f}, {440.0f, 26.0f}, 32), "GRAPHICS QUALITY", 20.0f);
-    label(scene, box, "QualityNote", at({0.5f, 0.0f}, {0.0f, 194.0f}, {440.0f, 22.0f}, 32),
+    label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 54.0f}, {440.0f, 24.0f}, 32), "GRAPHICS QUALITY", 20.0f);
+    label(scene, box, "QualityNote", at({0.5f, 0.0f}, {0.0f, 146.0f}, {440.0f, 20.0f}, 32),
           "LOW runs smoothest - HIGH looks best", 16.0f);
     using Pick = void (mENUmANAGER::*)();
     struct Choice {
@@ -139,8 +178,8 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
                                          {"HighQuality", "HIGH", "TickHigh", &mENUmANAGER::HighQuality}}};
     for (int i = 0; i < 3; ++i) {
         const Choice& c = choices[static_cast<std::size_t>(i)];
-        eng::Button& b = button(scene, box, c.name, at({0.5f, 0.0f}, {-148.0f + 148.0f * static_cast<float>(i), 106.0f},
-                                                        {132.0f, 72.0f}, 32),
+        eng::Button& b = button(scene, box, c.name, at({0.5f, 0.0f}, {-148.0f + 148.0f * static_cast<float>(i), 82.0f},
+                                                        {132.0f, 58.0f}, 32),
                                 c.caption, colors::kAction);
         const Pick pick = c.pick;
         b.bindClick([&menu, pick] { (menu.*pick)(); });
@@ -150,9 +189,10 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
         tick.setActive(false);
         menu.theticks[static_cast<std::size_t>(i)] = &tick;
     }
-    button(scene, box, "QuitButton", at({0.0f, 1.0f}, {24.0f, -22.0f}, {200.0f, 58.0f}, 32), "QUIT GAME", colors::kWarn)
+    buildPlayerSettings(scene, box);
+    button(scene, box, "QuitButton", at({0.0f, 1.0f}, {24.0f, -14.0f}, {200.0f, 56.0f}, 32), "QUIT GAME", colors::kWarn)
         .bindClick([&menu] { menu.QuitGame(); });
-    button(scene, box, "CloseSettings", at({1.0f, 1.0f}, {-24.0f, -22.0f}, {200.0f, 58.0f}, 32), "BACK", colors::kGo)
+    button(scene, box, "CloseSettings", at({1.0f, 1.0f}, {-24.0f, -14.0f}, {200.0f, 56.0f}, 32), "BACK", colors::kGo)
         .bindClick([&menu] { menu.CloseSettings(); });
     dim.setActive(false);
 
@@ -179,6 +219,25 @@ void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
         .bindClick([&rater] { rater.btnRatingRemindMeLater(); });
 }
 
+/// "Quit?" for Esc, over everything but the rate prompt.
+void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
+{
+    eng::GameObject& dim = menus::panel(scene, canvas, "QuitPanel", fill(85), colors::kDim, 0.0f);
+    eng::GameObject& box = menus::panel(scene, dim, "QuitBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 200.0f}, 86),
+                                        colors::kModal, 18.0f);
+    label(scene, box, "QuitTitle", at({0.5f, 0.0f}, {0.0f, 24.0f}, {400.0f, 40.0f}, 87), "QUIT NITRO RIDER?", 30.0f).color =
+        colors::kYellowText;
+    auto& prompt = menu.object().add<QuitPrompt>();
+    prompt.prompt = &dim;
+    prompt.settings = menu.settingsPart;
+    prompt.menu = &menu;
+    button(scene, box, "QuitYes", at({0.5f, 1.0f}, {-104.0f, -24.0f}, {188.0f, 64.0f}, 87), "QUIT", colors::kWarn)
+        .bindClick([&prompt] { prompt.Quit(); });
+    button(scene, box, "QuitNo", at({0.5f, 1.0f}, {104.0f, -24.0f}, {188.0f, 64.0f}, 87), "KEEP RIDING", colors::kGo)
+        .bindClick([&prompt] { prompt.Stay(); });
+    dim.setActive(false);
+}
+
 /// The game's name on a gold-rimmed badge in the top bar, centred in the gap between the
 /// settings button with its hint (372 from the left) and the purse (226 from the right):
 /// 202 wide at 16:9, so the badge keeps 8 clear on each side there.
@@ -201,6 +260,7 @@ void buildMenuScene(eng::Scene& scene)
     const int startBike = scenes::menu::firstShownBike(scene);
     eng::GameObject& shopObject = scenes::menu::buildStage(scene, startBike);
     const scenes::menu::Sounds sounds = scenes::menu::buildSounds(scene);
+    addSceneSound(scene);
 
     eng::GameObject& canvas = menus::canvas(scene);
     buildTitle(scene, canvas);
@@ -209,6 +269,7 @@ void buildMenuScene(eng::Scene& scene)
     menu.MenuEffect = sounds.click;
     buildStartPanel(scene, canvas, menu);
     buildSettings(scene, canvas, menu);
+    buildQuitPrompt(scene, canvas, menu);
     const scenes::menu::LivesUi lives = scenes::menu::buildLivesUi(scene, canvas, sounds);
     menu.TheAdInstruction = lives.adHint;
     scenes::menu::buildShopUi(scene, canvas, shopObject, startBike, sounds, *lives.purse);

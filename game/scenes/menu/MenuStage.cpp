@@ -40,16 +40,18 @@ eng::AnimationKey key(float t, Vec3 pos, float scale = kBikeScale)
 
 std::string bikeName(int b) { return "Bike" + std::to_string(b); }
 
-/// A clip where `in` slides to the centre and `out` (or none, -1) slides away.
-eng::AnimationClip slideClip(int in, int out)
+/// A clip where `in` slides to the centre and `out` (or none, -1) slides away: in from the
+/// right and out to the left going forward, the other way round going back.
+eng::AnimationClip slideClip(int in, int out, bool back = false)
 {
+    const Vec3 enter = back ? kLeave : kEnter, leave = back ? kEnter : kLeave;
     eng::AnimationClip clip;
     clip.length = kSlideSeconds + 0.05f;
     for (int b = 0; b < kBikeCount; ++b) {
         eng::AnimationTrack track{bikeName(b), {}};
-        if (b == in && out >= 0) track.keys = {key(0.0f, kEnter), key(kSlideSeconds, kCentre)};
+        if (b == in && out >= 0) track.keys = {key(0.0f, enter), key(kSlideSeconds, kCentre)};
         else if (b == in) track.keys = {key(0.0f, kCentre)};
-        else if (b == out) track.keys = {key(0.0f, kCentre), key(kSlideSeconds, kLeave), key(kSlideSeconds + 0.05f, kAway)};
+        else if (b == out) track.keys = {key(0.0f, kCentre), key(kSlideSeconds, leave), key(kSlideSeconds + 0.05f, kAway)};
         else track.keys = {key(0.0f, kAway)};
         clip.tracks.push_back(std::move(track));
     }
@@ -127,6 +129,11 @@ std::shared_ptr<const eng::AnimatorController> carouselController(int startBike)
         // Bike b leaves on its trigger once the next position's bool is on.
         c->transitions.push_back(eng::AnimatorTransition{"*", "bike" + std::to_string(next), std::to_string(b) + "0",
                                                          positionBool(next), true});
+        // The shop's step back: the same trigger with the previous position's bool on.
+        const int previous = (b + kBikeCount - 1) % kBikeCount;
+        c->states["back" + std::to_string(previous)] = slideClip(previous, b, true);
+        c->transitions.push_back(eng::AnimatorTransition{"*", "back" + std::to_string(previous),
+                                                         std::to_string(b) + "0", positionBool(previous), true});
     }
     return c;
 }

@@ -2,9 +2,13 @@
 // buy and select. The bike itself stands on the podium above it.
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/Shop.h"
 #include "game/scenes/menu/MenuParts.h"
+#include "game/state/BikeTable.h"
+#include "game/state/StoredKeys.h"
 
 namespace game::scenes::menu {
 
@@ -22,12 +26,29 @@ eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name,
     return b;
 }
 
+/// The price and buy button say at a glance whether the shown bike can be bought: a price
+/// the purse cannot pay turns red and the buy button greys; an owned bike's button (free or
+/// bought) shows as the current state, not as something to press.
+void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Button& buy, eng::SettingsStore& store)
+{
+    auto& look = panel.add<LiveLook>();
+    look.step = [&shop, &price, &buy, &store] {
+        const Bike* bike = bikeAt(shop.TheObject);
+        if (!bike) return;
+        const bool owned = shop.TheObject == kFreeBike || store.getInt(keys::kBought(shop.TheObject)) == 1;
+        const bool affordable = store.getInt(keys::kTotalCoins) >= bike->price;
+        price.color = owned || affordable ? colors::kYellowText : colors::kShort;
+        buy.interactable = !owned && affordable;
+        buy.showsCurrent = owned;
+    };
+}
+
 } // namespace
 
 Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
                   const Sounds& sounds, eng::Label& purse)
 {
-    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {480.0f, 152.0f}, 20),
+    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {470.0f, 152.0f}, 20),
                                        colors::kPanel, 16.0f);
     auto& shop = shopObject.add<Shop>();
     shop.TheObject = startBike;
@@ -38,8 +59,7 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     left.bindRelease([&shop] { shop.LeftUp(); });
     right.bindPress([&shop] { shop.rightDown(); });
     right.bindRelease([&shop] { shop.rightUp(); });
-    // There is no step back: both arrows browse the carousel round.
-    left.bindClick([&shop] { shop.Next(); });
+    left.bindClick([&shop] { shop.Previous(); });
     right.bindClick([&shop] { shop.Next(); });
 
     auto& coin = menus::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21), colors::kGold,
@@ -50,7 +70,8 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     price.color = colors::kYellowText;
     auto& rewindText = label(scene, panel, "RewindText", at({0.5f, 0.0f}, {86.0f, 12.0f}, {150.0f, 36.0f}, 21), "", 20.0f);
 
-    label(scene, panel, "SpeedCaption", at({0.5f, 0.0f}, {-128.0f, 56.0f}, {80.0f, 22.0f}, 21), "SPEED", 16.0f);
+    eng::Label& speedCaption =
+        label(scene, panel, "SpeedCaption", at({0.5f, 0.0f}, {-128.0f, 56.0f}, {96.0f, 22.0f}, 21), "SPEED", 16.0f);
     auto& speed = bar(scene, panel, "SpeedBar", at({0.5f, 0.0f}, {36.0f, 58.0f}, {236.0f, 18.0f}, 21), 40.0f, 130.0f,
                       eng::Vec4(0.25f, 0.95f, 0.45f, 1.0f));
 
@@ -61,10 +82,22 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
                                         colors::kGo, 24.0f);
     select.object().get<eng::Button>()->bindClick([&shop] { shop.SelectBtn(); });
 
-    auto& number = label(scene, panel, "BikeNumber", at({0.5f, 0.0f}, {0.0f, -34.0f}, {220.0f, 28.0f}, 21), "", 20.0f);
+    auto& number = label(scene, panel, "BikeNumber", at({0.5f, 0.0f}, {0.0f, -34.0f}, {320.0f, 28.0f}, 21), "", 22.0f);
+    number.color = colors::kYellowText;
     auto& feed = panel.add<LiveText>();
     feed.target = &number;
-    feed.text = [&shop] { return "BIKE " + std::to_string(shop.TheObject + 1) + " OF 8"; };
+    feed.text = [&shop] {
+        const Bike* bike = bikeAt(shop.TheObject);
+        return (bike ? std::string(bike->shownName) + "  -  " : std::string()) + std::to_string(shop.TheObject + 1) +
+               " OF 8";
+    };
+    auto& speedFeed = panel.add<LiveText>();
+    speedFeed.target = &speedCaption;
+    speedFeed.text = [&shop] {
+        const Bike* bike = bikeAt(shop.TheObject);
+        return bike ? "SPEED " + std::to_string(static_cast<int>(bike->speedRating)) : std::string("SPEED");
+    };
+    priceLook(panel, shop, price, *buy.object().get<eng::Button>(), scene.engine().store());
 
     shop.TheCash = &purse;
     shop.pricetext = &price;

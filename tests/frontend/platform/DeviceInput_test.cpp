@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/components/Button.h"
+#include "engine/components/Image.h"
 #include "engine/components/UiRect.h"
 #include "engine/platform/ButtonBindings.h"
 #include "engine/platform/DeviceInput.h"
@@ -320,6 +321,54 @@ TEST(DeviceInput, AccelerationComesFromTheSensorElseTheStickElseTheKeys) {
     f.devices.accel = eng::Vec3(0.2f, -0.1f, -0.97f);
     f.frame();
     EXPECT_EQ(f.h.engine.input().acceleration(), eng::Vec3(0.2f, -0.1f, -0.97f)); // a real sensor wins
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeviceInput, APressTheInterfaceTakesNeverReachesFire1) {
+    Fixture f;
+    f.h.engine.screen() = {800, 450}; // one pixel per reference pixel
+    eng::GameObject& overlay = f.h.scene().create("Overlay"); // a full-screen opaque overlay
+    auto& r = overlay.add<eng::UiRect>();
+    r.size = {0, 0};
+    overlay.add<eng::Image>().color = {0, 0, 0, 1};
+    auto& close = f.button("Close");
+    close.object().transform().setParent(&overlay.transform(), false);
+    auto* cr = close.object().get<eng::UiRect>();
+    cr->anchor = cr->pivot = {1, 0};
+    cr->size = {80, 80};
+    close.bindClick([&overlay] { overlay.setActive(false); });
+    const eng::Input& in = f.h.engine.input();
+
+    struct Tap {
+        const char* what;
+        bool overlayShown;
+        eng::Vec2 at;
+        bool touch;
+        bool fire1;
+    };
+    for (const Tap t : {Tap{"close button, mouse", true, {760, 40}, false, false},
+                        Tap{"overlay, mouse", true, {400, 300}, false, false},
+                        Tap{"world, mouse", false, {400, 300}, false, true},
+                        Tap{"close button, finger", true, {760, 40}, true, false},
+                        Tap{"overlay, finger", true, {400, 300}, true, false},
+                        Tap{"world, finger", false, {400, 300}, true, true}}) {
+        overlay.setActive(t.overlayShown);
+        f.frame();
+        if (t.touch) f.input.fingerEvent(1, eng::DeviceInput::Finger::Down, t.at);
+        f.input.mouseButtonEvent(0, true, t.at, t.touch);
+        f.frame();
+        const bool downSeen = in.buttonDown("Fire1");
+        if (t.touch) f.input.fingerEvent(1, eng::DeviceInput::Finger::Up, t.at);
+        f.input.mouseButtonEvent(0, false, t.at, t.touch);
+        f.frame();
+        EXPECT_EQ(downSeen, t.fire1) << t.what;
+        EXPECT_EQ(in.buttonUp("Fire1"), t.fire1) << t.what;
+        const bool closeTapped = t.at.x > 700;
+        EXPECT_EQ(overlay.activeSelf(), t.overlayShown && !closeTapped) << t.what;
+    }
 }
 
 } // namespace

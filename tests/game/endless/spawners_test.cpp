@@ -29,7 +29,7 @@ struct SpawnerWorld {
     S* spawner = nullptr;
 
     explicit SpawnerWorld(std::vector<std::string> tiles, std::vector<std::string> collectables = {},
-                          float spawnx = 0.0f) {
+                          float spawnx = 0.0f, bool graded = false) {
         h.load([&](eng::Scene& s) {
             player = &s.create("rider");
             player->setTag("Player");
@@ -39,6 +39,7 @@ struct SpawnerWorld {
                 for (const auto& c : collectables) spawner->Collectable.push_back(named(c));
             spawner->ThePlayer = player;
             spawner->spawnx = spawnx;
+            if constexpr (requires { spawner->gradedTiles; }) spawner->gradedTiles = graded;
         });
     }
     void riderAt(float z) { player->transform().setPosition({0, 0, z}); }
@@ -185,6 +186,44 @@ TEST(Spawners, DifficultyBandIsKeptButNotUsed) {
     w.h.run(2);
     EXPECT_EQ(w.spawner->Min, 14);
     EXPECT_EQ(w.spawner->Max, 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DifficultyBand, SlicesScaleTheBandToTheTemplatesGiven) {
+    struct Case {
+        game::DifficultyBand band;
+        int count;
+        int lo, hi;
+    } cases[] = {
+        {{0, 6}, 28, 0, 6},   {{7, 13}, 28, 7, 13}, {{0, 27}, 28, 0, 27}, // the band as written
+        {{0, 6}, 10, 0, 1},   {{7, 13}, 10, 2, 4},  {{14, 20}, 10, 5, 6},
+        {{21, 27}, 10, 7, 9}, {{0, 27}, 10, 0, 9},                         // scaled to ten
+        {{0, 6}, 3, 0, 1},    {{21, 27}, 3, 1, 2},                         // never one index
+        {{0, 6}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const game::TemplateSlice s = game::sliceOf(c.band, c.count);
+        EXPECT_EQ(s.lo, c.lo) << c.band.min << ".." << c.band.max << " of " << c.count;
+        EXPECT_EQ(s.hi, c.hi) << c.band.min << ".." << c.band.max << " of " << c.count;
+    }
+}
+
+TEST(DifficultyBand, GradedTilesComeFromTheBandOfTheirPlace) {
+    SpawnerWorld<game::endlessspawner> w({"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"}, {},
+                                         0.0f, /*graded=*/true);
+    w.h.run(1); // start-up
+    ASSERT_EQ(w.spawner->activetiles.size(), 21u);
+    for (std::size_t i = 1; i < w.spawner->activetiles.size(); ++i) {
+        const float z = 250.0f * static_cast<float>(i);
+        const game::TemplateSlice s = game::sliceOf(game::difficultyBand(z), 10);
+        const std::string name = w.spawner->activetiles[i]->name();
+        const int index = name[1] - '0';
+        EXPECT_GE(index, s.lo) << "tile at " << z;
+        EXPECT_LE(index, s.hi) << "tile at " << z;
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "engine/components/Animator.h"
 #include "engine/components/Slider.h"
+#include "engine/components/Label.h"
+#include "game/menus/MenuWidgets.h"
 #include "game/menus/Shop.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -191,7 +193,7 @@ TEST(Shop, TheCarouselTable)
     EXPECT_EQ(w.shop.TheObject, -1);
 }
 
-TEST(Shop, TheCarouselSlidesTheNextBikeOntoThePodium)
+TEST(Shop, TheRightArrowSlidesTheNextBikeInAndTheLeftOneThePrevious)
 {
     ShopWorld w(3, [](eng::MemoryStore& s) {
         s.setInt(keys::kBegin, 2);
@@ -201,14 +203,62 @@ TEST(Shop, TheCarouselSlidesTheNextBikeOntoThePodium)
     auto z = [&](const char* bike) { return menu_test::object(scene, bike).transform().localPosition(); };
     EXPECT_NEAR(z("Bike3").x, 0.0f, 1e-4f);
     EXPECT_LT(z("Bike4").y, -10.0f); // waiting out of sight
-    w.tap("ShopLeft");                // either arrow steps forward
-    w.h.run(20);                      // a third of a second: both on the move
+    w.tap("ShopRight");
+    w.h.run(20); // a third of a second: both on the move, 4 in from the right, 3 out to the left
     EXPECT_LT(z("Bike3").x, -0.5f);
     EXPECT_GT(z("Bike4").x, 0.5f);
     EXPECT_GT(z("Bike4").y, 0.0f);
     w.h.run(40);
     EXPECT_NEAR(z("Bike4").x, 0.0f, 1e-4f);
     EXPECT_LT(z("Bike3").y, -10.0f);
+    EXPECT_EQ(w.shop.TheObject, 4);
+
+    w.tap("ShopLeft"); // back to 3: in from the left, 4 out to the right
+    w.h.run(20);
+    EXPECT_EQ(w.shop.TheObject, 3);
+    EXPECT_GT(z("Bike4").x, 0.5f);
+    EXPECT_LT(z("Bike3").x, -0.5f);
+    EXPECT_GT(z("Bike3").y, 0.0f);
+    w.h.run(40);
+    EXPECT_NEAR(z("Bike3").x, 0.0f, 1e-4f);
+    EXPECT_LT(z("Bike4").y, -10.0f);
+
+    for (int i = 0; i < 4; ++i) w.tap("ShopLeft"); // 3, 2, 1, 0, then round to 7
+    w.h.run(60);
+    EXPECT_EQ(w.shop.TheObject, 7);
+    EXPECT_NEAR(z("Bike7").x, 0.0f, 1e-4f);
+}
+
+TEST(Shop, APriceThePurseCannotPayShowsAndTheBuyButtonGreys)
+{
+    struct Case {
+        int bike;
+        int coins;
+        bool bought;
+        bool buyable;
+        bool red;
+    } cases[] = {{2, 1499, false, false, true}, {2, 1500, false, true, false}, {2, 90000, true, false, false},
+                 {1, 0, false, false, false}};
+    for (const Case& c : cases) {
+        ShopWorld w(c.bike, [&c](eng::MemoryStore& s) {
+            s.setInt(keys::kTotalCoins, c.coins);
+            if (c.bought) s.setInt(keys::kBought(c.bike), 1);
+        });
+        w.h.run(1);
+        const eng::Button& buy = menu_test::buttonOf(w.scene(), "BuyButton");
+        EXPECT_EQ(buy.interactable, c.buyable) << c.bike << " with " << c.coins;
+        EXPECT_EQ(buy.showsCurrent, c.bought || c.bike == game::kFreeBike) << "owned reads as a state";
+        const eng::Vec4 price = menu_test::object(w.scene(), "PriceText").get<eng::Label>()->color;
+        EXPECT_EQ(price == game::menus::colors::kShort, c.red) << c.bike << " with " << c.coins;
+    }
+}
+
+TEST(Shop, TheShownBikeIsNamedWithItsSpeed)
+{
+    ShopWorld w(0, [](eng::MemoryStore&) {});
+    w.h.run(1);
+    EXPECT_EQ(menu_test::object(w.scene(), "BikeNumber").get<eng::Label>()->text, "THUNDERBOLT  -  1 OF 8");
+    EXPECT_EQ(menu_test::object(w.scene(), "SpeedCaption").get<eng::Label>()->text, "SPEED 130");
 }
 
 TEST(Shop, HoldingBothArrowsAddsCoinsEveryFrameAndStopsAtTheLimit)

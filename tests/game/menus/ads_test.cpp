@@ -2,6 +2,8 @@
 // a run; the simulated interstitial and rewarded-video backends behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ads/SimulatedInterstitials.h"
 #include "engine/ads/SimulatedRewardedVideo.h"
 #include "engine/components/Button.h"
@@ -103,8 +105,9 @@ TEST(GAds, AdUnitAndTimingsComeFromTheDeviceConfiguration) {
     eng::setDeviceConfig({});
 }
 
-TEST(SimulatedInterstitials, ShownAdCoversTheScreenUntilClosed) {
+TEST(SimulatedInterstitials, ShownAdIsAHouseAdThatCoversTheScreenUntilClosed) {
     AdsWorld w(0.0f, 720, /*headless=*/false);
+    w.ads.setHouseAds({{"NEON NIGHT", "city lights"}, {"THE THUNDERBOLT", "in the shop"}});
     w.h.run(1);
     ASSERT_TRUE(w.gads->interstitial->isLoaded());
     w.gads->ShowIntertisial();
@@ -113,17 +116,65 @@ TEST(SimulatedInterstitials, ShownAdCoversTheScreenUntilClosed) {
     ASSERT_TRUE(overlay);
     EXPECT_GE(overlay->get<eng::UiRect>()->layer, eng::kAdOverlayLayer);
     EXPECT_EQ(overlay->get<eng::UiRect>()->size, eng::Vec2(0.0f)); // stretched over the screen
-    eng::GameObject* title = w.h.scene().find("AdOverlay/AdTitle");
+    eng::GameObject* title = w.h.scene().find("AdOverlay/AdCard/AdCardFill/AdTitle");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->get<eng::Label>()->text, "Advertisement");
+    EXPECT_EQ(title->get<eng::Label>()->text, "NEON NIGHT");
     eng::GameObject* close = w.h.scene().find("AdOverlay/AdCloseButton");
     ASSERT_NE(close, nullptr);
+    const eng::Vec2 size = close->get<eng::UiRect>()->size;
+    EXPECT_GE(std::min(size.x, size.y), 72.0f) << "a thumb can hit it (about 11 mm on a 6.5 inch phone)";
     w.h.run(3);
     EXPECT_TRUE(overlay); // stays until the player closes it
     close->get<eng::Button>()->tap();
     w.h.run(1);
     EXPECT_FALSE(overlay);
-    EXPECT_EQ(w.ads.shows(), 1);
+
+    w.gads->RequestIntertisial(); // the next show takes the next creative
+    w.h.run(1);
+    w.gads->ShowIntertisial();
+    EXPECT_EQ(w.h.scene().find("AdOverlay/AdCard/AdCardFill/AdTitle")->get<eng::Label>()->text, "THE THUNDERBOLT");
+    EXPECT_EQ(w.ads.shows(), 2);
+}
+
+TEST(SimulatedInterstitials, TheOverlayWaitsItsDelayAndASceneLoadDropsIt) {
+    Headless h;
+    eng::SimulatedInterstitials ads(h.engine, {.loadSeconds = 0.0f, .showDelaySeconds = 1.0f});
+    h.load([](eng::Scene&) {});
+    for (bool loadBetween : {false, true}) {
+        auto ad = ads.create("unit");
+        ad->load();
+        ad->show();
+        EXPECT_EQ(ads.shows(), loadBetween ? 2 : 1) << "counted when shown";
+        h.run(30); // half a second
+        EXPECT_FALSE(ads.overlay());
+        if (loadBetween) h.engine.loadSceneNow(0);
+        h.run(40);
+        EXPECT_EQ(static_cast<bool>(ads.overlay()), !loadBetween);
+        if (ads.overlay()) h.scene().destroy(*ads.overlay());
+        h.run(1);
+    }
+}
+
+TEST(SimulatedInterstitials, WithNoFillNothingEverLoads) {
+    Headless h;
+    eng::DeviceConfig config;
+    eng::parseDeviceConfig("interstitial_load_seconds = 0\ninterstitial_no_fill = true\n", "test", config,
+                           [](std::string_view line) { ADD_FAILURE() << line; });
+    ASSERT_TRUE(config.interstitialNoFill);
+    {
+        eng::DeviceServices services(h.engine, config, /*headless=*/false);
+        game::GAds* gads = nullptr;
+        h.load([&](eng::Scene& s) { gads = &s.create("Rider").add<game::GAds>(); });
+        h.run(120);
+        ASSERT_TRUE(gads->interstitial);
+        EXPECT_FALSE(gads->interstitial->isLoaded());
+        gads->ShowAd();
+        h.run(120);
+        EXPECT_EQ(services.interstitials.shows(), 0);
+        EXPECT_FALSE(services.interstitials.overlay());
+        h.engine.setAdServices(nullptr, nullptr);
+    }
+    eng::setDeviceConfig({});
 }
 
 struct VideoWorld {

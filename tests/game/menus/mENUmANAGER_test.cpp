@@ -2,6 +2,9 @@
 // hints and quit, driven through the menu scene's own buttons.
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
+#include "engine/core/ScriptedInput.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -178,6 +181,35 @@ TEST(MainMenu, AnUnbuiltSceneLogsOneLineAndTheMenuStays)
     for (const auto& l : m.h.engine.log().captured())
         if (l.find("Scene 9") != std::string::npos) lines.push_back(l);
     EXPECT_EQ(lines, std::vector<std::string>{"Scene 9 is not in this build; staying in scene 0"});
+}
+
+TEST(MainMenu, EscClosesTheSettingsElseAsksBeforeQuitting)
+{
+    Menu m;
+    eng::ScriptedInput keys;
+    m.h.engine.addInputSource(keys);
+    m.h.run(1);
+    auto esc = [&m, &keys] {
+        keys.next([](eng::Input& in) { in.setKey(eng::Key::Escape, true); });
+        m.h.run(1);
+        keys.next([](eng::Input& in) { in.setKey(eng::Key::Escape, false); });
+        m.h.run(1);
+    };
+    esc();
+    EXPECT_TRUE(m.shown("QuitPanel"));
+    esc(); // Esc again: stay
+    EXPECT_FALSE(m.shown("QuitPanel"));
+    m.tap("SettingsButton");
+    esc();
+    EXPECT_FALSE(m.shown("SettingsPanel"));
+    EXPECT_FALSE(m.shown("QuitPanel"));
+    esc();
+    m.tap("QuitNo");
+    EXPECT_FALSE(m.shown("QuitPanel"));
+    EXPECT_FALSE(m.h.engine.quitRequested());
+    esc();
+    m.tap("QuitYes");
+    EXPECT_TRUE(m.h.engine.quitRequested());
 }
 
 TEST(MainMenu, SettingsPanelReplacesTheStartPanelAndQuitEndsTheGame)

@@ -275,7 +275,7 @@ TEST(EndlessScene, LeavingTheSceneFreesItsKit) {
 
 TEST(EndlessScene, TheRunSummaryTellsHowTheRunEnded) {
     struct Case {
-        const char* tag; // what stands in the rider's lane; empty: ride off the edge
+        const char* tag; // what stands in the rider's lane; empty: ride off the edge, rails taken away
         const char* end;
     };
     for (const Case c : {Case{"obstacle", "crash"}, Case{"gameover", "gameover"}, Case{"", "fall"}}) {
@@ -288,6 +288,7 @@ TEST(EndlessScene, TheRunSummaryTellsHowTheRunEnded) {
             wall.transform().setPosition({p.x, 0, p.z + 12});
             wall.add<eng::BoxVolume>(eng::Vec3(5, 2, 1), eng::Vec3(0, 1, 0));
         } else {
+            g.scene().find("RoadEdge")->setActive(false); // else the rail crashes the rider first
             g.button("RightButton").press();
         }
         for (int i = 0; i < 600 && !g.rider().isdead; ++i) g.run(1);
