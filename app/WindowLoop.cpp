@@ -272,9 +272,10 @@ void takeScreenshot(WindowRun& run, int w, int h) {
 }
 
 /// Real-time frames wait out the display's refresh when vsync does not hold; fixed-step
-/// runs (--fps) and the benchmark run as fast as the display lets them, as they always did.
+/// runs (--fps) and the benchmark run as fast as the display lets them, as they always did;
+/// a browser's window waits for the display in its swap.
 void paceFrame(WindowRun& run, eng::FramePacer& pacer) {
-    if (run.bench || run.o.fps > 0) return;
+    if (run.bench || run.o.fps > 0 || run.window->pacesFrames()) return;
     const double wait = pacer.presented(seconds(Clock::now()));
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }

@@ -114,7 +114,8 @@ for h in glm stb; do
   [ -e "$deps/include/$h" ] || ln -s "/usr/include/$h" "$deps/include/$h"
 done
 
-# Recast/Detour for the engine's navigation, when the package mirror has its sources.
+# Recast/Detour for the engine's navigation (from Debian's source package, or the copy
+# scripts/setup-web.sh takes from npm where the mirror lacks it).
 build_recast() {
   local src; src=$(source_dir recastnavigation)
   archive libRecastDetour.a "$cache/obj/recast" "-I$src/Recast/Include -I$src/Detour/Include" \
@@ -127,8 +128,7 @@ once bullet build_bullet
 once imgui build_imgui
 once sqlite build_sqlite
 once stb build_stb
-[ -n "$(source_dir recastnavigation)" ] && once recast build_recast
-
+once recast build_recast
 
 emcmake cmake -S "$root" -B "$game_objects" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
   -DNITRO_WEB_DEPS="$deps" -DNITRO_WEB_OUT="$out" >/dev/null

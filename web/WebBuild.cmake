@@ -32,11 +32,7 @@ set_target_properties(nitrorider PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTOR
 target_compile_definitions(nitrorider PRIVATE NITRO_VERSION="${PROJECT_VERSION}")
 target_link_libraries(nitrorider PRIVATE ${deps}/lib/libSDL2.a ${deps}/lib/libBulletDynamics.a
                       ${deps}/lib/libBulletCollision.a ${deps}/lib/libLinearMath.a ${deps}/lib/libimgui.a
-                      ${deps}/lib/libsqlite3.a ${deps}/lib/libstb.a)
-
-if(EXISTS ${deps}/lib/libRecastDetour.a)
-  target_link_libraries(nitrorider PRIVATE ${deps}/lib/libRecastDetour.a)
-endif()
+                      ${deps}/lib/libsqlite3.a ${deps}/lib/libstb.a ${deps}/lib/libRecastDetour.a)
 
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 target_link_options(nitrorider PRIVATE

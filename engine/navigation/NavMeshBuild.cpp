@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "engine/navigation/NavImpl.h"
 
@@ -23,6 +24,18 @@ using PolyMesh = std::unique_ptr<rcPolyMesh, RcDeleter<rcPolyMesh, rcFreePolyMes
 using DetailMesh = std::unique_ptr<rcPolyMeshDetail, RcDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 constexpr unsigned short kWalkFlag = 1;
+
+/// Older Recast (the web build's copy) reports nothing from rasterising; newer ones
+/// say whether the spans fitted.
+template <class... Args>
+bool rasterizeTriangles(Args&&... args) {
+    if constexpr (std::is_void_v<decltype(rcRasterizeTriangles(args...))>) {
+        rcRasterizeTriangles(args...);
+        return true;
+    } else {
+        return rcRasterizeTriangles(args...);
+    }
+}
 
 rcConfig configFor(const NavGeometry& g, const NavBuildSettings& s) {
     rcConfig c{};
@@ -55,7 +68,7 @@ Heightfield rasterize(rcContext& ctx, const NavGeometry& g, const rcConfig& c) {
     rcMarkWalkableTriangles(&ctx, c.walkableSlopeAngle, &g.vertices[0].x, nv, tris.data(), nt, areas.data());
     for (std::size_t i = 0; i < areas.size(); ++i)
         if (g.surfaces[i] == NavSurface::Obstacle) areas[i] = RC_NULL_AREA;
-    if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, nv, tris.data(), areas.data(), nt, *hf, c.walkableClimb))
+    if (!rasterizeTriangles(&ctx, &g.vertices[0].x, nv, tris.data(), areas.data(), nt, *hf, c.walkableClimb))
         return nullptr;
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *hf);
     rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *hf);

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Gl.h"
 
 namespace eng {
 
@@ -116,23 +115,14 @@ void Window::swap() {
 
 void Window::setVsync(bool) {} // the browser paces frames itself
 
+bool Window::pacesFrames() const { return true; }
+
+int Window::refreshRate() const { return 0; } // browsers do not tell; their animation frames follow it
+
 void Window::toggleFullscreen() {
     // Browsers allow full screen only from the player's own gesture, which the page handles.
 }
 
 std::string Window::driver() const { return "emscripten"; }
-
-std::string Window::glDescription() const {
-    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string(v ? v : "?") + " on " + (r ? r : "?");
-}
-
-void Window::notifyFocus(bool gained) {
-    const bool had = focused_;
-    focused_ = gained;
-    if (had && !gained)
-        for (auto& h : focusLost_) h();
-}
 
 } // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -110,6 +109,8 @@ void Window::toggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, next ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = next;
 }
 
+bool Window::pacesFrames() const { return false; }
+
 int Window::refreshRate() const {
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
@@ -119,19 +120,6 @@ int Window::refreshRate() const {
 std::string Window::driver() const {
     const char* d = SDL_GetCurrentVideoDriver();
     return d ? d : "unknown";
-}
-
-std::string Window::glDescription() const {
-    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string(v ? v : "?") + " on " + (r ? r : "?");
-}
-
-void Window::notifyFocus(bool gained) {
-    const bool had = focused_;
-    focused_ = gained;
-    if (had && !gained)
-        for (auto& h : focusLost_) h();
 }
 
 } // namespace eng

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] bool focused() const { return focused_; }
     /// Iconified (nothing of it is on screen).
     [[nodiscard]] bool minimized() const;
+    /// Whether swap() itself waits for the display's next frame (a browser's animation
+    /// frame), so the loop never needs to wait out a refresh of its own.
+    [[nodiscard]] bool pacesFrames() const;
     /// The refresh rate of the display the window is on (Hz), 0 when it does not say.
     [[nodiscard]] int refreshRate() const;
     /// SDL's name of the video driver in use ("x11", "wayland", "offscreen"...).

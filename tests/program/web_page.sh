@@ -10,15 +10,6 @@ if ! "$root/scripts/setup-web.sh" --check --test; then
   echo "SKIP: the web toolchain is not installed (scripts/setup-web.sh --test)"
   exit 77
 fi
-# The engine's navigation needs Recast/Detour, whose sources the package mirror may lack.
-cache=${NITRO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/nitrorider-web}
-if [ -d "$root/engine/navigation" ] && ! compgen -G "$cache/src/recastnavigation-*/" >/dev/null; then
-  "$root/scripts/setup-web.sh" "$cache/src" >/dev/null 2>&1 || true
-  if ! compgen -G "$cache/src/recastnavigation-*/" >/dev/null; then
-    echo "SKIP: the web build needs the sources of recastnavigation, which the package mirror does not have"
-    exit 77
-  fi
-fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 if ! "$root/scripts/build-web.sh" >"$log" 2>&1; then
