@@ -2,6 +2,8 @@
 // (844 x 390 at pixel ratio 3, touch), taps RIDE! with touch events, checks that the
 // endless run is on screen (a picture, the HUD's distance and pause button), rides until
 // the run ends, and checks that the coin total it saved is still there after a reload.
+// Then it starts the page in each other kind of scene (?scene=N: a level race, the night
+// run, the arena, the road workshop) and checks that each draws a picture.
 // Usage: node page_test.mjs BUILD_WEB_DIR SHOTS_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
@@ -69,6 +71,30 @@ async function waitFor(what, seconds, probe) {
   return null;
 }
 
+/// The scenes started straight from the address besides the menu and the desert run:
+/// one of each builder the desktop has.
+const otherScenes = [[1, 'level 1'], [8, 'endless night'], [9, 'arena'], [10, 'road workshop']];
+
+/// Opens the page in scene `number` and checks it is the scene on screen, drawn.
+async function checkScene(browser, url, [number, name]) {
+  const page = await (await browser.newContext(phone)).newPage();
+  let state = '';
+  const errors = [];
+  page.on('console', (m) => { if (m.text().startsWith('state ')) state = m.text(); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  try {
+    await page.goto(`${url}?state&scene=${number}`);
+    await firstFrame(page);
+    const on = await waitFor(`scene ${number} (${name}) to run`, 30, () => new RegExp(` scene=${number}( |$)`).test(state));
+    await page.waitForTimeout(1000);
+    const image = await shot(page, `scene-${number}.png`);
+    check(on && brightnessSpread(image) > 20, `scene ${number} (${name}) loads and draws a picture`);
+    check(errors.length === 0, `no page errors in scene ${number}${errors.length ? ': ' + errors.join('; ') : ''}`);
+  } finally {
+    await page.context().close();
+  }
+}
+
 const site = await serve(dir);
 const browser = await launch(findChromium());
 try {
@@ -113,6 +139,7 @@ try {
   check(coins !== null && after === coins, `the coin total survives a reload (${coins} -> ${after})`);
   await shot(page, 'menu-after-reload.png');
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+  for (const scene of otherScenes) await checkScene(browser, site.url, scene);
 } finally {
   await browser.close();
   await site.close();
