@@ -8,8 +8,8 @@ namespace eng {
 
 std::string Window::glDescription() const {
     const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string(v ? v : "?") + " on " + (r ? r : "?");
+    const std::string r = gl::rendererName();
+    return std::string(v ? v : "?") + " on " + (r.empty() ? "?" : r);
 }
 
 void Window::notifyFocus(bool gained) {

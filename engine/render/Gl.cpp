@@ -4,6 +4,11 @@ namespace eng::gl {
 
 int version() { return epoxy_gl_version(); }
 
+std::string rendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 bool hasExtension(const char* name) { return epoxy_has_gl_extension(name); }
 
 void shaderSource(unsigned shader, std::string_view source) {

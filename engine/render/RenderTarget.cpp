@@ -37,9 +37,12 @@ bool RenderTarget::makeFramebuffer(GLuint& fbo, GLuint& color, GLuint* depth, in
 }
 
 bool RenderTarget::ensure(int width, int height, int samples) {
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::clamp(samples, 0, std::max(maxSamples, 0));
+    if (maxSamples_ < 0) {
+        GLint limit = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &limit);
+        maxSamples_ = std::max(limit, 0);
+    }
+    samples = std::clamp(samples, 0, maxSamples_);
     if (fbo_ && width == width_ && height == height_ && samples == samples_) return true;
     release();
     GLint previous = 0;

@@ -28,6 +28,9 @@ private:
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     GLuint resolveFbo_ = 0, resolveColor_ = 0;
     int width_ = 0, height_ = 0, samples_ = -1;
+    /// The driver's sample limit, asked once: a query waits for the GPU to catch up with
+    /// everything sent so far, which a browser's WebGL turns into a stall every frame.
+    int maxSamples_ = -1;
 };
 
 } // namespace eng

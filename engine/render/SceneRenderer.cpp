@@ -131,8 +131,7 @@ bool SceneRenderer::Impl::init(std::string& error) {
     madeGlObjects = true;
     if (!meshProgram.build(shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
     if (!texturedProgram.build(shaders::kMeshVertex, shaders::kMeshFragmentTextured, error)) return false;
-    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = rendererName ? rendererName : "";
+    const std::string name = gl::rendererName();
     softwareRaster = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                      name.find("SwiftShader") != std::string::npos;
     if (!particleProgram.build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;

@@ -1,6 +1,9 @@
 // The web build's answers for engine/render/Gl.h: a WebGL 2 context.
 #include "engine/render/Gl.h"
 
+#include <emscripten.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -9,9 +12,26 @@ namespace eng::gl {
 namespace {
 constexpr std::string_view kDesktopVersion = "#version 330 core";
 constexpr std::string_view kEsPreamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+// The renderer behind the browser's WebGL ("ANGLE (..., SwiftShader ...)"), where the
+// browser offers WEBGL_debug_renderer_info; empty elsewhere.
+EM_JS(char*, nitroUnmaskedRenderer, (), {
+    var ext = GLctx && GLctx.getExtension('WEBGL_debug_renderer_info');
+    var name = ext ? GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL) : '';
+    return allocateUTF8(name || '');
+});
+
 } // namespace
 
 int version() { return 33; }
+
+std::string rendererName() {
+    char* unmasked = nitroUnmaskedRenderer();
+    std::string name = unmasked ? unmasked : "";
+    std::free(unmasked);
+    if (!name.empty()) return name;
+    const auto* masked = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return masked ? masked : "";
+}
 
 bool hasExtension(const char* name) {
     GLint count = 0;

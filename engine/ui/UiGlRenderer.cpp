@@ -64,10 +64,12 @@ unsigned compile(GLenum kind, const char* source, std::string& error) {
     return s;
 }
 
+/// The GL state the interface changes, put back afterwards. Not the blend function: every
+/// pass that blends sets its own, and asking for it makes a browser's WebGL wait for the
+/// GPU to finish all the frame's drawing so far.
 struct SavedState {
     GLboolean blend, scissor, depth, cull;
     GLint program, vao, arrayBuffer, texture, activeTexture;
-    GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha;
     SavedState() {
         blend = glIsEnabled(GL_BLEND);
         scissor = glIsEnabled(GL_SCISSOR_TEST);
@@ -79,10 +81,6 @@ struct SavedState {
         glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture);
         glActiveTexture(GL_TEXTURE0);
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
-        glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
-        glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
-        glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
     }
     ~SavedState() {
         auto set = [](GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); };
@@ -90,7 +88,6 @@ struct SavedState {
         set(GL_SCISSOR_TEST, scissor);
         set(GL_DEPTH_TEST, depth);
         set(GL_CULL_FACE, cull);
-        glBlendFuncSeparate(blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha);
         glBindTexture(GL_TEXTURE_2D, texture);
         glActiveTexture(activeTexture);
         glBindVertexArray(vao);
