@@ -63,6 +63,7 @@ eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool oppon
                                auto& v = g.add<eng::BoxVolume>(kSegmentVolume);
                                v.setTrigger(true);
                                v.setLayer(kTrailLayer);
+                               v.setKeptStill(true); // carried to the head, never moving between
                                g.add<eng::MeshHolder>().mesh = mesh;
                                g.add<eng::Renderer>().material = glow;
                                if (opponent) g.add<trailSuicide>(); // goes with its opponent
