@@ -28,11 +28,20 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless
     }
 }
 
-/// The post a segment draws: a dark-cored glowing post with a bright cap.
-eng::MeshPtr postMesh(eng::Vec4 color) {
-    eng::Mesh m = eng::shapes::box({kSegmentSize.x, kSegmentSize.y - 0.15f, kSegmentSize.z}, color);
-    m.append(eng::shapes::box({kSegmentSize.x, 0.15f, kSegmentSize.z}, eng::Vec4(glm::vec3(color) * 1.6f, 1.0f)),
-             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kSegmentSize.y * 0.5f, 0.0f)));
+/// What a segment draws: a slim round post shading from a dim foot to a bright top band. Laid a frame apart, the posts of a trail overlap into one smooth glowing
+/// ribbon with a hot edge, drawn as one instanced call per colour.
+eng::MeshPtr ribbonPiece(eng::Vec4 color) {
+    const float h = kSegmentSize.y;
+    eng::Mesh m = eng::shapes::cylinder(kRibbonRadius, h, 8, color);
+    const glm::vec3 base(color);
+    const glm::vec3 hot = base * 1.2f;
+    m.colors.resize(m.positions.size());
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        const float t = m.positions[i].y / h + 0.5f; // 0 at the foot, 1 at the top
+        m.colors[i] = eng::Vec4(glm::mix(base * 0.35f, base * 1.1f, t), 1.0f);
+    }
+    m.append(eng::shapes::cylinder(kRibbonRadius * 1.15f, 0.14f, 8, eng::Vec4(hot, 1.0f)),
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, h * 0.5f - 0.07f, 0.0f)));
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
@@ -54,7 +63,7 @@ void addPickups(eng::Scene& s, const endless::Kit& kit) {
 }
 
 eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent) {
-    eng::MeshPtr mesh = postMesh(color);
+    eng::MeshPtr mesh = ribbonPiece(color);
     eng::MaterialPtr glow = kit.mats.glow;
     return eng::makePrefab(opponent ? "EnemyTrailSegment" : "TrailSegment",
                            [mesh, glow, opponent](eng::Scene& s) -> eng::GameObject& {
