@@ -28,20 +28,18 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless
     }
 }
 
-/// What a segment draws: a slim round post shading from a dim foot to a bright top band. Laid a frame apart, the posts of a trail overlap into one smooth glowing
-/// ribbon with a hot edge, drawn as one instanced call per colour.
+/// What a segment draws: a slim six-sided post shading from a dim foot to a bright top.
+/// Laid a frame apart, the posts of a trail overlap into one smooth glowing ribbon with a
+/// hot edge, drawn as one instanced call per colour (about as many vertices as a box).
 eng::MeshPtr ribbonPiece(eng::Vec4 color) {
     const float h = kSegmentSize.y;
-    eng::Mesh m = eng::shapes::cylinder(kRibbonRadius, h, 8, color);
+    eng::Mesh m = eng::shapes::cylinder(kRibbonRadius, h, 6, color);
     const glm::vec3 base(color);
-    const glm::vec3 hot = base * 1.2f;
     m.colors.resize(m.positions.size());
     for (std::size_t i = 0; i < m.positions.size(); ++i) {
         const float t = m.positions[i].y / h + 0.5f; // 0 at the foot, 1 at the top
-        m.colors[i] = eng::Vec4(glm::mix(base * 0.35f, base * 1.1f, t), 1.0f);
+        m.colors[i] = eng::Vec4(glm::mix(base * 0.3f, base * 1.25f, t * t), 1.0f);
     }
-    m.append(eng::shapes::cylinder(kRibbonRadius * 1.15f, 0.14f, 8, eng::Vec4(hot, 1.0f)),
-             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, h * 0.5f - 0.07f, 0.0f)));
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
