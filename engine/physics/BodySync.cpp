@@ -330,7 +330,8 @@ void PhysicsWorld::Impl::sync(PhysicsBody& b) {
     const bool moved = b.hasPlacement && !(now == b.placed);
     // Moving after the frame it joined in makes a volume moving for good; so does a mover
     // or rigid body on its object.
-    if (b.inWorld && moved && b.addedAtStep < stepCount) becomeMoving(b);
+    const bool keptStill = b.kind == PhysicsBody::Kind::Volume && b.volume().keptStill();
+    if (b.inWorld && moved && b.addedAtStep < stepCount && !keptStill) becomeMoving(b);
     if (!b.moving && hasMotion(*b.object)) becomeMoving(b);
 
     switch (b.kind) {

@@ -4,7 +4,8 @@
 //
 // Volumes that have not moved since their first frame sit in a static broadphase group:
 // pairs of two static volumes are never computed. A volume whose object moves later, or
-// that belongs to an object with a CharacterMover or RigidBody, becomes moving for good.
+// that belongs to an object with a CharacterMover or RigidBody, becomes moving for good
+// (unless it is kept still: see Volume::setKeptStill).
 // Contacts are reported for pairs in which at least one side is moving.
 //
 // Collision layers: every volume sits on one layer (0 .. kLayers-1, default 0; movers and

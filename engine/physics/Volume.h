@@ -43,6 +43,12 @@ public:
     [[nodiscard]] bool inWorld() const;
     /// True once the volume has joined the moving group.
     [[nodiscard]] bool isMoving() const;
+    /// A volume that game code carries from place to place now and then (a trail segment
+    /// moved to the head of its trail) but that never moves between: it stays in the still
+    /// group however often it is placed, so it meets only moving volumes, never the floor
+    /// or the other still volumes round it. Set before its first frame.
+    [[nodiscard]] bool keptStill() const { return keptStill_; }
+    void setKeptStill(bool on) { keptStill_ = on; }
 
     /// The shape in local units (read when the volume is brought in line with its object).
     [[nodiscard]] virtual VolumeShape shape() const = 0;
@@ -64,6 +70,7 @@ private:
     PhysicsBody* body_ = nullptr;
     Vec3 center_;
     bool trigger_ = false;
+    bool keptStill_ = false;
     int layer_ = 0;
 };
 

@@ -20,9 +20,13 @@ using eng::Vec3;
 
 /// Headings weighed each frame, degrees from the bike's own (positive: to its right).
 constexpr float kFan[] = {-100.0f, -60.0f, -30.0f, -14.0f, 0.0f, 14.0f, 30.0f, 60.0f, 100.0f};
-/// The sweep: a sphere a little wider than the bike, at the height of trail posts.
+/// The sweep: a sphere a little wider than the bike, at the height of trail posts and just
+/// clear of the floor (a sweep starting inside the floor costs a penetration test a body).
 constexpr float kSweepRadius = 1.0f;
-constexpr float kSweepHeight = 0.7f;
+constexpr float kSweepHeight = 1.05f;
+/// Sweeps start this far out along their heading, clear of the bike's own volumes (a sweep
+/// starting inside a body pays a penetration test for it, and the bike is never a danger).
+constexpr float kSweepStart = 2.1f;
 /// The floor's open edge (half its size) less a margin.
 constexpr float kEdge = 120.0f - 6.0f;
 /// A heading is clear when nothing is met within this many seconds of riding, plus a margin.
@@ -143,11 +147,12 @@ void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, floa
 ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from, Vec3 dir, float reach) const {
     Clearance c;
     c.distance = edgeDistance(from, dir);
-    const Vec3 origin = from + Vec3(0.0f, kSweepHeight, 0.0f);
-    for (const eng::RaycastHit& hit : scene.physics().sphereCastAll(origin, kSweepRadius, dir, reach, true)) {
+    const Vec3 origin = from + dir * kSweepStart + Vec3(0.0f, kSweepHeight, 0.0f);
+    for (const eng::RaycastHit& hit :
+         scene.physics().sphereCastAll(origin, kSweepRadius, dir, std::max(reach - kSweepStart, 0.0f), true)) {
         if (!hit.object || !endsTheMatch(*hit.object)) continue;
-        if (hit.distance < c.distance) {
-            c.distance = hit.distance;
+        if (hit.distance + kSweepStart < c.distance) {
+            c.distance = hit.distance + kSweepStart;
             c.trail = hit.object->name().find("Trail") != std::string::npos;
         }
         break; // nearest first

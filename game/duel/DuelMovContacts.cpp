@@ -122,6 +122,8 @@ eng::Routine DuelMov::TheBestScore() {
     common::show(BestScore, false);
     rider::fillPanel(parts_, std::to_string(coins),
                      std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
+    // The panel's bonus row would stay empty on this path: it shows the match's bonus too.
+    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
 }
 
 } // namespace game

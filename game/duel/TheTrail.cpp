@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Volume.h"
 #include "game/duel/trailSuicide.h"
 
 namespace game {
@@ -10,6 +11,16 @@ namespace {
 
 bool gone(const eng::ObjectRef& segment) { return !segment || segment->destroyPending(); }
 
+void setVolumes(eng::GameObject& segment, bool on) {
+    for (const auto& c : segment.components())
+        if (auto* v = dynamic_cast<eng::Volume*>(c.get())) v->setEnabled(on);
+}
+
+bool samePlace(eng::Vec3 a, eng::Vec3 b) {
+    const eng::Vec3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
 } // namespace
 
 void TheTrail::update() { Move(); }
@@ -17,8 +28,28 @@ void TheTrail::update() { Move(); }
 void TheTrail::Move() {
     if (isenemy && gone(TheHolder)) return; // its opponent was killed: nothing to lay for
     const eng::Vec3 p = transform().position();
+    eng::GameObject* previous = segment(0);
     if (count_ < kMaxSegments || !pruneOldest()) layNew(p);
     else recycleOldest(p);
+    coverOnce(previous, p);
+}
+
+void TheTrail::coverOnce(eng::GameObject* previous, eng::Vec3 p) {
+    // A standing rider (a paused match, a game-over screen) lays every segment on the one
+    // before: only the newest of such a pile keeps its volumes, so a pile costs the physics
+    // one volume instead of 300. The newest is recycled last, so the spot stays covered.
+    eng::GameObject* head = segment(0);
+    if (!head || head == previous) return;
+    if (bare_[head_]) {
+        setVolumes(*head, true);
+        bare_[head_] = false;
+    }
+    const std::size_t before = slot(1);
+    if (previous && !bare_[before] && !previous->destroyPending() &&
+        samePlace(previous->transform().position(), p)) {
+        setVolumes(*previous, false);
+        bare_[before] = true;
+    }
 }
 
 std::size_t TheTrail::slot(std::size_t newestFirst) const { return (head_ + newestFirst) % kMaxSegments; }
@@ -38,7 +69,10 @@ bool TheTrail::pruneOldest() {
 void TheTrail::layNew(eng::Vec3 at) {
     if (!tailPrefab) return;
     pruneOldest();
-    if (tail_.empty()) tail_.resize(kMaxSegments);
+    if (tail_.empty()) {
+        tail_.resize(kMaxSegments);
+        bare_.assign(kMaxSegments, false);
+    }
     eng::GameObject& copy = scene().instantiate(tailPrefab, at);
     if (isenemy) {
         copy.transform().setRotation(TheHolder->transform().rotation());
@@ -48,6 +82,7 @@ void TheTrail::layNew(eng::Vec3 at) {
     }
     head_ = (head_ + kMaxSegments - 1) % kMaxSegments;
     tail_[head_] = eng::ObjectRef(&copy);
+    bare_[head_] = false;
     ++count_;
 }
 

@@ -10,6 +10,8 @@
 //
 // A segment destroyed by someone else (an opponent's segments after its kill) is dropped
 // from the list, never moved; an opponent's trail whose opponent is gone lays nothing.
+// A segment laid on the very spot of the one before (a standing rider) takes that one's
+// volumes over, so a pile of 300 weighs on the physics as one.
 #include <cstddef>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
 private:
     void layNew(eng::Vec3 at);
     void recycleOldest(eng::Vec3 at);
+    /// Gives the new head its volumes and takes them from the one it was laid on, if any.
+    void coverOnce(eng::GameObject* previous, eng::Vec3 at);
     /// Drops destroyed segments from the tail end; true when a live oldest one remains.
     bool pruneOldest();
     [[nodiscard]] std::size_t slot(std::size_t newestFirst) const;
@@ -49,6 +53,7 @@ private:
     // `tail`: a ring of kMaxSegments references; head_ is the newest, the count_ - 1
     // entries after it (wrapping) are older ones.
     std::vector<eng::ObjectRef> tail_;
+    std::vector<bool> bare_; // per slot: its segment's volumes were turned off (in a pile)
     std::size_t head_ = 0;
     std::size_t count_ = 0;
 };

@@ -3,6 +3,12 @@
 # within 3,601 frames (60 s at 60 frames per second, the clock's last step included), at
 # least half of them with a kill, and the same line again for the same seed (frame times
 # aside). Prints the kills distribution. Usage: arena_seeds.sh path/to/nitrorider
+#
+# Every match here is the first one on a fresh save of its own, so it opens with the
+# first-run tutorial (time scale 0.2 until it is tapped away): the lines are first-match
+# lines, and the same seed on a fresh save gives the same line. A later match on the same
+# save starts without the tutorial and so gives another line for the same seed (the same
+# one each time on equal saves).
 set -euo pipefail
 game=$1
 tmp=$(mktemp -d)

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/components/Shapes.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -27,6 +28,11 @@ struct Rival {
     int bike;
     Vec4 trail;
 };
+/// The beacon: a diamond this high over the rival, and the beam above it.
+constexpr float kBeaconHeight = 3.4f;
+constexpr float kBeaconSize = 0.55f;
+constexpr float kBeamHeight = 9.0f;
+
 constexpr std::array<Rival, 4> kRivals{{
     {0, {2.0f, 0.25f, 0.2f, 1.0f}},  // red
     {2, {2.0f, 1.1f, 0.1f, 1.0f}},   // orange
@@ -34,10 +40,20 @@ constexpr std::array<Rival, 4> kRivals{{
     {7, {1.8f, 0.3f, 1.9f, 1.0f}},   // magenta
 }};
 
+/// A glowing diamond over a rival and a thin beam of light up from it, in its colour, so a
+/// rider across the floor (or behind a block) is found at a glance.
+eng::MeshPtr beaconMesh(Vec4 color) {
+    eng::Mesh m = eng::shapes::sphere(kBeaconSize, 2, 4, eng::Vec4(glm::vec3(color) * 1.3f, 1.0f));
+    m.append(eng::shapes::cylinder(0.07f, kBeamHeight, 6, eng::Vec4(glm::vec3(color) * 0.8f, 1.0f)),
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kBeaconSize + kBeamHeight * 0.5f, 0.0f)));
+    return std::make_shared<eng::Mesh>(std::move(m));
+}
+
 void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const endless::Kit& kit) {
     eng::GameObject& bike = endless::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
     endless::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
     addUnderglow(s, o, kit, r.trail);
+    endless::meshObject(s, "Beacon", &o, beaconMesh(r.trail), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
 }
 
 eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {

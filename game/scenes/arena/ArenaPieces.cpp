@@ -28,11 +28,18 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless
     }
 }
 
-/// The post a segment draws: a dark-cored glowing post with a bright cap.
-eng::MeshPtr postMesh(eng::Vec4 color) {
-    eng::Mesh m = eng::shapes::box({kSegmentSize.x, kSegmentSize.y - 0.15f, kSegmentSize.z}, color);
-    m.append(eng::shapes::box({kSegmentSize.x, 0.15f, kSegmentSize.z}, eng::Vec4(glm::vec3(color) * 1.6f, 1.0f)),
-             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kSegmentSize.y * 0.5f, 0.0f)));
+/// What a segment draws: a slim six-sided post shading from a dim foot to a bright top.
+/// Laid a frame apart, the posts of a trail overlap into one smooth glowing ribbon with a
+/// hot edge, drawn as one instanced call per colour (about as many vertices as a box).
+eng::MeshPtr ribbonPiece(eng::Vec4 color) {
+    const float h = kSegmentSize.y;
+    eng::Mesh m = eng::shapes::cylinder(kRibbonRadius, h, 6, color);
+    const glm::vec3 base(color);
+    m.colors.resize(m.positions.size());
+    for (std::size_t i = 0; i < m.positions.size(); ++i) {
+        const float t = m.positions[i].y / h + 0.5f; // 0 at the foot, 1 at the top
+        m.colors[i] = eng::Vec4(glm::mix(base * 0.3f, base * 1.25f, t * t), 1.0f);
+    }
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
@@ -54,7 +61,7 @@ void addPickups(eng::Scene& s, const endless::Kit& kit) {
 }
 
 eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent) {
-    eng::MeshPtr mesh = postMesh(color);
+    eng::MeshPtr mesh = ribbonPiece(color);
     eng::MaterialPtr glow = kit.mats.glow;
     return eng::makePrefab(opponent ? "EnemyTrailSegment" : "TrailSegment",
                            [mesh, glow, opponent](eng::Scene& s) -> eng::GameObject& {
@@ -63,6 +70,7 @@ eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool oppon
                                auto& v = g.add<eng::BoxVolume>(kSegmentVolume);
                                v.setTrigger(true);
                                v.setLayer(kTrailLayer);
+                               v.setKeptStill(true); // carried to the head, never moving between
                                g.add<eng::MeshHolder>().mesh = mesh;
                                g.add<eng::Renderer>().material = glow;
                                if (opponent) g.add<trailSuicide>(); // goes with its opponent

@@ -11,10 +11,13 @@ namespace game::scenes::arena {
 
 /// Collision layer of trail segments.
 inline constexpr int kTrailLayer = 1;
-/// Trail segment: a glowing post centred where it is laid (a trail object sits half the
+/// Trail segment: a slim glowing post centred where it is laid (a trail object sits half the
 /// post's height above the floor), its trigger box a little wider than the post.
 inline constexpr eng::Vec3 kSegmentSize{0.5f, 1.3f, 0.5f};
 inline constexpr eng::Vec3 kSegmentVolume{0.7f, 1.3f, 0.7f};
+/// Radius of the post a segment draws: wide enough that posts a frame apart at top speed
+/// still meet in one ribbon.
+inline constexpr float kRibbonRadius = 0.26f;
 
 /// A flat glow under a bike in its rider's colour, so a dark bike reads on the dark floor.
 void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color);

@@ -16,7 +16,7 @@ class TheTrail;
 namespace game::scenes::arena {
 
 /// The riding camera's place behind and above the bike (rider axes) and its pitch.
-inline constexpr eng::Vec3 kCameraOffset{0.0f, 3.9f, -8.0f};
+inline constexpr eng::Vec3 kCameraOffset{0.0f, 3.3f, -6.6f};
 inline constexpr float kCameraPitch = 13.0f;
 /// The player's trail colour.
 inline constexpr eng::Vec4 kPlayerTrail{0.2f, 1.5f, 1.9f, 1.0f};

@@ -60,5 +60,30 @@ TEST_F(LayersTest, ChangingAVolumesLayerDropsAndRestoresItsContacts) {
     EXPECT_EQ(wall.get<BoxVolume>()->layer(), 0);
 }
 
+TEST_F(LayersTest, AVolumeKeptStillStaysStillHoweverOftenItIsCarriedAndMeetsOnlyMovingOnes) {
+    GameObject& floor = box("floor", Vec3(0, -0.5f, 0), Vec3(50, 1, 50), false);
+    GameObject& seg = segment(0, Vec3(0, 0.5f, 0)); // its bottom on the floor's top
+    seg.get<BoxVolume>()->setKeptStill(true);
+    frames(1);
+    for (int i = 1; i <= 5; ++i) { // carried to a new spot frame after frame
+        seg.transform().setPosition(Vec3(static_cast<float>(i) * 3.0f, 0.5f, 0));
+        frames(1);
+    }
+    EXPECT_FALSE(seg.get<BoxVolume>()->isMoving());
+    EXPECT_EQ(physics().stats().pairs, 0u); // not paired with the floor it stands on
+    (void)floor;
+
+    // A moving ball still enters it where it now stands, and queries find it there.
+    GameObject& ball = sphere("ball", Vec3(15, 0.5f, 5), 0.3f);
+    auto& rec = ball.add<ContactRecorder>();
+    frames(1);
+    ball.transform().setPosition(Vec3(15, 0.5f, 0));
+    frames(1);
+    EXPECT_EQ(rec.triggers, std::vector<std::string>{"seg0"});
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(Vec3(15, 0.95f, -5), Vec3(0, 0, 1), 10.0f, hit, true));
+    EXPECT_EQ(hit.object, &seg);
+}
+
 } // namespace
 } // namespace eng::test

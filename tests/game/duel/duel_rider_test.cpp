@@ -190,6 +190,7 @@ TEST(DuelGameOver, BestKillsNeedsStrictlyMoreAndPays300) {
         w.run(1);
         w.rider->score = c.score;
         w.rider->coins = 10;
+        w.rider->coinsEarned = 3;
         w.rider->isdead = true; // the clock ran out: no crash
         w.run(2);
         const std::string what = std::to_string(c.best) + " vs " + std::to_string(c.score);
@@ -201,6 +202,8 @@ TEST(DuelGameOver, BestKillsNeedsStrictlyMoreAndPays300) {
         EXPECT_EQ(DuelWorld::shown(w.rider->GameOverImage), !c.newBest) << what;
         EXPECT_EQ(DuelWorld::text(w.rider->TheDistanceTex), "") << what;
         EXPECT_TRUE(w.rider->thecol->isTrigger()) << what;
+        w.run(150); // past the new-best banner's 2 s
+        EXPECT_EQ(DuelWorld::text(w.rider->CoinText[3]), "+3") << what; // the bonus row, on either path
     }
 }
 

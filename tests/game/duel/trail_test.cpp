@@ -72,6 +72,16 @@ TEST(Trail, PausedTrailPilesAtOnePointWithNoPairs) {
     const eng::Vec3 p = w.carrier->transform().position();
     for (std::size_t i = 0; i < 300; ++i) EXPECT_EQ(w.trail->segment(i)->transform().position(), p) << i;
     EXPECT_EQ(w.h.scene().physics().stats().pairs, 0u);
+    // Only the newest of the pile keeps its volume on: the spot stays covered by one.
+    std::size_t inWorld = 0;
+    for (std::size_t i = 0; i < 300; ++i) inWorld += w.trail->segment(i)->get<eng::BoxVolume>()->enabled() ? 1 : 0;
+    EXPECT_EQ(inWorld, 1u);
+    EXPECT_TRUE(w.trail->segment(0)->get<eng::BoxVolume>()->enabled());
+
+    // Riding on, every segment carried out of the pile has its volume again.
+    w.h.engine.time().timeScale = 1.0f;
+    w.step(10);
+    for (std::size_t i = 0; i < 11; ++i) EXPECT_TRUE(w.trail->segment(i)->get<eng::BoxVolume>()->enabled()) << i;
 }
 
 TEST(Trail, DestroyedSegmentsAreDroppedNeverMoved) {
