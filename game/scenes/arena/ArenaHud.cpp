@@ -94,16 +94,18 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1), "MATCH OVER", 36);
     title.color = p.hudAccent;
     h.overInfo = &menus::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
-    h.overKills = &row(s, box, "KILLS", 96);
-    h.overCoins = &row(s, box, "COINS", 128);
-    h.overBonus = &row(s, box, "BONUS", 160);
-    h.overTotal = &row(s, box, "TOTAL COINS", 192);
-    h.overBest = &row(s, box, "BEST KILLS", 224);
-    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -94}, {260, 44}, kOverLayer + 1), "GET LIVES", menus::colors::kViolet);
+    h.overKills = &row(s, box, "KILLS", 88);
+    h.overCoins = &row(s, box, "COINS", 114);
+    h.overBonus = &row(s, box, "BONUS", 140);
+    h.overTotal = &row(s, box, "TOTAL COINS", 166);
+    h.overBest = &row(s, box, "BEST KILLS", 192);
+    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -86}, {260, 38}, kOverLayer + 1), "GET LIVES", menus::colors::kViolet);
     h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN", menus::colors::kGo);
     h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU", menus::colors::kWarn);
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, -64}, {470, 52}, kOverLayer + 2), menus::colors::kModal, 12.0f);
-    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 17);
+    // Inside the panel, between the totals and the buttons (above it, the card was cut off
+    // by the top of a 16:9 screen).
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 226}, {420, 34}, kOverLayer + 2), menus::colors::kModal, 10.0f);
+    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 15);
     tips.setActive(false);
     h.stuffHolder = &tips;
     h.gameOverPanel = &box;

@@ -83,7 +83,9 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     eng::GameObject& box = menus::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer),
                                      p.panel, 18.0f);
     h.winLose = &menus::label(s, box, "WinLose", at({0.5f, 0}, {0, 16}, {460, 50}, kOverLayer + 1), "CRASHED", 42);
-    h.winLose->color = p.hudAccent;
+    // White: the same label reads "CRASHED", "YOU   LOSE" or "YOU   WON" (an accent colour
+    // such as a green level's made a crash look like a win).
+    h.winLose->color = menus::colors::kWhite;
     h.posText = &menus::label(s, box, "PosText", at({0.5f, 0}, {0, 72}, {460, 40}, kOverLayer + 1), "", 32);
     eng::GameObject& reward = menus::panel(s, box, "RewardCoins", at({0.5f, 0}, {0, 120}, {360, 46}, kOverLayer + 1),
                                         menus::colors::kModal, 12.0f);
