@@ -379,7 +379,7 @@ void PhysicsWorld::Impl::syncVolume(PhysicsBody& b, const Placement& now) {
     if (!b.inWorld) {
         enterWorld(b);
         changed = true;
-    } else {
+    } else if (!carryStill(b)) {
         world->updateSingleAabb(b.co.get());
     }
     if (changed) volumeChanged(b);

@@ -247,6 +247,9 @@ private:
     void enterWorld(PhysicsBody& b);
     void leaveWorld(PhysicsBody& b);
     void becomeMoving(PhysicsBody& b);
+    /// Moves a still volume kept still within the still tree (engine/physics/StillCarry.cpp);
+    /// false when it is not such a volume, and Bullet's own box update must do it.
+    bool carryStill(PhysicsBody& b);
     /// A volume on this object changed in a way its rigid body's shape depends on.
     void volumeChanged(PhysicsBody& b);
     void forgetObject(const GameObject* object);

@@ -4,6 +4,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,10 +59,16 @@ private:
         StoreValue value;
         bool changed = false;
     };
-    /// Hashes std::string and std::string_view alike, so finds take a string_view.
+    /// Hashes std::string and std::string_view alike, so finds take a string_view. FNV-1a,
+    /// inline: keys are short words read every frame, where a library call costs more than
+    /// the few bytes it hashes.
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+        std::size_t operator()(std::string_view key) const noexcept {
+            std::uint64_t h = 14695981039346656037ull;
+            for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
     };
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 

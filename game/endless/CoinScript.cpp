@@ -16,7 +16,8 @@ void CoinScript::start() {
 void CoinScript::update() {
     eng::GameObject* p = ThePlayer.get();
     if (!p) return;
-    if (store().getInt(keys::kDead) != 0 || store().getInt(keys::kMagnet) != 1) return;
+    // "magnet" first: it is off nearly always, so most frames make one store read, not two.
+    if (store().getInt(keys::kMagnet) != 1 || store().getInt(keys::kDead) != 0) return;
     transform().moveTowards(p->transform().position(), MoveSpeed * time().deltaTime);
 }
 

@@ -85,5 +85,29 @@ TEST_F(LayersTest, AVolumeKeptStillStaysStillHoweverOftenItIsCarriedAndMeetsOnly
     EXPECT_EQ(hit.object, &seg);
 }
 
+TEST_F(LayersTest, AStillVolumeCarriedOntoAStandingBallMeetsItAtOnceAndLeavesItWhenCarriedOff) {
+    GameObject& seg = segment(0, Vec3(0, 0.5f, 0));
+    seg.get<BoxVolume>()->setKeptStill(true);
+    GameObject& ball = sphere("ball", Vec3(10, 0.5f, 0), 0.3f);
+    auto& rec = ball.add<ContactRecorder>();
+    frames(1);
+    ball.transform().setPosition(Vec3(10, 0.5f, 0.01f)); // a moving ball, then standing still
+    frames(4);
+    ASSERT_TRUE(rec.triggers.empty());
+
+    seg.transform().setPosition(Vec3(10, 0.5f, 0)); // only the segment moves
+    frames(1);
+    EXPECT_EQ(rec.triggers, std::vector<std::string>{"seg0"});
+    EXPECT_EQ(physics().stats().pairs, 1u);
+
+    seg.transform().setPosition(Vec3(-10, 0.5f, 0)); // carried off: the pair goes
+    frames(2);
+    EXPECT_EQ(physics().stats().pairs, 0u);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(Vec3(-10, 0.95f, -5), Vec3(0, 0, 1), 10.0f, hit, true));
+    EXPECT_EQ(hit.object, &seg);
+    EXPECT_FALSE(physics().raycast(Vec3(10, 0.95f, -5), Vec3(0, 0, 1), 4.0f, hit, true)); // not where it was
+}
+
 } // namespace
 } // namespace eng::test
