@@ -1,6 +1,7 @@
 // Measures the web build in headless Chromium with software WebGL (SwiftShader): the
 // page's size compressed, the time from navigation to the first menu frame (a phone's
-// viewport), and frames per second in scene 7 at 1280 x 720 (the autopilot riding).
+// viewport), and frames per second in scene 7 at 1280 x 720 (the autopilot riding) with the
+// processor time per frame of the page and of the GPU process, then scene 7 on the phone.
 // Prints one `web_bench key=value...` line. Usage: node measure.mjs BUILD_WEB_DIR
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -13,6 +14,33 @@ const size = (pack) => files.reduce((sum, f) => sum + pack(readFileSync(join(dir
 const mb = (bytes) => (bytes / 1048576).toFixed(2);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
+/// Processor time so far of the page's process and the GPU process (which draws WebGL in
+/// software here), in ms: where a frame's time goes, whatever else the machine runs.
+async function processTimes(cdp) {
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const sum = (type) => processInfo.filter((p) => p.type === type).reduce((t, p) => t + p.cpuTime * 1000, 0);
+  return { page: sum('renderer'), gpu: sum('GPU') };
+}
+
+/// Scene 7 under the autopilot for ten seconds in `device`: frames per second, processor
+/// ms per frame, and the canvas's drawing buffer.
+async function rideScene7(browser, device) {
+  const context = await browser.newContext(device);
+  const page = await context.newPage();
+  const cdp = await browser.newBrowserCDPSession();
+  let frames = 0;
+  page.on('console', (m) => { if (m.text().startsWith('state ')) frames++; });
+  await page.goto(site.url + '?scene=7&autopilot&state');
+  await firstFrame(page);
+  await page.waitForTimeout(3000);
+  const start = frames, seconds = 10, before = await processTimes(cdp);
+  await page.waitForTimeout(seconds * 1000);
+  const n = Math.max(frames - start, 1), after = await processTimes(cdp);
+  const buffer = await page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+  await context.close();
+  return { fps: n / seconds, page: (after.page - before.page) / n, gpu: (after.gpu - before.gpu) / n, buffer };
+}
+
 const site = await serve(dir);
 const browser = await launch(findChromium());
 try {
@@ -24,20 +52,13 @@ try {
     loads.push(await firstFrame(page));
     await context.close();
   }
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
-  const page = await context.newPage();
-  let frames = 0;
-  page.on('console', (m) => { if (m.text().startsWith('state ')) frames++; });
-  await page.goto(site.url + '?scene=7&autopilot&state');
-  await firstFrame(page);
-  await page.waitForTimeout(3000);
-  const start = frames, seconds = 10;
-  await page.waitForTimeout(seconds * 1000);
-  const fps = (frames - start) / seconds;
+  const desk = await rideScene7(browser, { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const held = await rideScene7(browser, phone);
   console.log(`web_bench raw_mb=${mb(size((b) => b))} gzip_mb=${mb(size((b) => gzipSync(b, { level: 9 })))} ` +
     `brotli_mb=${mb(size((b) => brotliCompressSync(b)))} first_menu_frame_ms=${Math.round(median(loads))} ` +
-    `first_menu_frame_runs_ms=${loads.map(Math.round).join(',')} scene7_fps_1280x720=${fps.toFixed(1)}`);
-  await context.close();
+    `first_menu_frame_runs_ms=${loads.map(Math.round).join(',')} scene7_fps_1280x720=${desk.fps.toFixed(1)} ` +
+    `page_cpu_ms_per_frame=${desk.page.toFixed(1)} gpu_cpu_ms_per_frame=${desk.gpu.toFixed(1)} ` +
+    `scene7_fps_phone=${held.fps.toFixed(1)} phone_buffer=${held.buffer}`);
 } finally {
   await browser.close();
   await site.close();

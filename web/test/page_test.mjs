@@ -72,15 +72,18 @@ async function waitFor(what, seconds, probe) {
 }
 
 /// The scenes started straight from the address besides the menu and the desert run:
-/// one of each builder the desktop has.
-const otherScenes = [[1, 'level 1'], [8, 'endless night'], [9, 'arena'], [10, 'road workshop']];
+/// one of each builder the desktop has, and whether its rivals walk a navigation mesh.
+const otherScenes = [[1, 'level 1', true], [8, 'endless night', false], [9, 'arena', true], [10, 'road workshop', false]];
 
 /// Opens the page in scene `number` and checks it is the scene on screen, drawn.
-async function checkScene(browser, url, [number, name]) {
+async function checkScene(browser, url, [number, name, navigates]) {
   const page = await (await browser.newContext(phone)).newPage();
-  let state = '';
+  let state = '', navigation = '';
   const errors = [];
-  page.on('console', (m) => { if (m.text().startsWith('state ')) state = m.text(); });
+  page.on('console', (m) => {
+    if (m.text().startsWith('state ')) state = m.text();
+    if (m.text().includes('no navigation mesh')) navigation = m.text(); // Recast/Detour's build failed
+  });
   page.on('pageerror', (e) => errors.push(e.message));
   try {
     await page.goto(`${url}?state&scene=${number}`);
@@ -89,6 +92,7 @@ async function checkScene(browser, url, [number, name]) {
     await page.waitForTimeout(1000);
     const image = await shot(page, `scene-${number}.png`);
     check(on && brightnessSpread(image) > 20, `scene ${number} (${name}) loads and draws a picture`);
+    if (navigates) check(navigation === '', `scene ${number} builds its navigation mesh${navigation ? ': ' + navigation : ''}`);
     check(errors.length === 0, `no page errors in scene ${number}${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
     await page.context().close();
