@@ -72,10 +72,12 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
             if (!value(v) || !parseNumber(v, o.scene, 0, 99)) return fail("--scene needs a scene number 0..99");
             o.sceneGiven = true;
         } else if (a == "--seed") {
-            if (!value(v) || !parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) return fail("--seed needs a whole number");
+            if (!value(v) || !parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX))
+                return fail("--seed needs a whole number");
             o.seedGiven = true;
         } else if (a == "--frames") {
-            if (!value(v) || !parseNumber<long long>(v, o.frames, 1, 1LL << 40)) return fail("--frames needs a positive number");
+            if (!value(v) || !parseNumber<long long>(v, o.frames, 1, 1LL << 40))
+                return fail("--frames needs a positive number");
         } else if (a == "--fps") {
             if (!value(v) || !parseNumber(v, o.fps, 1, 1000)) return fail("--fps needs a number 1..1000");
         } else if (a == "--save") {
@@ -85,9 +87,11 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
             o.screenshot = std::string(v);
         } else if (a == "--windowed") {
-            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight)) return fail("--windowed needs a size like 1280x720");
+            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
+                return fail("--windowed needs a size like 1280x720");
         } else if (a == "--bench-render") {
-            if (!value(v) || !parseNumber(v, o.benchRender, 1, 1000000)) return fail("--bench-render needs a frame count");
+            if (!value(v) || !parseNumber(v, o.benchRender, 1, 1000000))
+                return fail("--bench-render needs a frame count");
         } else {
             return fail("unknown argument '" + eng::oneLine(a) + "'");
         }

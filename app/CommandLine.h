@@ -13,20 +13,20 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autopilot = false;
-    bool verbose = false;        // debug lines of the log on stderr too
+    bool verbose = false; // debug lines of the log on stderr too
     bool fullscreen = false;
-    bool debugDraw = false;      // show debug drawing in every scene
+    bool debugDraw = false; // show debug drawing in every scene
     int scene = 0;
-    bool sceneGiven = false;     // --scene was on the command line
-    std::uint64_t seed = 0;      // 0: from the clock
+    bool sceneGiven = false; // --scene was on the command line
+    std::uint64_t seed = 0;  // 0: from the clock
     bool seedGiven = false;
-    long long frames = -1;       // -1: until quit (headless: one run)
-    int fps = 0;                 // 0: real time; N: fixed 1/N s frames
-    std::string save;            // empty: the default save path
+    long long frames = -1; // -1: until quit (headless: one run)
+    int fps = 0;           // 0: real time; N: fixed 1/N s frames
+    std::string save;      // empty: the default save path
     std::string screenshot;
     int windowWidth = 1280;
     int windowHeight = 720;
-    int benchRender = 0;         // frames of the render benchmark, 0: off
+    int benchRender = 0; // frames of the render benchmark, 0: off
 };
 
 struct ParseResult {

@@ -101,7 +101,8 @@ int runRace(eng::Engine& engine, const Options& options, std::uint64_t seed, flo
         if (engine.scene() && engine.scene()->buildIndex() == scene) watch.observe(*engine.scene());
     }
     std::printf("nitrorider: the autopilot raced level %d headless with seed %llu: %s after %.1f s\n", scene,
-                static_cast<unsigned long long>(seed), watch.over() ? watch.end().c_str() : "stopped at the frame limit",
+                static_cast<unsigned long long>(seed),
+                watch.over() ? watch.end().c_str() : "stopped at the frame limit",
                 static_cast<double>(watch.seconds()));
     std::printf("seed=%llu scene=%d frames=%lld end=%s time_s=%.2f frame_us_mean=%.1f frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), scene, ran, watch.over() ? watch.end().c_str() : "frames",
@@ -165,8 +166,8 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     std::printf("seed=%llu scene=%d frames=%lld distance_m=%d score=%.0f coins=%d end=%s frame_us_mean=%.1f "
                 "frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), engine.scene() ? engine.scene()->buildIndex() : -1, ran,
-                run.distance, static_cast<double>(run.score), run.coins, run.over ? run.end.c_str() : "frames",
-                meanUs, worstUs);
+                run.distance, static_cast<double>(run.score), run.coins, run.over ? run.end.c_str() : "frames", meanUs,
+                worstUs);
     engine.setGui(nullptr);
     return 0;
 }

@@ -5,7 +5,7 @@
 
 namespace eng {
 class Engine;
-}
+} // namespace eng
 
 namespace app {
 

@@ -53,7 +53,6 @@ void printFirstFrameStamp() {
     std::fflush(stdout);
 }
 
-
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
@@ -103,7 +102,8 @@ void printBench(eng::Engine& engine, const BenchSamples& b, int w, int h, const 
     const double n = b.frameMs.empty() ? 1.0 : static_cast<double>(b.frameMs.size());
     const eng::Scene* scene = engine.scene();
     std::printf("bench_render scene=%d frames=%zu width=%d height=%d median_ms=%.2f p99_ms=%.2f mean_ms=%.2f "
-                "worst_ms=%.2f draw_calls=%.1f scene_draw_calls=%.1f ui_draw_calls=%.1f max_draw_calls=%d ui_vertices=%.0f fps_step=%d\n",
+                "worst_ms=%.2f draw_calls=%.1f scene_draw_calls=%.1f ui_draw_calls=%.1f max_draw_calls=%d "
+                "ui_vertices=%.0f fps_step=%d\n",
                 scene ? scene->buildIndex() : -1, b.frameMs.size(), w, h, f.median, f.p99, f.mean, f.worst,
                 static_cast<double>(b.sceneCalls + b.uiCalls) / n, static_cast<double>(b.sceneCalls) / n,
                 static_cast<double>(b.uiCalls) / n, b.maxCalls, static_cast<double>(b.uiVertices) / n,
@@ -330,7 +330,8 @@ std::optional<int> runWindowed(eng::Engine& engine, const Options& o, std::strin
     eng::FramePacer pacer(run.window->refreshRate());
     const long long lastFrame = run.bench ? o.benchRender : o.frames;
     for (long long frame = 1; !windowFrame(run, clock, frame, lastFrame); ++frame) {
-        if (!run.bench && run.window->minimized()) std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
+        if (!run.bench && run.window->minimized())
+            std::this_thread::sleep_for(std::chrono::milliseconds(30)); // nobody sees it
         paceFrame(run, pacer);
     }
     if (run.bench) printBench(engine, run.samples, run.window->drawableWidth(), run.window->drawableHeight(), o);

@@ -4,7 +4,8 @@
 // order is written out in engine/core/Engine.h).
 //
 // Where vsync does not hold, real-time frames are capped at the display's refresh rate
-// (60 when it does not say; engine/platform/FramePacer.h). --frames N stops after N frames; --screenshot PATH writes frame N (or, without
+// (60 when it does not say; engine/platform/FramePacer.h). --frames N stops after N frames; --screenshot PATH writes
+// frame N (or, without
 // --frames, the frame in which the window was closed); --fps N gives fixed frames;
 // --bench-render N times N frames at a fixed step without vsync, each finished with
 // glFinish, and prints one `bench_render key=value...` line. With NITRO_STATE_LINES=1
@@ -17,7 +18,7 @@
 
 namespace eng {
 class Engine;
-}
+} // namespace eng
 
 namespace app {
 

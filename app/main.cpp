@@ -34,8 +34,8 @@ namespace {
 
 /// The player's save, or a memory store (with one line saying so) when it cannot be opened.
 std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
-    std::filesystem::path path = options.save.empty() ? eng::defaultSavePath("nitrorider")
-                                                      : std::filesystem::path(options.save);
+    std::filesystem::path path =
+        options.save.empty() ? eng::defaultSavePath("nitrorider") : std::filesystem::path(options.save);
     if (path.empty()) {
         std::fprintf(stderr, "no save location (set HOME or use --save PATH); progress will not be kept\n");
         return std::make_unique<eng::MemoryStore>();
@@ -76,8 +76,7 @@ std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
     services->interstitials.setHouseAds(game::houseAds());
     std::string error;
     std::optional<int> status = app::runWindowed(engine, options, error);
-    if (!status)
-        std::fprintf(stderr, "nitrorider: %s%s\n", error.c_str(), noWindowTail(options));
+    if (!status) std::fprintf(stderr, "nitrorider: %s%s\n", error.c_str(), noWindowTail(options));
     return status;
 }
 
@@ -101,20 +100,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless && app::needsWindow(options)) {
-        std::fprintf(stderr, "nitrorider: --screenshot and --bench-render need a window, not --headless (try --help)\n");
+        std::fprintf(stderr,
+                     "nitrorider: --screenshot and --bench-render need a window, not --headless (try --help)\n");
         return 2;
     }
 
     auto store = openSave(options);
     eng::startupMark("save-open");
-    const std::uint64_t seed = options.seedGiven
-        ? options.seed
-        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed =
+        options.seedGiven ? options.seed
+                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
     game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
-    game::autopilot::RoadAutopilot roadPilot;                                     // lays roads in the workshop
-    game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true}); // races level after level
-    game::autopilot::ArenaAutopilot arenaPilot({.restartAfterMatch = true}); // fights match after match
+    game::autopilot::RoadAutopilot roadPilot;                                 // lays roads in the workshop
+    game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true});         // races level after level
+    game::autopilot::ArenaAutopilot arenaPilot({.restartAfterMatch = true});  // fights match after match
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
     engine.log().setVerbose(options.verbose);
@@ -140,10 +140,10 @@ int main(int argc, char** argv) {
     } else {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
-        autopilot.setOptions({}); // headless: the run, and its summary, end at the first crash
-        arenaPilot.setOptions({}); // and a match at its end
+        autopilot.setOptions({});      // headless: the run, and its summary, end at the first crash
+        arenaPilot.setOptions({});     // and a match at its end
         levelAutopilot.setOptions({}); // and a race at its result
-        if (!options.autopilot) { // nobody else rides a headless run
+        if (!options.autopilot) {      // nobody else rides a headless run
             engine.addInputSource(autopilot);
             engine.addInputSource(roadPilot);
             engine.addInputSource(arenaPilot);

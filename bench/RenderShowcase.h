@@ -4,7 +4,7 @@
 // driver, obstacles, coins, pickups, side posts, particles.
 namespace eng {
 class Scene;
-}
+} // namespace eng
 
 namespace bench {
 

@@ -17,8 +17,7 @@ namespace {
 namespace keys = game::keys;
 
 /// A store filled like a player's save: every game key plus some extra.
-void fill(eng::SettingsStore& store)
-{
+void fill(eng::SettingsStore& store) {
     for (const auto& info : keys::kAllKeys) {
         switch (info.type) {
         case keys::KeyType::Int: store.setInt(info.key, 1); break;
@@ -31,8 +30,7 @@ void fill(eng::SettingsStore& store)
 /// A SQLite store in a fresh temporary directory, removed with the fixture.
 class TempSqlite {
 public:
-    TempSqlite()
-    {
+    TempSqlite() {
         std::string pattern = (std::filesystem::temp_directory_path() / "nitro-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
@@ -42,8 +40,7 @@ public:
         fill(*store_);
         store_->flush();
     }
-    ~TempSqlite()
-    {
+    ~TempSqlite() {
         store_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -56,20 +53,17 @@ private:
 };
 
 template <class Store>
-void readInt(benchmark::State& state, Store& store)
-{
+void readInt(benchmark::State& state, Store& store) {
     for (auto _ : state) benchmark::DoNotOptimize(store.getInt(keys::kControls));
 }
 
 template <class Store>
-void readFloat(benchmark::State& state, Store& store)
-{
+void readFloat(benchmark::State& state, Store& store) {
     for (auto _ : state) benchmark::DoNotOptimize(store.getFloat(keys::kSteer));
 }
 
 /// One frame as the riders do it: five run keys change, then the frame ends.
-void frameOfFiveChanges(benchmark::State& state, eng::SettingsStore& store)
-{
+void frameOfFiveChanges(benchmark::State& state, eng::SettingsStore& store) {
     int n = 0;
     for (auto _ : state) {
         ++n;
@@ -82,30 +76,26 @@ void frameOfFiveChanges(benchmark::State& state, eng::SettingsStore& store)
     }
 }
 
-void BM_MemoryReadInt(benchmark::State& state)
-{
+void BM_MemoryReadInt(benchmark::State& state) {
     eng::MemoryStore store;
     fill(store);
     readInt(state, store);
 }
 
-void BM_MemoryReadFloat(benchmark::State& state)
-{
+void BM_MemoryReadFloat(benchmark::State& state) {
     eng::MemoryStore store;
     fill(store);
     readFloat(state, store);
 }
 
 /// Read through the engine's interface, as behaviours do.
-void BM_SqliteReadInt(benchmark::State& state)
-{
+void BM_SqliteReadInt(benchmark::State& state) {
     TempSqlite sqlite;
     eng::SettingsStore& store = sqlite.store();
     readInt(state, store);
 }
 
-void BM_SqliteReadFloat(benchmark::State& state)
-{
+void BM_SqliteReadFloat(benchmark::State& state) {
     TempSqlite sqlite;
     eng::SettingsStore& store = sqlite.store();
     readFloat(state, store);
@@ -113,16 +103,14 @@ void BM_SqliteReadFloat(benchmark::State& state)
 
 /// Main-thread cost of a frame, frames back to back: millions of frames per second pile up
 /// between two commits, far more than a game makes; the writer commits meanwhile.
-void BM_SqliteFrameFiveChanges(benchmark::State& state)
-{
+void BM_SqliteFrameFiveChanges(benchmark::State& state) {
     TempSqlite sqlite;
     frameOfFiveChanges(state, sqlite.store());
 }
 
 /// The same frame at a headless game's pace (one frame every 200 us): only the frame itself
 /// is timed.
-void BM_SqliteFrameFiveChangesPaced(benchmark::State& state)
-{
+void BM_SqliteFrameFiveChangesPaced(benchmark::State& state) {
     TempSqlite sqlite;
     eng::SettingsStore& store = sqlite.store();
     int n = 0;
@@ -141,8 +129,7 @@ void BM_SqliteFrameFiveChangesPaced(benchmark::State& state)
     }
 }
 
-void BM_SqliteFrameNoChange(benchmark::State& state)
-{
+void BM_SqliteFrameNoChange(benchmark::State& state) {
     TempSqlite sqlite;
     eng::SettingsStore& store = sqlite.store();
     for (auto _ : state) {

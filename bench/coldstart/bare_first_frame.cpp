@@ -21,8 +21,7 @@ int main() {
     if (!ctx) return 1;
     SDL_GL_SetSwapInterval(1);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e)) {}
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(w);

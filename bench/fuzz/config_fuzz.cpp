@@ -9,15 +9,13 @@
 
 namespace {
 
-void check(bool ok)
-{
+void check(bool ok) {
     if (!ok) std::abort();
 }
 
 bool inRange(float seconds) { return std::isfinite(seconds) && seconds >= 0.0f && seconds <= eng::kMaxConfigSeconds; }
 
-bool plain(const std::string& text)
-{
+bool plain(const std::string& text) {
     if (text.size() > eng::kMaxConfigText) return false;
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7f) return false;
@@ -26,8 +24,7 @@ bool plain(const std::string& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     eng::DeviceConfig config;
     int warnings = 0;
@@ -36,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(line.find_first_of("\r\n") == std::string_view::npos);
     });
     check(warnings <= eng::kMaxConfigWarnings + 1);
-    check(inRange(config.interstitialLoadSeconds) && inRange(config.rewardedLoadSeconds)
-          && inRange(config.rewardedVideoSeconds));
+    check(inRange(config.interstitialLoadSeconds) && inRange(config.rewardedLoadSeconds) &&
+          inRange(config.rewardedVideoSeconds));
     check(plain(config.interstitialAdUnit) && plain(config.storePageUrl));
     return 0;
 }

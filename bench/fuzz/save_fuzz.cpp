@@ -15,14 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void check(bool ok)
-{
+void check(bool ok) {
     if (!ok) std::abort();
 }
 
 /// A directory of this fuzzing process, emptied before every input.
-const fs::path& workDir()
-{
+const fs::path& workDir() {
     static const fs::path dir = [] {
         fs::path d = fs::temp_directory_path() / ("nitro-save-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(d);
@@ -31,8 +29,7 @@ const fs::path& workDir()
     return dir;
 }
 
-void emptyDir(const fs::path& dir)
-{
+void emptyDir(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
 }
 
@@ -40,12 +37,12 @@ const char* const kKeys[] = {"totalcoins", "select", "bestscore", "score", "ener
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path& dir = workDir();
     emptyDir(dir);
     const fs::path save = dir / "save.db";
-    std::ofstream(save, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(save, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     const auto log = [](std::string_view line) { check(line.find_first_of("\r\n") == std::string_view::npos); };
     {

@@ -44,8 +44,9 @@ public:
         requested_ = true;
         if (state_->options.noFill) return; // nothing to give: it never loads
         if (state_->options.loadSeconds <= 0.0f) loaded_ = true;
-        else state_->loading.push_back({std::static_pointer_cast<SimulatedInterstitial>(self_.lock()),
-                                        state_->options.loadSeconds});
+        else
+            state_->loading.push_back(
+                {std::static_pointer_cast<SimulatedInterstitial>(self_.lock()), state_->options.loadSeconds});
     }
     [[nodiscard]] bool isLoaded() const override { return loaded_ && !shown_; }
     void show() override {
@@ -89,7 +90,7 @@ UiRect& rect(GameObject& o, Vec2 anchor, Vec2 offset, Vec2 size, int layer) {
 }
 
 Label& text(Scene& scene, GameObject& parent, const char* name, Vec2 offset, Vec2 size, std::string words,
-           float fontSize, Vec4 color) {
+            float fontSize, Vec4 color) {
     GameObject& o = scene.create(name, &parent);
     rect(o, {0.5f, 0.0f}, offset, size, kAdOverlayLayer + 2);
     auto& label = o.add<Label>();
@@ -148,8 +149,7 @@ void SimulatedInterstitials::State::putUpOverlay() {
     overlay = rootRef;
 }
 
-SimulatedInterstitials::SimulatedInterstitials(Engine& engine, Options options)
-    : state_(std::make_shared<State>()) {
+SimulatedInterstitials::SimulatedInterstitials(Engine& engine, Options options) : state_(std::make_shared<State>()) {
     state_->engine = &engine;
     state_->options = options;
     std::weak_ptr<State> weak = state_;

@@ -32,8 +32,8 @@ inline constexpr float kAdCloseSize = 76.0f;
 
 /// One house-ad creative: what the game advertises of its own.
 struct HouseAd {
-    std::string title;                   ///< the headline, a few words
-    std::string line;                    ///< one line under it
+    std::string title;                     ///< the headline, a few words
+    std::string line;                      ///< one line under it
     Vec4 accent{0.98f, 0.74f, 0.1f, 1.0f}; ///< the card's rim and headline colour
 };
 

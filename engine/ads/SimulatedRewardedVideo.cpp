@@ -97,8 +97,7 @@ void SimulatedRewardedVideo::State::makeOverlay(const std::shared_ptr<State>& se
     countdown = Ref<Label>(&label);
 }
 
-SimulatedRewardedVideo::SimulatedRewardedVideo(Engine& engine, Options options)
-    : state_(std::make_shared<State>()) {
+SimulatedRewardedVideo::SimulatedRewardedVideo(Engine& engine, Options options) : state_(std::make_shared<State>()) {
     state_->engine = &engine;
     state_->options = options;
     state_->untilReady = options.loadSeconds;
@@ -110,9 +109,7 @@ SimulatedRewardedVideo::SimulatedRewardedVideo(Engine& engine, Options options)
 
 SimulatedRewardedVideo::~SimulatedRewardedVideo() = default;
 
-bool SimulatedRewardedVideo::isReady(std::string_view) const {
-    return !state_->playing && state_->untilReady <= 0.0f;
-}
+bool SimulatedRewardedVideo::isReady(std::string_view) const { return !state_->playing && state_->untilReady <= 0.0f; }
 
 void SimulatedRewardedVideo::show(std::string_view placement, std::function<void(VideoResult)> done) {
     State& s = *state_;

@@ -26,8 +26,7 @@ Mixer::Mixer(const SoundBank& bank, int outputRate)
 std::uint64_t Mixer::idOf(AudioSource& s) {
     auto it = tracked_.find(&s);
     const std::shared_ptr<Life> life = s.life();
-    if (it != tracked_.end() && sameLife(it->second.life, life) && !it->second.life.expired())
-        return it->second.id;
+    if (it != tracked_.end() && sameLife(it->second.life, life) && !it->second.life.expired()) return it->second.id;
     if (it != tracked_.end()) byId_.erase(it->second.id); // a new source at an old address
     const std::uint64_t id = nextId_++;
     tracked_[&s] = Tracked{&s, life, id};

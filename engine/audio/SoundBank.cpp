@@ -217,7 +217,10 @@ SoundClip whoosh(int rate) {
 
 SoundClip banner(int rate) {
     // A short fanfare: two stabs and a held major chord.
-    struct Stab { float at, len; float notes[3]; };
+    struct Stab {
+        float at, len;
+        float notes[3];
+    };
     const Stab stabs[] = {{0.0f, 0.12f, {392.0f, 493.9f, 587.3f}},
                           {0.15f, 0.12f, {392.0f, 493.9f, 587.3f}},
                           {0.3f, 0.8f, {523.3f, 659.3f, 784.0f}}};
@@ -248,9 +251,9 @@ SoundClip music(int rate) {
     const float length = beat * 4 * bars;
     const std::size_t n = static_cast<std::size_t>(length * float(rate));
     std::vector<float> s(n, 0.0f);
-    const float roots[bars] = {110.0f, 87.31f, 130.81f, 98.0f};       // A2 F2 C3 G2
-    const float chords[bars][3] = {{1.0f, 1.1892f, 1.4983f},            // minor
-                                   {1.0f, 1.2599f, 1.4983f},            // major
+    const float roots[bars] = {110.0f, 87.31f, 130.81f, 98.0f}; // A2 F2 C3 G2
+    const float chords[bars][3] = {{1.0f, 1.1892f, 1.4983f},    // minor
+                                   {1.0f, 1.2599f, 1.4983f},    // major
                                    {1.0f, 1.2599f, 1.4983f},
                                    {1.0f, 1.2599f, 1.4983f}};
     Noise noise;
@@ -267,7 +270,8 @@ SoundClip music(int rate) {
         const float kf = 50.0f + 120.0f * std::exp(-inBeat / 0.03f);
         v += std::sin(kTau * kf * inBeat) * envelope(inBeat, 0.001f, 0.12f) * 0.9f;
         // hats on the off-beats
-        if (std::fmod(t + beat / 2, beat) < 0.05f) v += noise.next() * 0.12f * envelope(std::fmod(t + beat / 2, beat), 0.001f, 0.015f);
+        if (std::fmod(t + beat / 2, beat) < 0.05f)
+            v += noise.next() * 0.12f * envelope(std::fmod(t + beat / 2, beat), 0.001f, 0.015f);
         // bass: root in eighths
         v += bassLp(saw(roots[bar] * t)) * envelope(inEighth, 0.005f, 0.12f) * 0.6f;
         // arpeggio two octaves up

@@ -18,10 +18,19 @@ public:
     float pitch = 1.0f;
 
     /// Plays from the beginning (also when already playing).
-    void play() { playing_ = true; paused_ = false; ++serial_; }
-    void stop() { playing_ = false; paused_ = false; }
+    void play() {
+        playing_ = true;
+        paused_ = false;
+        ++serial_;
+    }
+    void stop() {
+        playing_ = false;
+        paused_ = false;
+    }
     /// Holds the sound where it is; `play` or `unPause` continue.
-    void pause() { if (playing_) paused_ = true; }
+    void pause() {
+        if (playing_) paused_ = true;
+    }
     void unPause() { paused_ = false; }
     /// Playing and not paused. A one-shot sound ends when the mixer reports it finished.
     [[nodiscard]] bool isPlaying() const { return playing_ && !paused_; }
@@ -29,7 +38,9 @@ public:
     /// Changes each time `play` restarts the sound (the mixer restarts its voice).
     [[nodiscard]] std::uint32_t playSerial() const { return serial_; }
     /// The mixer calls this when a one-shot sound has played to its end.
-    void finished(std::uint32_t serial) { if (serial == serial_ && !loop) playing_ = false; }
+    void finished(std::uint32_t serial) {
+        if (serial == serial_ && !loop) playing_ = false;
+    }
 
 private:
     bool playing_ = false;

@@ -37,7 +37,11 @@ public:
     /// Pointer went up over the button after pressing it.
     void click();
     /// Press, release and click in a row (a tap).
-    void tap() { press(); release(); click(); }
+    void tap() {
+        press();
+        release();
+        click();
+    }
     /// Whether the pointer is holding this button down (the front end draws it pressed).
     [[nodiscard]] bool held() const { return held_; }
     /// Accepts input now: interactable, enabled and on a shown object.

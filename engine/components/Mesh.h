@@ -11,9 +11,9 @@ namespace eng {
 
 struct Mesh {
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;   // empty: the renderer uses flat face normals
-    std::vector<Vec2> uvs;       // empty: no texture coordinates
-    std::vector<Vec4> colors;    // empty: white; multiplies the material colour
+    std::vector<Vec3> normals;          // empty: the renderer uses flat face normals
+    std::vector<Vec2> uvs;              // empty: no texture coordinates
+    std::vector<Vec4> colors;           // empty: white; multiplies the material colour
     std::vector<std::uint32_t> indices; // triangles, counter-clockwise seen from outside
     /// Bump after changing the data in place.
     std::uint32_t version = 0;

@@ -23,14 +23,19 @@ public:
     float size = 0.3f;
     bool playOnStart = false;
 
-    void play() { playing_ = true; ++serial_; }
+    void play() {
+        playing_ = true;
+        ++serial_;
+    }
     void stop() { playing_ = false; }
     [[nodiscard]] bool isPlaying() const { return playing_; }
     /// Changes at each `play` (the renderer starts a new burst).
     [[nodiscard]] std::uint32_t playSerial() const { return serial_; }
 
 protected:
-    void onAttached() override { if (playOnStart) play(); }
+    void onAttached() override {
+        if (playOnStart) play();
+    }
 
 private:
     bool playing_ = false;

@@ -36,8 +36,8 @@ public:
     }
 
     /// One flat quad a-b-c-d (corners in order around it) facing `outward`.
-    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Vec2 ua = {0, 0}, Vec2 ub = {1, 0},
-              Vec2 uc = {1, 1}, Vec2 ud = {0, 1}) {
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Vec2 ua = {0, 0}, Vec2 ub = {1, 0}, Vec2 uc = {1, 1},
+              Vec2 ud = {0, 1}) {
         Vec3 n = glm::cross(c - a, d - b);
         if (glm::dot(n, outward) < 0.0f) {
             std::swap(b, d);
@@ -66,9 +66,7 @@ private:
     Vec4 color_;
 };
 
-Vec3 onCircleY(float radius, float angle, float y) {
-    return {radius * std::cos(angle), y, radius * std::sin(angle)};
-}
+Vec3 onCircleY(float radius, float angle, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
 
 int atLeast(int v, int lo) { return v < lo ? lo : v; }
 
@@ -160,8 +158,8 @@ Mesh quad(Vec2 size, Vec4 color, Vec2 uvScale) {
     Mesh m;
     FaceWriter w(m, color);
     const float hx = size.x * 0.5f, hz = size.y * 0.5f;
-    w.quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}, {0, 1, 0}, {0, 0}, {uvScale.x, 0},
-           uvScale, {0, uvScale.y});
+    w.quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}, {0, 1, 0}, {0, 0}, {uvScale.x, 0}, uvScale,
+           {0, uvScale.y});
     return m;
 }
 
@@ -170,9 +168,7 @@ Mesh ring(float innerRadius, float outerRadius, int sides, Vec4 color) {
     Mesh m;
     FaceWriter w(m, color);
     auto at = [](float r, float a) { return Vec3(r * std::cos(a), r * std::sin(a), 0.0f); };
-    auto uvOf = [outerRadius](Vec3 p) {
-        return Vec2(p.x, p.y) / (2.0f * outerRadius) + Vec2(0.5f);
-    };
+    auto uvOf = [outerRadius](Vec3 p) { return Vec2(p.x, p.y) / (2.0f * outerRadius) + Vec2(0.5f); };
     for (int i = 0; i < sides; ++i) {
         const float a0 = kTau * static_cast<float>(i) / static_cast<float>(sides);
         const float a1 = kTau * static_cast<float>(i + 1) / static_cast<float>(sides);

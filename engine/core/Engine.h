@@ -84,7 +84,10 @@ public:
 
     void setReachability(Reachability& r) { reachability_ = &r; }
     void setUrlOpener(UrlOpener& u) { urlOpener_ = &u; }
-    void setAdServices(InterstitialService* i, RewardedVideoService* r) { interstitials_ = i; rewarded_ = r; }
+    void setAdServices(InterstitialService* i, RewardedVideoService* r) {
+        interstitials_ = i;
+        rewarded_ = r;
+    }
     /// Input sources are polled in the order added, every frame.
     void addInputSource(InputSource& source) { sources_.push_back(&source); }
     void removeInputSource(InputSource& source);

@@ -13,10 +13,65 @@
 namespace eng {
 
 enum class Key : std::uint8_t {
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Left, Right, Up, Down, Space, Escape, Enter, Tab, Backspace, LeftCtrl, LeftShift,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Escape,
+    Enter,
+    Tab,
+    Backspace,
+    LeftCtrl,
+    LeftShift,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -55,12 +110,17 @@ public:
 
     // Writing (devices and scripts) -----------------------------------------------
     void setKey(Key k, bool held) { setState(keys_[idx(k)], held); }
-    void setMouseButton(int b, bool held) { if (validMouse(b)) setState(mouse_[b], held); }
+    void setMouseButton(int b, bool held) {
+        if (validMouse(b)) setState(mouse_[b], held);
+    }
     void setMousePosition(glm::vec2 p) { mousePos_ = p; }
     void setAcceleration(glm::vec3 a) { accel_ = a; }
     /// The sideways reading that counts as level (how the player holds the phone) and
     /// whether steering by tilt is turned round.
-    void setTiltCalibration(float zeroX, bool inverted) { tiltZero_ = zeroX; tiltInverted_ = inverted; }
+    void setTiltCalibration(float zeroX, bool inverted) {
+        tiltZero_ = zeroX;
+        tiltInverted_ = inverted;
+    }
     /// Presses or releases a virtual button directly (gamepad buttons, scripts).
     void setVirtualButton(std::string_view name, bool held);
     /// The interface took the present press of the primary pointer (a button, a panel, an

@@ -24,7 +24,10 @@ public:
     void setVerbose(bool on) { verbose_ = on; }
     [[nodiscard]] bool verbose() const { return verbose_; }
     /// Replaces where lines go; an empty sink silences the log.
-    void setSink(Sink sink) { sink_ = std::move(sink); customSink_ = true; }
+    void setSink(Sink sink) {
+        sink_ = std::move(sink);
+        customSink_ = true;
+    }
     /// Starts keeping every line in memory as well (tests read them back).
     void capture(bool on) { capturing_ = on; }
     [[nodiscard]] const std::vector<std::string>& captured() const { return lines_; }

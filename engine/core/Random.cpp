@@ -32,7 +32,8 @@ int Random::range(int lo, int hiExclusive) {
     // Rejection keeps the draw uniform for spans that do not divide 2^64.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r;
-    do r = next(); while (r >= limit);
+    do r = next();
+    while (r >= limit);
     return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
 }
 

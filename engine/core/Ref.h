@@ -28,7 +28,9 @@ public:
 
 private:
     template <class U>
-    static std::shared_ptr<Life> lifeOf(U& target) { return target.life(); }
+    static std::shared_ptr<Life> lifeOf(U& target) {
+        return target.life();
+    }
 
     T* ptr_ = nullptr;
     std::weak_ptr<Life> life_;

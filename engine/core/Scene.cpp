@@ -257,8 +257,7 @@ void Scene::removeDestroyed() {
         o->life_.reset(); // every Ref to it now reads empty
         forgetName(*o, o->name());
     }
-    for (auto& [tag, tagged] : byTag_)
-        std::erase_if(tagged, [](const GameObject* o) { return o->destroyPending_; });
+    for (auto& [tag, tagged] : byTag_) std::erase_if(tagged, [](const GameObject* o) { return o->destroyPending_; });
     for (auto& [type, list] : registry_) {
         std::erase_if(list, [](const Component* c) { return c->object().destroyPending(); });
         for (std::size_t i = 0; i < list.size(); ++i) list[i]->registryIndex_ = static_cast<int>(i);

@@ -30,7 +30,10 @@ public:
     struct Iterator {
         std::vector<Component*>::const_iterator it;
         T* operator*() const { return static_cast<T*>(*it); }
-        Iterator& operator++() { ++it; return *this; }
+        Iterator& operator++() {
+            ++it;
+            return *this;
+        }
         bool operator!=(const Iterator& o) const { return it != o.it; }
     };
     [[nodiscard]] Iterator begin() const { return {list_ ? list_->begin() : empty().begin()}; }
@@ -39,7 +42,10 @@ public:
     [[nodiscard]] T* operator[](std::size_t i) const { return static_cast<T*>((*list_)[i]); }
 
 private:
-    static const std::vector<Component*>& empty() { static const std::vector<Component*> e; return e; }
+    static const std::vector<Component*>& empty() {
+        static const std::vector<Component*> e;
+        return e;
+    }
     const std::vector<Component*>* list_;
 };
 class ImmediateGui;

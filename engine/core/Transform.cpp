@@ -28,8 +28,8 @@ Mat4 Transform::parentMatrix() const { return parent_ ? parent_->localToWorld() 
 
 const Mat4& Transform::localToWorld() const {
     if (!worldValid_) {
-        Mat4 local = glm::translate(Mat4(1.0f), localPos_) * glm::mat4_cast(localRot_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+        Mat4 local =
+            glm::translate(Mat4(1.0f), localPos_) * glm::mat4_cast(localRot_) * glm::scale(Mat4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         worldValid_ = true;
     }
@@ -75,14 +75,11 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
     setRotation(lookRotation(f, worldUp));
 }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1));
-}
+Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(glm::inverse(localToWorld()) * Vec4(world, 1)); }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
-    for (const Transform* p = parent; p; p = p->parent_)
-        assert(p != this && "setParent would make a cycle");
+    for (const Transform* p = parent; p; p = p->parent_) assert(p != this && "setParent would make a cycle");
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();

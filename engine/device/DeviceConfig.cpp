@@ -107,7 +107,8 @@ bool readConfigFile(const std::filesystem::path& path, std::string& text, std::s
         else got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (ok && got > kMaxConfigBytes) problem = "larger than " + std::to_string(kMaxConfigBytes / 1024) + " KiB", ok = false;
+    if (ok && got > kMaxConfigBytes)
+        problem = "larger than " + std::to_string(kMaxConfigBytes / 1024) + " KiB", ok = false;
     text.resize(ok ? got : 0);
     return ok;
 }

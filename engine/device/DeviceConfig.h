@@ -50,8 +50,7 @@ struct DeviceConfig {
 using ConfigWarning = std::function<void(std::string_view)>;
 
 /// Applies the lines of `text` on top of `config`; `source` names the text in warnings.
-void parseDeviceConfig(std::string_view text, std::string_view source, DeviceConfig& config,
-                       const ConfigWarning& warn);
+void parseDeviceConfig(std::string_view text, std::string_view source, DeviceConfig& config, const ConfigWarning& warn);
 
 /// Applies the file at `path` if it exists; false when it does not, or when it cannot be
 /// read or is refused (which gives one warning).

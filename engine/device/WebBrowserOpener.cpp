@@ -11,9 +11,12 @@
 namespace eng {
 
 namespace {
+// JavaScript inside the macro stays as written.
+// clang-format off
 EM_JS(void, nitroOpenTab, (const char* url), {
     window.open(UTF8ToString(url), '_blank', 'noopener'); // no tab object comes back with 'noopener'
 });
+// clang-format on
 } // namespace
 
 bool BrowserOpener::open(std::string_view url) {

@@ -7,7 +7,10 @@
 namespace eng {
 
 namespace {
+// JavaScript inside the macro stays as written.
+// clang-format off
 EM_JS(int, nitroBrowserOnline, (), { return navigator.onLine ? 1 : 0; });
+// clang-format on
 } // namespace
 
 bool DeviceReachability::online() const { return !forceOffline_ && nitroBrowserOnline() != 0; }

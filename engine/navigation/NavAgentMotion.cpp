@@ -16,9 +16,6 @@ constexpr int kMaxVisited = 256;
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
-
-
-
 } // namespace
 
 bool NavigationWorld::Impl::place(NavAgentState& s, Vec3 from) {
@@ -80,8 +77,7 @@ Vec3 desiredVelocity(const NavAgentState& s) {
 
 /// Steps past the corners the agent has reached this frame.
 void passCorners(NavAgentState& s, float reach) {
-    while (s.next + 1 < s.corners.size() &&
-           glm::length(flat(s.corners[s.next] - s.position)) <= std::max(reach, 0.1f))
+    while (s.next + 1 < s.corners.size() && glm::length(flat(s.corners[s.next] - s.position)) <= std::max(reach, 0.1f))
         ++s.next;
 }
 

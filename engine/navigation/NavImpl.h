@@ -27,22 +27,22 @@ struct NavAgentState {
     NavAgent* agent = nullptr;
     GameObject* object = nullptr;
 
-    dtPolyRef poly = 0;         ///< polygon under the agent; 0 while off the mesh
-    Vec3 position{0.0f};        ///< on the mesh
-    Vec3 written{0.0f};         ///< the object position the agent last set
+    dtPolyRef poly = 0;  ///< polygon under the agent; 0 while off the mesh
+    Vec3 position{0.0f}; ///< on the mesh
+    Vec3 written{0.0f};  ///< the object position the agent last set
     Vec3 velocity{0.0f};
 
     Vec3 destination{0.0f};
     bool hasDestination = false;
     bool pending = false;
 
-    std::vector<Vec3> corners;  ///< the planned path after its start, ending at its end
-    std::vector<float> tail;    ///< distance from each corner to the end of the path
-    std::size_t next = 0;       ///< the corner being walked to
-    bool walking = false;       ///< a path is planned and not yet finished
+    std::vector<Vec3> corners; ///< the planned path after its start, ending at its end
+    std::vector<float> tail;   ///< distance from each corner to the end of the path
+    std::size_t next = 0;      ///< the corner being walked to
+    bool walking = false;      ///< a path is planned and not yet finished
     bool partial = false;
     float remaining = 0.0f;
-    float blockedFor = 0.0f;    ///< seconds the agent has been held back from its corner
+    float blockedFor = 0.0f; ///< seconds the agent has been held back from its corner
 };
 
 struct NavigationWorld::Impl {

@@ -86,8 +86,8 @@ Compact regions(rcContext& ctx, rcHeightfield& hf, const rcConfig& c) {
     return chf;
 }
 
-unsigned char* pack(const rcPolyMesh& pm, const rcPolyMeshDetail& dm, const rcConfig& c,
-                    const NavBuildSettings& s, int& size) {
+unsigned char* pack(const rcPolyMesh& pm, const rcPolyMeshDetail& dm, const rcConfig& c, const NavBuildSettings& s,
+                    int& size) {
     dtNavMeshCreateParams p{};
     p.verts = pm.verts;
     p.vertCount = pm.nverts;

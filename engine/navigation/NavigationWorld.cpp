@@ -79,9 +79,7 @@ void NavigationWorld::step(float dt) {
     }
 }
 
-NavStats NavigationWorld::stats() const {
-    return {impl_->polygons, impl_->agents.size(), impl_->longestPath};
-}
+NavStats NavigationWorld::stats() const { return {impl_->polygons, impl_->agents.size(), impl_->longestPath}; }
 
 // Impl ------------------------------------------------------------------------------
 
@@ -100,15 +98,15 @@ int NavigationWorld::Impl::findPolygons(dtPolyRef startRef, Vec3 start, Vec3 tar
     Vec3 endPt;
     if (!nearest(target, kTargetReach, endRef, endPt)) return 0;
     int n = 0;
-    const dtStatus st = query->findPath(startRef, endRef, &start.x, &endPt.x, &filter, pathBuffer.data(), &n,
-                                        kMaxPathPolygons);
+    const dtStatus st =
+        query->findPath(startRef, endRef, &start.x, &endPt.x, &filter, pathBuffer.data(), &n, kMaxPathPolygons);
     if (dtStatusFailed(st) || n == 0) return 0;
     partial = pathBuffer[static_cast<std::size_t>(n - 1)] != endRef || dtStatusDetail(st, DT_PARTIAL_RESULT);
     end = endPt;
     if (pathBuffer[static_cast<std::size_t>(n - 1)] != endRef) {
         float closest[3];
-        if (dtStatusSucceed(query->closestPointOnPoly(pathBuffer[static_cast<std::size_t>(n - 1)], &endPt.x, closest,
-                                                      nullptr)))
+        if (dtStatusSucceed(
+                query->closestPointOnPoly(pathBuffer[static_cast<std::size_t>(n - 1)], &endPt.x, closest, nullptr)))
             end = Vec3(closest[0], closest[1], closest[2]);
     }
     longestPath = std::max(longestPath, static_cast<std::size_t>(n));

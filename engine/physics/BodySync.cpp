@@ -135,9 +135,8 @@ void PhysicsWorld::Impl::flushDirty() {
     // a row (a scene's tiles) would make it a chain. A big batch goes in shuffled (always
     // the same way) so the tree stays shallow.
     if (dirty.size() >= 64) {
-        std::sort(dirty.begin(), dirty.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
-            return scramble(a->serial) < scramble(b->serial);
-        });
+        std::sort(dirty.begin(), dirty.end(),
+                  [](const PhysicsBody* a, const PhysicsBody* b) { return scramble(a->serial) < scramble(b->serial); });
         for (std::size_t i = 0; i < dirty.size(); ++i) dirty[i]->dirtyIndex = static_cast<int>(i);
     }
     // Syncing may queue more bodies (a volume asks its rigid body to rebuild).

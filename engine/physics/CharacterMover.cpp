@@ -17,8 +17,7 @@ CollisionFlags CharacterMover::move(Vec3 displacement) {
         return flags_;
     }
     auto& impl = scene().physics().impl();
-    if (shape != body_->moverShape || radius != body_->moverRadius || height != body_->moverHeight)
-        impl.queue(*body_);
+    if (shape != body_->moverShape || radius != body_->moverRadius || height != body_->moverHeight) impl.queue(*body_);
     impl.flushDirty(); // everything else where it is now
     if (!body_->inWorld) {
         grounded_ = false;

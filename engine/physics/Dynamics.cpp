@@ -39,8 +39,8 @@ void SceneDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     btTypedConstraint** constraints = m_constraints.size() ? &m_constraints[0] : nullptr;
     m_constraintSolver->prepareSolve(bodies_.size(), manifolds_.size());
     m_constraintSolver->solveGroup(bodies_.size() ? &bodies_[0] : nullptr, bodies_.size(),
-                                   manifolds_.size() ? &manifolds_[0] : nullptr, manifolds_.size(),
-                                   constraints, m_constraints.size(), info, m_debugDrawer, m_dispatcher1);
+                                   manifolds_.size() ? &manifolds_[0] : nullptr, manifolds_.size(), constraints,
+                                   m_constraints.size(), info, m_debugDrawer, m_dispatcher1);
     m_constraintSolver->allSolved(info, m_debugDrawer);
 }
 

@@ -61,32 +61,32 @@ struct PhysicsBody {
     Kind kind = Kind::Volume;
     Component* owner = nullptr;
     GameObject* object = nullptr;
-    std::uint64_t serial = 0;        ///< registration order within the world
-    std::uint64_t objectSerial = 0;  ///< registration order of the object
-    std::unique_ptr<btCollisionObject> co;  ///< a btRigidBody for Kind::Rigid
+    std::uint64_t serial = 0;              ///< registration order within the world
+    std::uint64_t objectSerial = 0;        ///< registration order of the object
+    std::unique_ptr<btCollisionObject> co; ///< a btRigidBody for Kind::Rigid
     std::unique_ptr<btCollisionShape> shape;
-    std::vector<std::unique_ptr<btCollisionShape>> parts;  ///< compound children (rigid)
+    std::vector<std::unique_ptr<btCollisionShape>> parts; ///< compound children (rigid)
     std::shared_ptr<MeshShape> mesh;
 
     Placement placed;
     bool hasPlacement = false;
-    Vec3 shapeScale{0.0f};          ///< scale the shape was built for
-    bool shapeValid = false;        ///< shape matches the owner's dimensions
-    bool shapeRejected = false;     ///< owner's shape is unusable (logged once)
-    std::int64_t addedAtStep = -1;  ///< step count when it last entered the world
-    int dirtyIndex = -1;            ///< position in the dirty list, or -1
+    Vec3 shapeScale{0.0f};         ///< scale the shape was built for
+    bool shapeValid = false;       ///< shape matches the owner's dimensions
+    bool shapeRejected = false;    ///< owner's shape is unusable (logged once)
+    std::int64_t addedAtStep = -1; ///< step count when it last entered the world
+    int dirtyIndex = -1;           ///< position in the dirty list, or -1
     bool inWorld = false;
     bool moving = false;
     bool trigger = false;
-    bool ridesBody = false;  ///< a volume on an object with a rigid body
-    std::uint8_t layer = 0;  ///< collision layer (volumes only; others stay on 0)
+    bool ridesBody = false; ///< a volume on an object with a rigid body
+    std::uint8_t layer = 0; ///< collision layer (volumes only; others stay on 0)
 
     // Rigid bodies.
     Vec3 pendingForce{0.0f};
     Vec3 pendingTorque{0.0f};
     float builtMass = -1.0f;
     bool builtKinematic = false;
-    std::int64_t kinematicMovedAt = -1;  ///< step count of the last move by game code
+    std::int64_t kinematicMovedAt = -1; ///< step count of the last move by game code
 
     // Character movers: dimensions the shape was built from.
     CharacterMover::Shape moverShape = CharacterMover::Shape::Capsule;
@@ -142,8 +142,8 @@ ContactKey makeKey(const PhysicsBody& x, const PhysicsBody& y, bool trigger);
 /// of dynamic bodies as one group.
 class SceneDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    SceneDynamicsWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
-                       btCollisionConfiguration* c, PhysicsWorld::Impl& owner)
+    SceneDynamicsWorld(btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s, btCollisionConfiguration* c,
+                       PhysicsWorld::Impl& owner)
         : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
 
     /// One fixed step of dynamics, collision detection included.
@@ -216,9 +216,9 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const GameObject*, ObjectEntry> objects;
     std::unordered_map<const TriangleMesh*, std::weak_ptr<MeshShape>> meshes;
     std::vector<PhysicsBody*> dirty;
-    std::vector<PhysicsBody*> rigidBodies;  ///< registration order
+    std::vector<PhysicsBody*> rigidBodies; ///< registration order
     std::vector<ContactKey> previous;
-    std::vector<ContactKey> current;  ///< touching during this step (every substep)
+    std::vector<ContactKey> current; ///< touching during this step (every substep)
     std::vector<ContactKey> moverHits;
     std::uint64_t nextSerial = 1;
     std::uint64_t nextObjectSerial = 1;
@@ -226,13 +226,13 @@ struct PhysicsWorld::Impl {
     /// Counts every change a query could see (a body synced, joining or leaving, a step).
     std::uint64_t revision = 0;
     float accumulator = 0.0f;
-    float frameTime = 0.0f;  ///< scaled time of the frame being stepped
+    float frameTime = 0.0f; ///< scaled time of the frame being stepped
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool writingBack = false;
     std::size_t inWorldCount = 0;
     std::size_t movingCount = 0;
-    int staticJoins = 0;             ///< still volumes added since the last step
-    std::int64_t rebalanceAt = -1;   ///< step at which to rebuild the still tree
+    int staticJoins = 0;           ///< still volumes added since the last step
+    std::int64_t rebalanceAt = -1; ///< step at which to rebuild the still tree
 
 private:
     void sync(PhysicsBody& b);

@@ -24,8 +24,7 @@ PhysicsWorld::Impl::Impl()
     layers.fill(~0u);
     filter.layers = &layers;
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-    world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                 config.get(), *this);
+    world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), *this);
     world->setForceUpdateAllAabbs(false);
     world->setGravity(btVector3(0, 0, 0)); // gravity is applied per body (useGravity)
 }

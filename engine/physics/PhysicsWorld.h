@@ -53,11 +53,11 @@ struct RaycastHit {
 
 /// Counters for tests and benchmarks.
 struct PhysicsStats {
-    std::size_t bodiesInWorld = 0;  ///< volumes, movers and rigid bodies in the world
-    std::size_t movingBodies = 0;   ///< of those, the ones in the moving group
-    std::size_t pairs = 0;          ///< broadphase pairs (each has at least one moving side)
-    std::size_t touching = 0;       ///< object pairs touching at the last step
-    int stillTreeDepth = 0;         ///< depth of the broadphase tree of still volumes
+    std::size_t bodiesInWorld = 0; ///< volumes, movers and rigid bodies in the world
+    std::size_t movingBodies = 0;  ///< of those, the ones in the moving group
+    std::size_t pairs = 0;         ///< broadphase pairs (each has at least one moving side)
+    std::size_t touching = 0;      ///< object pairs touching at the last step
+    int stillTreeDepth = 0;        ///< depth of the broadphase tree of still volumes
 };
 
 class PhysicsWorld {
@@ -76,15 +76,13 @@ public:
     void setGravity(Vec3 g);
 
     /// The nearest volume along the ray within `maxDistance`; triggers only on request.
-    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
-                 bool includeTriggers = false);
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers = false);
     /// Every volume a sphere of `radius` meets moving from `origin` along `direction` for
     /// `maxDistance`, nearest first; volumes overlapping at the start come first at 0.
-    [[nodiscard]] std::vector<RaycastHit> sphereCastAll(Vec3 origin, float radius, Vec3 direction,
-                                                        float maxDistance, bool includeTriggers = false);
+    [[nodiscard]] std::vector<RaycastHit> sphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                                        bool includeTriggers = false);
     /// Objects with a volume touching or inside the sphere, each once, in registration order.
-    [[nodiscard]] std::vector<GameObject*> overlapSphere(Vec3 center, float radius,
-                                                         bool includeTriggers = true);
+    [[nodiscard]] std::vector<GameObject*> overlapSphere(Vec3 center, float radius, bool includeTriggers = true);
 
     /// The volumes whose bounds meet the box lo..hi, for many queries inside it (see
     /// engine/physics/QueryRegion.h); gather it again after the world changes.

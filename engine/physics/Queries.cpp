@@ -76,8 +76,8 @@ struct Touching final : btCollisionWorld::ContactResultCallback {
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
-        const btCollisionObject* other = w0->getCollisionObject() == probe ? w1->getCollisionObject()
-                                                                            : w0->getCollisionObject();
+        const btCollisionObject* other =
+            w0->getCollisionObject() == probe ? w1->getCollisionObject() : w0->getCollisionObject();
         if (cp.getDistance() <= kTouchSlop)
             if (const PhysicsBody* b = bodyOf(other)) found.push_back(b);
         return 0;
@@ -211,9 +211,8 @@ std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<
             out.push_back(hitOf(h.co, h.point, h.normal, h.fraction * len));
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return out;
 }
 
@@ -232,9 +231,8 @@ std::vector<GameObject*> PhysicsWorld::overlapSphere(Vec3 center, float radius, 
     impl_->flushDirty();
     btSphereShape sphere(std::max(radius, 1e-4f));
     std::vector<const PhysicsBody*> found = touchingSphere(*impl_->world, sphere, center, includeTriggers);
-    std::stable_sort(found.begin(), found.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
-        return a->objectSerial < b->objectSerial;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PhysicsBody* a, const PhysicsBody* b) { return a->objectSerial < b->objectSerial; });
     for (const PhysicsBody* b : found)
         if (out.empty() || out.back() != b->object) out.push_back(b->object);
     return out;

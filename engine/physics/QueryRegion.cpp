@@ -26,7 +26,8 @@ bool inside(Vec3 lo, Vec3 hi, Vec3 outerLo, Vec3 outerHi) {
 
 QueryRegion PhysicsWorld::region(Vec3 lo, Vec3 hi) { return QueryRegion(*this, lo, hi); }
 
-QueryRegion::QueryRegion(PhysicsWorld& world, Vec3 lo, Vec3 hi) : world_(&world), lo_(glm::min(lo, hi)), hi_(glm::max(lo, hi)) {
+QueryRegion::QueryRegion(PhysicsWorld& world, Vec3 lo, Vec3 hi)
+    : world_(&world), lo_(glm::min(lo, hi)), hi_(glm::max(lo, hi)) {
     PhysicsWorld::Impl& impl = world.impl();
     impl.flushDirty();
     revision_ = impl.revision;
@@ -40,7 +41,9 @@ bool QueryRegion::current() const {
     return impl.revision == revision_ && impl.dirty.empty();
 }
 
-bool QueryRegion::covers(Vec3 lo, Vec3 hi) const { return current() && finite(lo) && finite(hi) && inside(lo, hi, lo_, hi_); }
+bool QueryRegion::covers(Vec3 lo, Vec3 hi) const {
+    return current() && finite(lo) && finite(hi) && inside(lo, hi, lo_, hi_);
+}
 
 bool QueryRegion::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers) const {
     const Vec3 end = origin + normalizedOrZero(direction) * std::max(maxDistance, 0.0f);

@@ -59,9 +59,7 @@ void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
 }
 
 Vec3 RigidBody::velocity() const { return body_ ? toVec(body_->rigidBody()->getLinearVelocity()) : Vec3(0.0f); }
-Vec3 RigidBody::angularVelocity() const {
-    return body_ ? toVec(body_->rigidBody()->getAngularVelocity()) : Vec3(0.0f);
-}
+Vec3 RigidBody::angularVelocity() const { return body_ ? toVec(body_->rigidBody()->getAngularVelocity()) : Vec3(0.0f); }
 
 void RigidBody::setVelocity(Vec3 v) {
     if (body_ && finite(v) && !isKinematic) body_->rigidBody()->setLinearVelocity(toBt(v));

@@ -12,9 +12,9 @@ struct PhysicsBody;
 
 /// How addForce and addTorque read their vector.
 enum class ForceMode {
-    Force,           ///< continuous, divided by mass, applied over the next physics step
-    Impulse,         ///< instant, divided by mass (or inertia)
-    VelocityChange,  ///< instant, ignores mass
+    Force,          ///< continuous, divided by mass, applied over the next physics step
+    Impulse,        ///< instant, divided by mass (or inertia)
+    VelocityChange, ///< instant, ignores mass
 };
 
 class RigidBody final : public Component {

@@ -17,8 +17,8 @@ struct TriangleMesh;
 struct VolumeShape {
     enum class Kind { Box, Sphere, Mesh };
     Kind kind = Kind::Box;
-    Vec3 size{1.0f};      ///< box: full edge lengths
-    float radius = 0.5f;  ///< sphere
+    Vec3 size{1.0f};     ///< box: full edge lengths
+    float radius = 0.5f; ///< sphere
     std::shared_ptr<const TriangleMesh> mesh;
 };
 

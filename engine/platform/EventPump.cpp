@@ -71,10 +71,12 @@ bool EventPump::pump() {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             const auto phase = e.type == SDL_FINGERDOWN ? DeviceInput::Finger::Down
-                             : e.type == SDL_FINGERUP   ? DeviceInput::Finger::Up
+                               : e.type == SDL_FINGERUP ? DeviceInput::Finger::Up
                                                         : DeviceInput::Finger::Move;
             // Fingers report 0..1 of the window; ids are per touch device.
-            const long long id = (static_cast<long long>(e.tfinger.fingerId) ^ (static_cast<long long>(e.tfinger.touchId) << 20)) & 0x3FFFFFFFFFFFFFFFLL; // never the mouse id
+            const long long id =
+                (static_cast<long long>(e.tfinger.fingerId) ^ (static_cast<long long>(e.tfinger.touchId) << 20)) &
+                0x3FFFFFFFFFFFFFFFLL; // never the mouse id
             input_->fingerEvent(id, phase, Vec2(e.tfinger.x, e.tfinger.y) * drawable);
             break;
         }

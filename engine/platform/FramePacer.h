@@ -38,9 +38,9 @@ private:
     double period_;
     bool capping_ = false;
     bool started_ = false;
-    double last_ = 0.0;      // when the previous frame was presented (before the cap)
-    double deadline_ = 0.0;  // while capping: when the next frame may begin
-    std::size_t fast_ = 0;   // frames in a row that came faster than the display
+    double last_ = 0.0;     // when the previous frame was presented (before the cap)
+    double deadline_ = 0.0; // while capping: when the next frame may begin
+    std::size_t fast_ = 0;  // frames in a row that came faster than the display
 };
 
 } // namespace eng

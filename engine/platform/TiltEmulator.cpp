@@ -12,8 +12,6 @@ void TiltEmulator::update(bool left, bool right, float dt) {
     if (std::fabs(target - x_) < 1e-3f) x_ = target;
 }
 
-Vec3 TiltEmulator::acceleration() const {
-    return {x_, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - x_ * x_))};
-}
+Vec3 TiltEmulator::acceleration() const { return {x_, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - x_ * x_))}; }
 
 } // namespace eng

@@ -6,6 +6,8 @@ namespace eng {
 
 namespace {
 // The page keeps the latest reading in Module.nitroMotion ({x, y, z} in g).
+// JavaScript inside the macro stays as written.
+// clang-format off
 EM_JS(int, nitroReadMotion, (float* out), {
     var m = Module.nitroMotion;
     if (!m) return 0;
@@ -14,6 +16,7 @@ EM_JS(int, nitroReadMotion, (float* out), {
     HEAPF32[(out >> 2) + 2] = m.z;
     return 1;
 });
+// clang-format on
 } // namespace
 
 std::optional<Vec3> webDeviceMotion() {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace eng {
 
 namespace {
@@ -25,9 +24,8 @@ constexpr double kMaxPixels = 1920.0 * 1080.0;
 
 // Resolves at the browser's next animation frame (a hidden tab pauses here, as a phone
 // does with a game in the background).
-EM_ASYNC_JS(void, nitroWaitForAnimationFrame, (), {
-    await new Promise(function(resolve) { requestAnimationFrame(resolve); });
-});
+EM_ASYNC_JS(void, nitroWaitForAnimationFrame, (),
+            { await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
 
 /// Sets the canvas's drawing buffer to its CSS size times the capped pixel ratio.
 void fitCanvas() {

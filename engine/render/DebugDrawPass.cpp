@@ -36,8 +36,7 @@ void segment(Out& out, Vec3 a, Vec3 b, Vec4 c) {
 /// The eight corners of a box, bit 0 x, bit 1 y, bit 2 z.
 void corners(Vec3 centre, Vec3 size, Vec3 (&c)[8]) {
     const Vec3 h = size * 0.5f;
-    for (int i = 0; i < 8; ++i)
-        c[i] = centre + Vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
+    for (int i = 0; i < 8; ++i) c[i] = centre + Vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
 }
 
 void wireCube(Out& out, const DebugShape& s) {
@@ -97,9 +96,11 @@ bool DebugDrawPass::init(std::string& error) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     return true;
 }

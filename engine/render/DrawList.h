@@ -50,7 +50,10 @@ public:
     const std::vector<DrawGroup*>& finish();
     /// Forgets groups that have been empty since before `oldestKept`.
     void prune(std::uint64_t oldestKept);
-    void clear() { groups_.clear(); order_.clear(); }
+    void clear() {
+        groups_.clear();
+        order_.clear();
+    }
 
 private:
     struct Key {

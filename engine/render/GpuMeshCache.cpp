@@ -31,7 +31,8 @@ MeshVertexData prepareMesh(const Mesh& mesh) {
     auto colorOf = [&](std::uint32_t i) { return hasColors ? mesh.colors[i] : Vec4(1.0f); };
     if (hasNormals) {
         d.vertices.reserve(n * 12);
-        for (std::uint32_t i = 0; i < n; ++i) pushVertex(d.vertices, mesh.positions[i], mesh.normals[i], uvOf(i), colorOf(i));
+        for (std::uint32_t i = 0; i < n; ++i)
+            pushVertex(d.vertices, mesh.positions[i], mesh.normals[i], uvOf(i), colorOf(i));
         d.indices = std::move(tris);
     } else {
         // Flat shading: every triangle gets its own corners and face normal.

@@ -45,7 +45,9 @@ TextureImage paint(int w, int h, const Shader& shade) {
             const Vec3 c = glm::clamp(shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
                                             (static_cast<float>(y) + 0.5f) / static_cast<float>(h), x, y),
                                       0.0f, 1.0f);
-            std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4u];
+            std::uint8_t* p =
+                &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) *
+                          4u];
             p[0] = static_cast<std::uint8_t>(c.r * 255.0f + 0.5f);
             p[1] = static_cast<std::uint8_t>(c.g * 255.0f + 0.5f);
             p[2] = static_cast<std::uint8_t>(c.b * 255.0f + 0.5f);
@@ -60,7 +62,8 @@ float band(float d, float halfWidth, float soft) {
 }
 
 Vec3 asphalt(int x, int y) {
-    const float grain = hash(x, y, 7) * 0.06f + valueNoise(static_cast<float>(x) / 16.0f, static_cast<float>(y) / 16.0f, 16, 3) * 0.05f;
+    const float grain =
+        hash(x, y, 7) * 0.06f + valueNoise(static_cast<float>(x) / 16.0f, static_cast<float>(y) / 16.0f, 16, 3) * 0.05f;
     return Vec3(0.27f, 0.28f, 0.3f) + Vec3(grain);
 }
 
@@ -129,7 +132,9 @@ TextureImage wood() {
     return paint(256, 256, [](float u, float v, int x, int y) {
         const float plank = std::floor(u * 4.0f);
         const float fu = u * 4.0f - plank;
-        const float grain = 0.5f + 0.5f * std::sin((fu * 3.0f + valueNoise(u * 8, v * 8, 8, static_cast<int>(plank)) * 2.0f) * 6.2831853f * 2.0f);
+        const float grain =
+            0.5f + 0.5f * std::sin((fu * 3.0f + valueNoise(u * 8, v * 8, 8, static_cast<int>(plank)) * 2.0f) *
+                                   6.2831853f * 2.0f);
         const float gap = fu < 0.04f ? 0.55f : 1.0f;
         const float tone = 0.85f + 0.2f * hash(static_cast<int>(plank), 0, 4);
         return Vec3(0.78f, 0.52f, 0.28f) * (tone * gap * (0.85f + 0.15f * grain)) + Vec3(hash(x, y, 1) * 0.03f);
@@ -147,7 +152,7 @@ TextureImage grass() {
 
 const std::vector<std::string_view>& proceduralTextureNames() {
     static const std::vector<std::string_view> names{"road", "asphalt", "checker", "stripes", "grid",
-                                                     "sand", "bricks", "wood",    "grass"};
+                                                     "sand", "bricks",  "wood",    "grass"};
     return names;
 }
 

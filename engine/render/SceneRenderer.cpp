@@ -62,8 +62,8 @@ MeshPtr makeBlobMesh() {
 }
 
 float maxScale(const Mat4& m) {
-    return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
-                               glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+    return std::sqrt(std::max(
+        {glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
 } // namespace
@@ -185,10 +185,12 @@ bool SceneRenderer::Impl::destinationHasDepth(GLint dest) {
     if (dest == cachedDest) return cachedDestHasDepth;
     const GLenum attachment = dest == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
     GLint type = GL_NONE;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &type);
     GLint bits = 0;
     if (type != GL_NONE)
-        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &bits);
     cachedDest = dest;
     cachedDestHasDepth = bits >= 16;
     return cachedDestHasDepth;
@@ -216,7 +218,8 @@ void SceneRenderer::Impl::addInstance(GpuMesh* mesh, const Material& material, c
     if (fresh) {
         g.bend = bendOf(material);
         g.transparent = material.color.a < 0.999f || mesh->translucent;
-        g.order = material.hasVector(kDrawOrderProperty) ? static_cast<int>(material.getVector(kDrawOrderProperty).x) : 0;
+        g.order =
+            material.hasVector(kDrawOrderProperty) ? static_cast<int>(material.getVector(kDrawOrderProperty).x) : 0;
     }
     Vec3 centre = Vec3(view.view * (model * Vec4(mesh->centre, 1.0f)));
     float radius = mesh->radius * maxScale(model);
@@ -256,7 +259,8 @@ void SceneRenderer::Impl::addBlobs(Scene& scene, const ViewSetup& view) {
             const Vec3 p = o->transform().position();
             if (p.y < -0.5f || p.y > 8.0f) continue;
             const float size = 1.1f * (1.0f - std::max(p.y, 0.0f) / 10.0f);
-            const Mat4 place = glm::scale(glm::translate(Mat4(1.0f), Vec3(p.x, 0.04f, p.z)), Vec3(size * 0.8f, 1.0f, size * 1.4f));
+            const Mat4 place =
+                glm::scale(glm::translate(Mat4(1.0f), Vec3(p.x, 0.04f, p.z)), Vec3(size * 0.8f, 1.0f, size * 1.4f));
             addInstance(mesh, blobMaterial, place, view);
         }
 }
@@ -371,9 +375,10 @@ void SceneRenderer::Impl::drawParticles(const ViewSetup& view, const RenderSetti
     // Dusty particles far to near, then the glowing ones (order does not matter when adding),
     // in one upload.
     particleScratch = particles.blended();
-    std::sort(particleScratch.begin(), particleScratch.end(), [&](const ParticleInstance& a, const ParticleInstance& b) {
-        return (view.view * Vec4(a.position, 1.0f)).z > (view.view * Vec4(b.position, 1.0f)).z;
-    });
+    std::sort(particleScratch.begin(), particleScratch.end(),
+              [&](const ParticleInstance& a, const ParticleInstance& b) {
+                  return (view.view * Vec4(a.position, 1.0f)).z > (view.view * Vec4(b.position, 1.0f)).z;
+              });
     const std::size_t blended = particleScratch.size();
     particleScratch.insert(particleScratch.end(), particles.additive().begin(), particles.additive().end());
     glBindVertexArray(particleVao);

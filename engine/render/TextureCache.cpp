@@ -20,7 +20,9 @@ std::vector<std::uint8_t> halve(const std::uint8_t* src, int w, int h, int& nw, 
     std::vector<std::uint8_t> out(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4u);
     auto at = [&](int x, int y, int c) {
         return static_cast<int>(src[(static_cast<std::size_t>(std::min(y, h - 1)) * static_cast<std::size_t>(w) +
-                                     static_cast<std::size_t>(std::min(x, w - 1))) * 4u + static_cast<std::size_t>(c)]);
+                                     static_cast<std::size_t>(std::min(x, w - 1))) *
+                                        4u +
+                                    static_cast<std::size_t>(c)]);
     };
     for (int y = 0; y < nh; ++y)
         for (int x = 0; x < nw; ++x)
@@ -69,7 +71,8 @@ void TextureCache::releaseAll() {
 
 void TextureCache::filter(GLuint tex) const {
     glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (maxAnisotropy_ > 1.0f)
         glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropyExt, std::clamp(anisotropy_, 1.0f, maxAnisotropy_));
 }

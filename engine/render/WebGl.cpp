@@ -14,11 +14,14 @@ constexpr std::string_view kDesktopVersion = "#version 330 core";
 constexpr std::string_view kEsPreamble = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 // The renderer behind the browser's WebGL ("ANGLE (..., SwiftShader ...)"), where the
 // browser offers WEBGL_debug_renderer_info; empty elsewhere.
+// JavaScript inside the macro stays as written.
+// clang-format off
 EM_JS(char*, nitroUnmaskedRenderer, (), {
     var ext = GLctx && GLctx.getExtension('WEBGL_debug_renderer_info');
     var name = ext ? GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL) : '';
     return allocateUTF8(name || '');
 });
+// clang-format on
 
 } // namespace
 

@@ -12,15 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool present(const fs::path& file)
-{
+bool present(const fs::path& file) {
     std::error_code ec;
     return fs::symlink_status(file, ec).type() != fs::file_type::not_found;
 }
 
 /// Renames without replacing an existing target; 0 or an errno value.
-int renameNoReplace(const fs::path& from, const fs::path& to)
-{
+int renameNoReplace(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // The file system cannot rename atomically without replacing: check first.
@@ -28,8 +26,7 @@ int renameNoReplace(const fs::path& from, const fs::path& to)
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-std::string localStamp()
-{
+std::string localStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
@@ -38,22 +35,19 @@ std::string localStamp()
     return text;
 }
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix)
-{
+fs::path withSuffix(const fs::path& file, const std::string& suffix) {
     fs::path out = file;
     out += suffix;
     return out;
 }
 
-std::string failure(const fs::path& from, const fs::path& to, int err)
-{
+std::string failure(const fs::path& from, const fs::path& to, int err) {
     return "could not rename " + from.string() + " to " + to.string() + ": " + std::strerror(err);
 }
 
 } // namespace
 
-AsideResult moveAside(const fs::path& file)
-{
+AsideResult moveAside(const fs::path& file) {
     const std::string base = ".corrupt-" + localStamp();
     fs::path aside;
     for (int n = 0;; ++n) {

@@ -4,9 +4,6 @@
 
 namespace eng {
 
-void logToStderr(std::string_view line)
-{
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
+void logToStderr(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
 
 } // namespace eng

@@ -5,55 +5,45 @@
 
 namespace eng {
 
-const StoreValue* MemoryStore::find(std::string_view key) const
-{
+const StoreValue* MemoryStore::find(std::string_view key) const {
     const auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second.value;
 }
 
-int MemoryStore::getInt(std::string_view key, int fallback) const
-{
+int MemoryStore::getInt(std::string_view key, int fallback) const {
     const auto* v = find(key);
     const auto* i = v ? std::get_if<int>(v) : nullptr;
     return i ? *i : fallback;
 }
 
-float MemoryStore::getFloat(std::string_view key, float fallback) const
-{
+float MemoryStore::getFloat(std::string_view key, float fallback) const {
     const auto* v = find(key);
     const auto* f = v ? std::get_if<float>(v) : nullptr;
     return f ? *f : fallback;
 }
 
-std::string MemoryStore::getString(std::string_view key, std::string_view fallback) const
-{
+std::string MemoryStore::getString(std::string_view key, std::string_view fallback) const {
     const auto* v = find(key);
     const auto* s = v ? std::get_if<std::string>(v) : nullptr;
     return s ? *s : std::string(fallback);
 }
 
-bool MemoryStore::hasKey(std::string_view key) const
-{
-    return find(key) != nullptr;
-}
+bool MemoryStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
-MemoryStore::Map::value_type& MemoryStore::slot(std::string_view key, bool& created)
-{
+MemoryStore::Map::value_type& MemoryStore::slot(std::string_view key, bool& created) {
     auto it = values_.find(key);
     created = it == values_.end();
     if (created) it = values_.emplace(std::string(key), Entry{}).first;
     return *it;
 }
 
-void MemoryStore::markChanged(Map::value_type& item)
-{
+void MemoryStore::markChanged(Map::value_type& item) {
     if (item.second.changed) return;
     item.second.changed = true;
     changed_.push_back(&item);
 }
 
-void MemoryStore::setInt(std::string_view key, int value)
-{
+void MemoryStore::setInt(std::string_view key, int value) {
     bool created = false;
     auto& item = slot(key, created);
     const auto* old = std::get_if<int>(&item.second.value);
@@ -62,8 +52,7 @@ void MemoryStore::setInt(std::string_view key, int value)
     markChanged(item);
 }
 
-void MemoryStore::setFloat(std::string_view key, float value)
-{
+void MemoryStore::setFloat(std::string_view key, float value) {
     bool created = false;
     auto& item = slot(key, created);
     const auto* old = std::get_if<float>(&item.second.value);
@@ -72,8 +61,7 @@ void MemoryStore::setFloat(std::string_view key, float value)
     markChanged(item);
 }
 
-void MemoryStore::setString(std::string_view key, std::string_view value)
-{
+void MemoryStore::setString(std::string_view key, std::string_view value) {
     bool created = false;
     auto& item = slot(key, created);
     if (auto* old = std::get_if<std::string>(&item.second.value)) {
@@ -85,14 +73,12 @@ void MemoryStore::setString(std::string_view key, std::string_view value)
     markChanged(item);
 }
 
-void MemoryStore::load(std::string_view key, StoreValue value)
-{
+void MemoryStore::load(std::string_view key, StoreValue value) {
     bool created = false;
     slot(key, created).second.value = std::move(value);
 }
 
-void MemoryStore::takeChanges(std::vector<StoreChange>& out)
-{
+void MemoryStore::takeChanges(std::vector<StoreChange>& out) {
     for (auto* item : changed_) {
         out.push_back(StoreChange{item->first, item->second.value});
         item->second.changed = false;

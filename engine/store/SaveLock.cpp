@@ -8,15 +8,13 @@
 
 namespace eng {
 
-std::filesystem::path SaveLock::lockFileOf(const std::filesystem::path& save)
-{
+std::filesystem::path SaveLock::lockFileOf(const std::filesystem::path& save) {
     std::filesystem::path lock = save;
     lock += ".lock";
     return lock;
 }
 
-SaveLock::Result SaveLock::take(const std::filesystem::path& save)
-{
+SaveLock::Result SaveLock::take(const std::filesystem::path& save) {
     const std::filesystem::path path = lockFileOf(save);
     // Close-on-exec: a program the game starts (the browser) must not inherit the lock.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -7,8 +7,7 @@ namespace eng {
 namespace {
 
 /// The variable's value as a directory, or empty when unset, empty or relative.
-std::filesystem::path absoluteDirFromEnv(const char* name)
-{
+std::filesystem::path absoluteDirFromEnv(const char* name) {
     const char* value = std::getenv(name);
     if (!value || !*value) return {};
     std::filesystem::path dir(value);
@@ -17,8 +16,7 @@ std::filesystem::path absoluteDirFromEnv(const char* name)
 
 } // namespace
 
-std::filesystem::path defaultSavePath(std::string_view gameName)
-{
+std::filesystem::path defaultSavePath(std::string_view gameName) {
     std::filesystem::path base = absoluteDirFromEnv("XDG_DATA_HOME");
     if (base.empty()) {
         const auto home = absoluteDirFromEnv("HOME");

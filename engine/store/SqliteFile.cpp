@@ -14,8 +14,7 @@ constexpr int kBusyTimeoutMs = 1000;
 constexpr std::uintmax_t kSmallestDatabase = 512;
 
 /// Result codes meaning the file's content is not a save we can read.
-bool isUnreadable(int rc)
-{
+bool isUnreadable(int rc) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -25,8 +24,7 @@ bool isUnreadable(int rc)
 }
 
 /// Records a failed SQLite call in `out`; always false, so steps read `return fail(...)`.
-bool fail(OpenedFile& out, int rc, sqlite3* db, const char* what)
-{
+bool fail(OpenedFile& out, int rc, sqlite3* db, const char* what) {
     out.status = isUnreadable(rc) ? FileStatus::Unreadable : FileStatus::Failed;
     out.error = describe(db, what);
     return false;
@@ -35,15 +33,13 @@ bool fail(OpenedFile& out, int rc, sqlite3* db, const char* what)
 /// Like fail, for a step that reads the file's own content (its header, pages and schema):
 /// a plain SQL error there means SQLite cannot make sense of the file ("unsupported file
 /// format" for a damaged header), not that it is busy or out of reach.
-bool failReading(OpenedFile& out, int rc, sqlite3* db, const char* what)
-{
+bool failReading(OpenedFile& out, int rc, sqlite3* db, const char* what) {
     fail(out, rc, db, what);
     if ((rc & 0xff) == SQLITE_ERROR) out.status = FileStatus::Unreadable;
     return false;
 }
 
-bool unreadable(OpenedFile& out, std::string why)
-{
+bool unreadable(OpenedFile& out, std::string why) {
     out.status = FileStatus::Unreadable;
     out.error = std::move(why);
     return false;
@@ -51,8 +47,7 @@ bool unreadable(OpenedFile& out, std::string why)
 
 /// Runs a statement without parameters to its end; the first column of its first row goes
 /// to `first` when given. SQLITE_OK or the failing result code.
-int run(sqlite3* db, const char* sql, std::string* first = nullptr)
-{
+int run(sqlite3* db, const char* sql, std::string* first = nullptr) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     const Stmt stmt(raw);
@@ -71,16 +66,14 @@ int run(sqlite3* db, const char* sql, std::string* first = nullptr)
 /// While `keep` is set, closing the connection leaves the file and its write-ahead journal
 /// exactly as found: SQLite would otherwise fold the journal into (or delete it next to) a
 /// file we are about to move aside.
-int keepFilesOnClose(sqlite3* db, bool keep)
-{
+int keepFilesOnClose(sqlite3* db, bool keep) {
     int flag = keep ? 1 : 0;
     int rc = sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
     return rc;
 }
 
-bool configure(sqlite3* db, OpenedFile& out)
-{
+bool configure(sqlite3* db, OpenedFile& out) {
     if (int rc = sqlite3_extended_result_codes(db, 1); rc != SQLITE_OK) return fail(out, rc, db, "result codes");
     if (int rc = sqlite3_busy_timeout(db, kBusyTimeoutMs); rc != SQLITE_OK) return fail(out, rc, db, "busy timeout");
     if (int rc = keepFilesOnClose(db, true); rc != SQLITE_OK) return fail(out, rc, db, "close settings");
@@ -88,10 +81,10 @@ bool configure(sqlite3* db, OpenedFile& out)
 }
 
 /// The file is a sound database: not damaged, and writable.
-bool checkIntegrity(sqlite3* db, OpenedFile& out)
-{
+bool checkIntegrity(sqlite3* db, OpenedFile& out) {
     std::string verdict;
-    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK) return failReading(out, rc, db, "integrity check");
+    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK)
+        return failReading(out, rc, db, "integrity check");
     if (verdict != "ok") return unreadable(out, "damaged: " + verdict);
     if (sqlite3_db_readonly(db, "main") == 1) {
         out.status = FileStatus::Failed;
@@ -102,8 +95,7 @@ bool checkIntegrity(sqlite3* db, OpenedFile& out)
 }
 
 /// An existing file too short to hold a database, which SQLite would take for an empty one.
-bool checkLength(const std::filesystem::path& path, OpenedFile& out)
-{
+bool checkLength(const std::filesystem::path& path, OpenedFile& out) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return true; // absent: created; others: SQLite says why
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -112,18 +104,19 @@ bool checkLength(const std::filesystem::path& path, OpenedFile& out)
 }
 
 /// The file is empty, or holds a "settings" table with exactly our columns, keyed by "key".
-bool checkSchema(sqlite3* db, OpenedFile& out)
-{
+bool checkSchema(sqlite3* db, OpenedFile& out) {
     std::string tables;
     std::string settingsType;
-    if (int rc = run(db, "SELECT count(*) FROM sqlite_master", &tables); rc != SQLITE_OK) return failReading(out, rc, db, "schema");
+    if (int rc = run(db, "SELECT count(*) FROM sqlite_master", &tables); rc != SQLITE_OK)
+        return failReading(out, rc, db, "schema");
     if (tables == "0") return true;
     if (int rc = run(db, "SELECT type FROM sqlite_master WHERE name = 'settings'", &settingsType); rc != SQLITE_OK)
         return failReading(out, rc, db, "schema");
     if (settingsType != "table") return unreadable(out, "not a settings database (no settings table)");
 
     sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
+    int rc =
+        sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", -1, &raw, nullptr);
     const Stmt stmt(raw);
     if (rc != SQLITE_OK) return failReading(out, rc, db, "schema");
     std::string columns;
@@ -141,17 +134,15 @@ bool checkSchema(sqlite3* db, OpenedFile& out)
     return true;
 }
 
-bool prepareSchema(sqlite3* db, OpenedFile& out)
-{
+bool prepareSchema(sqlite3* db, OpenedFile& out) {
     std::string mode;
     if (int rc = run(db, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) return fail(out, rc, db, "journal mode");
     out.wal = mode == "wal";
     if (int rc = run(db, "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(out, rc, db, "synchronous");
-    const char* create =
-        "CREATE TABLE IF NOT EXISTS settings ("
-        " key TEXT PRIMARY KEY NOT NULL,"
-        " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
-        " value) WITHOUT ROWID";
+    const char* create = "CREATE TABLE IF NOT EXISTS settings ("
+                         " key TEXT PRIMARY KEY NOT NULL,"
+                         " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+                         " value) WITHOUT ROWID";
     if (int rc = run(db, create); rc != SQLITE_OK) return fail(out, rc, db, "create table");
     return true;
 }
@@ -160,16 +151,15 @@ bool prepareSchema(sqlite3* db, OpenedFile& out)
 /// program's making that refuses them would make every later save fail. Tried inside a
 /// transaction that is rolled back, before anything else writes, so a file that fails is
 /// moved aside exactly as it was found.
-bool checkWritable(sqlite3* db, OpenedFile& out)
-{
+bool checkWritable(sqlite3* db, OpenedFile& out) {
     std::string tables;
     if (int rc = run(db, "SELECT count(*) FROM sqlite_master WHERE name = 'settings'", &tables); rc != SQLITE_OK)
         return failReading(out, rc, db, "schema");
     if (tables == "0") return true; // created with our own definition
     if (int rc = run(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return fail(out, rc, db, "write check");
-    const int rc = run(db,
-                       "INSERT INTO settings (key, type, value) VALUES ('', 'int', 1), ('', 'float', 0.5), ('', 'string', 'x')"
-                       " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    const int rc =
+        run(db, "INSERT INTO settings (key, type, value) VALUES ('', 'int', 1), ('', 'float', 0.5), ('', 'string', 'x')"
+                " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     std::string why;
     if (rc != SQLITE_OK) why = describe(db, "write check");
     run(db, "ROLLBACK");
@@ -183,8 +173,7 @@ bool checkWritable(sqlite3* db, OpenedFile& out)
 }
 
 /// The row's value, when its type and value make sense together.
-bool rowValue(sqlite3_stmt* row, std::string_view type, StoreValue& value)
-{
+bool rowValue(sqlite3_stmt* row, std::string_view type, StoreValue& value) {
     const int kind = sqlite3_column_type(row, 2);
     if (type == "int" && kind == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_column_int64(row, 2);
@@ -208,8 +197,7 @@ bool rowValue(sqlite3_stmt* row, std::string_view type, StoreValue& value)
     return false;
 }
 
-bool readRows(sqlite3* db, OpenedFile& out)
-{
+bool readRows(sqlite3* db, OpenedFile& out) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &raw, nullptr);
     const Stmt stmt(raw);
@@ -222,7 +210,8 @@ bool readRows(sqlite3* db, OpenedFile& out)
             ++out.skippedRows;
             continue;
         }
-        out.rows.push_back({std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0))), std::move(value)});
+        out.rows.push_back(
+            {std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0))), std::move(value)});
     }
     if (rc != SQLITE_DONE) return fail(out, rc, db, "read");
     return true;
@@ -230,13 +219,11 @@ bool readRows(sqlite3* db, OpenedFile& out)
 
 } // namespace
 
-std::string describe(sqlite3* db, const char* what)
-{
+std::string describe(sqlite3* db, const char* what) {
     return std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
 }
 
-Stmt prepare(sqlite3* db, const char* sql, std::string& error)
-{
+Stmt prepare(sqlite3* db, const char* sql, std::string& error) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     Stmt stmt(raw);
@@ -247,8 +234,7 @@ Stmt prepare(sqlite3* db, const char* sql, std::string& error)
     return stmt;
 }
 
-OpenedFile openSaveFile(const std::filesystem::path& path)
-{
+OpenedFile openSaveFile(const std::filesystem::path& path) {
     OpenedFile out;
     sqlite3* raw = nullptr;
     // An absolute path never reads as an SQLite URI ("file:...").
@@ -265,8 +251,8 @@ OpenedFile openSaveFile(const std::filesystem::path& path)
         fail(out, rc, raw, "open");
         return out;
     }
-    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !checkWritable(raw, out)
-        || !prepareSchema(raw, out) || !readRows(raw, out))
+    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !checkWritable(raw, out) ||
+        !prepareSchema(raw, out) || !readRows(raw, out))
         return out;
     // A sound save: a normal close may checkpoint and remove the journal again.
     if (int rc = keepFilesOnClose(raw, false); rc != SQLITE_OK) {

@@ -12,8 +12,7 @@ namespace eng {
 
 namespace {
 
-std::string createParent(const std::filesystem::path& file)
-{
+std::string createParent(const std::filesystem::path& file) {
     const auto parent = file.parent_path();
     if (parent.empty()) return {};
     std::error_code ec;
@@ -22,8 +21,7 @@ std::string createParent(const std::filesystem::path& file)
 }
 
 /// Opens the file; an unreadable one is moved aside (and logged) and a fresh file opened.
-sqlite::OpenedFile openOrReplace(const std::filesystem::path& file, const LogSink& log)
-{
+sqlite::OpenedFile openOrReplace(const std::filesystem::path& file, const LogSink& log) {
     sqlite::OpenedFile opened = sqlite::openSaveFile(file);
     if (opened.status != sqlite::FileStatus::Unreadable) return opened;
     const std::string why = opened.error;
@@ -35,8 +33,8 @@ sqlite::OpenedFile openOrReplace(const std::filesystem::path& file, const LogSin
         opened.error = "the save file " + file.string() + " is unreadable (" + why + ") and " + moved.error;
         return opened;
     }
-    log("settings store: the save file " + file.string() + " was unreadable (" + why + "); moved it to "
-        + moved.aside.string() + " and started with empty settings");
+    log("settings store: the save file " + file.string() + " was unreadable (" + why + "); moved it to " +
+        moved.aside.string() + " and started with empty settings");
     return sqlite::openSaveFile(file);
 }
 
@@ -44,11 +42,12 @@ sqlite::OpenedFile openOrReplace(const std::filesystem::path& file, const LogSin
 
 SqliteStore::SqliteStore(std::filesystem::path path) : path_(std::move(path)) {}
 
-SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, LogSink sink)
-{
+SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, LogSink sink) {
     if (!sink) sink = logToStderr;
     LogSink log = [sink = std::move(sink)](std::string_view line) { sink(oneLine(line)); };
-    const auto failed = [](const std::string& error) { return OpenResult{nullptr, oneLine("settings store: " + error)}; };
+    const auto failed = [](const std::string& error) {
+        return OpenResult{nullptr, oneLine("settings store: " + error)};
+    };
     if (std::string error = createParent(file); !error.empty()) return failed(error);
     SaveLock::Result locked = SaveLock::take(file);
     if (!locked.lock) {
@@ -59,10 +58,11 @@ SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, Log
 
     sqlite::OpenedFile opened = openOrReplace(file, log);
     if (opened.status != sqlite::FileStatus::Ok) return failed("cannot open " + file.string() + ": " + opened.error);
-    if (!opened.wal) log("settings store: " + file.string() + " cannot use a write-ahead journal; using a rollback journal");
+    if (!opened.wal)
+        log("settings store: " + file.string() + " cannot use a write-ahead journal; using a rollback journal");
     if (opened.skippedRows > 0)
-        log("settings store: ignored " + std::to_string(opened.skippedRows) + " stored values of unknown type or out of range in "
-            + file.string());
+        log("settings store: ignored " + std::to_string(opened.skippedRows) +
+            " stored values of unknown type or out of range in " + file.string());
 
     std::unique_ptr<SqliteStore> store(new SqliteStore(file));
     store->lock_ = std::move(locked.lock);
@@ -73,19 +73,16 @@ SqliteStore::OpenResult SqliteStore::open(const std::filesystem::path& file, Log
     return {std::move(store), {}};
 }
 
-SqliteStore::~SqliteStore()
-{
+SqliteStore::~SqliteStore() {
     if (writer_) endFrame(); // the writer commits what is left when it stops
 }
 
-void SqliteStore::endFrame()
-{
+void SqliteStore::endFrame() {
     if (cache_.changeCount() == 0) return;
     writer_->submit(cache_);
 }
 
-void SqliteStore::flush()
-{
+void SqliteStore::flush() {
     endFrame();
     writer_->flush();
 }

@@ -15,7 +15,7 @@ namespace eng {
 class SaveLock;
 namespace sqlite {
 class Writer;
-}
+} // namespace sqlite
 
 /// Reads, writes, endFrame and flush belong to one thread (the main thread).
 class SqliteStore final : public SettingsStore {
@@ -43,13 +43,13 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    [[nodiscard]] int getInt(std::string_view key, int fallback = 0) const override { return cache_.getInt(key, fallback); }
-    [[nodiscard]] float getFloat(std::string_view key, float fallback = 0.0f) const override
-    {
+    [[nodiscard]] int getInt(std::string_view key, int fallback = 0) const override {
+        return cache_.getInt(key, fallback);
+    }
+    [[nodiscard]] float getFloat(std::string_view key, float fallback = 0.0f) const override {
         return cache_.getFloat(key, fallback);
     }
-    [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const override
-    {
+    [[nodiscard]] std::string getString(std::string_view key, std::string_view fallback = {}) const override {
         return cache_.getString(key, fallback);
     }
     [[nodiscard]] bool hasKey(std::string_view key) const override { return cache_.hasKey(key); }

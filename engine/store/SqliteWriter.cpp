@@ -8,8 +8,7 @@ namespace eng::sqlite {
 namespace {
 
 /// Steps a statement once and resets it; false with `error` set unless it ran to its end.
-bool stepOnce(sqlite3* db, sqlite3_stmt* stmt, const char* what, std::string& error)
-{
+bool stepOnce(sqlite3* db, sqlite3_stmt* stmt, const char* what, std::string& error) {
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE) error = describe(db, what);
     sqlite3_reset(stmt); // returns the step's error again, already taken
@@ -18,10 +17,10 @@ bool stepOnce(sqlite3* db, sqlite3_stmt* stmt, const char* what, std::string& er
 
 } // namespace
 
-Writer::Writer(Db db, std::string name, LogSink log) : db_(std::move(db)), name_(std::move(name)), log_(std::move(log)) {}
+Writer::Writer(Db db, std::string name, LogSink log)
+    : db_(std::move(db)), name_(std::move(name)), log_(std::move(log)) {}
 
-bool Writer::prepareStatements(std::string& error)
-{
+bool Writer::prepareStatements(std::string& error) {
     sqlite3* db = db_.get();
     begin_ = prepare(db, "BEGIN IMMEDIATE", error);
     if (begin_) commit_ = prepare(db, "COMMIT", error);
@@ -34,8 +33,7 @@ bool Writer::prepareStatements(std::string& error)
     return upsert_ != nullptr;
 }
 
-Writer::~Writer()
-{
+Writer::~Writer() {
     stop();
     begin_.reset();
     commit_.reset();
@@ -48,8 +46,7 @@ Writer::~Writer()
     }
 }
 
-void Writer::commitUnsaved()
-{
+void Writer::commitUnsaved() {
     std::string error;
     if (writeAll(error)) {
         unsaved_.clear();
@@ -61,13 +58,12 @@ void Writer::commitUnsaved()
         if (!stepOnce(db_.get(), rollback_.get(), "rollback", rollbackError)) error += "; " + rollbackError;
     }
     if (!failing_)
-        log_("settings store: could not save " + std::to_string(unsaved_.size()) + " values to " + name_ + " (" + error
-             + "); they stay in memory and saving is retried");
+        log_("settings store: could not save " + std::to_string(unsaved_.size()) + " values to " + name_ + " (" +
+             error + "); they stay in memory and saving is retried");
     failing_ = true;
 }
 
-bool Writer::writeAll(std::string& error)
-{
+bool Writer::writeAll(std::string& error) {
     sqlite3* db = db_.get();
     if (!stepOnce(db, begin_.get(), "begin", error)) return false;
     for (const auto& [key, value] : unsaved_) {
@@ -81,8 +77,7 @@ bool Writer::writeAll(std::string& error)
     return stepOnce(db, commit_.get(), "commit", error);
 }
 
-bool Writer::upsert(const std::string& key, const StoreValue& value)
-{
+bool Writer::upsert(const std::string& key, const StoreValue& value) {
     sqlite3_stmt* stmt = upsert_.get();
     if (key.size() > INT_MAX) return false;
     bool ok = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
@@ -90,16 +85,16 @@ bool Writer::upsert(const std::string& key, const StoreValue& value)
                    [stmt](const auto& v) {
                        using T = std::decay_t<decltype(v)>;
                        if constexpr (std::is_same_v<T, int>) {
-                           return sqlite3_bind_text(stmt, 2, "int", 3, SQLITE_STATIC) == SQLITE_OK
-                                  && sqlite3_bind_int(stmt, 3, v) == SQLITE_OK;
+                           return sqlite3_bind_text(stmt, 2, "int", 3, SQLITE_STATIC) == SQLITE_OK &&
+                                  sqlite3_bind_int(stmt, 3, v) == SQLITE_OK;
                        } else if constexpr (std::is_same_v<T, float>) {
-                           return sqlite3_bind_text(stmt, 2, "float", 5, SQLITE_STATIC) == SQLITE_OK
-                                  && sqlite3_bind_double(stmt, 3, static_cast<double>(v)) == SQLITE_OK;
+                           return sqlite3_bind_text(stmt, 2, "float", 5, SQLITE_STATIC) == SQLITE_OK &&
+                                  sqlite3_bind_double(stmt, 3, static_cast<double>(v)) == SQLITE_OK;
                        } else {
-                           return v.size() <= INT_MAX
-                                  && sqlite3_bind_text(stmt, 2, "string", 6, SQLITE_STATIC) == SQLITE_OK
-                                  && sqlite3_bind_text(stmt, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC)
-                                         == SQLITE_OK;
+                           return v.size() <= INT_MAX &&
+                                  sqlite3_bind_text(stmt, 2, "string", 6, SQLITE_STATIC) == SQLITE_OK &&
+                                  sqlite3_bind_text(stmt, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC) ==
+                                      SQLITE_OK;
                        }
                    },
                    value);

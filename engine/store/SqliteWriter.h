@@ -58,20 +58,20 @@ private:
     const LogSink log_;
 
     std::mutex mutex_;
-    std::condition_variable wake_;     ///< the writer waits on it
+    std::condition_variable wake_;      ///< the writer waits on it
     std::condition_variable attempted_; ///< flush waits on it
     // Guarded by mutex_:
     std::vector<StoreChange> pending_; ///< submitted, not yet taken by the writer
     bool idle_ = false;                ///< the writer waits for pending_ with no timeout
     bool stop_ = false;
-    std::uint64_t flushWanted_ = 0;    ///< flush requests so far
-    std::uint64_t flushServed_ = 0;    ///< requests whose values a commit has tried
+    std::uint64_t flushWanted_ = 0; ///< flush requests so far
+    std::uint64_t flushServed_ = 0; ///< requests whose values a commit has tried
 
     // Writer thread only:
-    std::vector<StoreChange> taken_;                        ///< swapped with pending_, keeps capacity
-    std::unordered_map<std::string, StoreValue> unsaved_;   ///< latest value per key not yet on disk
+    std::vector<StoreChange> taken_;                      ///< swapped with pending_, keeps capacity
+    std::unordered_map<std::string, StoreValue> unsaved_; ///< latest value per key not yet on disk
     Clock::time_point nextCommit_ = Clock::now();
-    bool failing_ = false;                                  ///< the last commit failed (logged once)
+    bool failing_ = false; ///< the last commit failed (logged once)
 
     std::thread thread_;
     long timer_ = 0; ///< web build: the timeout of the next commit, 0 when none is due

@@ -6,8 +6,7 @@
 
 namespace eng::sqlite {
 
-std::unique_ptr<Writer> Writer::start(Db db, std::string name, LogSink log, std::string& error)
-{
+std::unique_ptr<Writer> Writer::start(Db db, std::string name, LogSink log, std::string& error) {
     std::unique_ptr<Writer> writer(new Writer(std::move(db), std::move(name), std::move(log)));
     if (!writer->prepareStatements(error)) return nullptr;
     try {
@@ -19,8 +18,7 @@ std::unique_ptr<Writer> Writer::start(Db db, std::string name, LogSink log, std:
     return writer;
 }
 
-void Writer::stop()
-{
+void Writer::stop() {
     if (thread_.joinable()) {
         {
             const std::lock_guard lock(mutex_);
@@ -31,8 +29,7 @@ void Writer::stop()
     }
 }
 
-void Writer::submit(MemoryStore& cache)
-{
+void Writer::submit(MemoryStore& cache) {
     bool wake = false;
     {
         const std::lock_guard lock(mutex_);
@@ -43,16 +40,14 @@ void Writer::submit(MemoryStore& cache)
     if (wake) wake_.notify_one();
 }
 
-void Writer::flush()
-{
+void Writer::flush() {
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = ++flushWanted_;
     wake_.notify_one();
     attempted_.wait(lock, [&] { return flushServed_ >= ticket; });
 }
 
-void Writer::waitForWork(std::unique_lock<std::mutex>& lock)
-{
+void Writer::waitForWork(std::unique_lock<std::mutex>& lock) {
     const auto urgent = [this] { return stop_ || flushWanted_ != flushServed_; };
     for (;;) {
         // While values keep changing, wake once per interval and never need a notify.
@@ -66,8 +61,7 @@ void Writer::waitForWork(std::unique_lock<std::mutex>& lock)
     }
 }
 
-void Writer::run()
-{
+void Writer::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         waitForWork(lock);

@@ -20,31 +20,31 @@ std::vector<Writer*>& liveWriters() {
 }
 
 // One sync at a time; a request made meanwhile runs once the current one is done.
+// JavaScript inside the macro stays as written.
+// clang-format off
 EM_JS(void, nitroPersistSaves, (), {
     if (typeof Module.nitroPersist === 'function') Module.nitroPersist();
 });
+// clang-format on
 
 void onCommitTimer(void* writer);
 
 } // namespace
 
-std::unique_ptr<Writer> Writer::start(Db db, std::string name, LogSink log, std::string& error)
-{
+std::unique_ptr<Writer> Writer::start(Db db, std::string name, LogSink log, std::string& error) {
     std::unique_ptr<Writer> writer(new Writer(std::move(db), std::move(name), std::move(log)));
     if (!writer->prepareStatements(error)) return nullptr;
     liveWriters().push_back(writer.get());
     return writer;
 }
 
-void Writer::stop()
-{
+void Writer::stop() {
     auto& writers = liveWriters();
     writers.erase(std::remove(writers.begin(), writers.end(), this), writers.end());
     flush();
 }
 
-void Writer::submit(MemoryStore& cache)
-{
+void Writer::submit(MemoryStore& cache) {
     cache.takeChanges(pending_);
     for (auto& change : pending_) unsaved_.insert_or_assign(std::move(change.key), std::move(change.value));
     pending_.clear();
@@ -57,16 +57,14 @@ void Writer::submit(MemoryStore& cache)
     timer_ = emscripten_set_timeout(onCommitTimer, wait, this);
 }
 
-void Writer::flush()
-{
+void Writer::flush() {
     if (timer_ != 0) emscripten_clear_timeout(timer_);
     run();
 }
 
 /// Commits what is unsaved now, hands the file to the browser, and keeps retrying a
 /// failed commit once per interval.
-void Writer::run()
-{
+void Writer::run() {
     timer_ = 0;
     const bool had = !unsaved_.empty();
     if (had) commitUnsaved();
@@ -83,7 +81,6 @@ void onCommitTimer(void* writer) { static_cast<Writer*>(writer)->flush(); }
 } // namespace eng::sqlite
 
 /// Called by the page when it is hidden or closed: commits every open save now.
-extern "C" EMSCRIPTEN_KEEPALIVE void nitroFlushSaves()
-{
+extern "C" EMSCRIPTEN_KEEPALIVE void nitroFlushSaves() {
     for (eng::sqlite::Writer* writer : eng::sqlite::liveWriters()) writer->flush();
 }

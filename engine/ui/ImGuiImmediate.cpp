@@ -57,13 +57,13 @@ bool ImGuiImmediate::drawButton(GuiRect r, std::string_view text, bool& held) {
     ImGui::SetCursorScreenPos(ImVec2(r.x, r.y));
     ImGui::PushID(index);
     const std::string id = "##" + std::string(text);
-    const bool clicked =
-        ImGui::InvisibleButton(id.c_str(), ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)));
+    const bool clicked = ImGui::InvisibleButton(id.c_str(), ImVec2(std::max(1.0f, r.width), std::max(1.0f, r.height)));
     held = ImGui::IsItemActive();
     const bool hover = ImGui::IsItemHovered();
     ImGui::PopID();
     ImDrawList& l = *ImGui::GetWindowDrawList();
-    const ImU32 plate = held ? IM_COL32(40, 90, 160, 240) : (hover ? IM_COL32(60, 120, 200, 230) : IM_COL32(45, 100, 180, 215));
+    const ImU32 plate =
+        held ? IM_COL32(40, 90, 160, 240) : (hover ? IM_COL32(60, 120, 200, 230) : IM_COL32(45, 100, 180, 215));
     const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
     l.AddRectFilled(a, b, plate, 6.0f);
     l.AddRect(a, b, IM_COL32(255, 255, 255, 120), 6.0f, 0, 1.5f);

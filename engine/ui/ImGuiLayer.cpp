@@ -82,9 +82,7 @@ void ImGuiLayer::beginFrame(int width, int height, float dt, Vec2 pointer, bool 
     ImGui::NewFrame();
 }
 
-void ImGuiLayer::drawInterface(const UiLayout& layout) {
-    drawUi(layout, *ImGui::GetBackgroundDrawList(), fonts_);
-}
+void ImGuiLayer::drawInterface(const UiLayout& layout) { drawUi(layout, *ImGui::GetBackgroundDrawList(), fonts_); }
 
 void ImGuiLayer::render() {
     ImGui::Render();

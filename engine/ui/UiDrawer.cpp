@@ -123,14 +123,15 @@ void drawLabel(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
 
 } // namespace
 
-void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, float pixels, const UiBox& box,
-                int align, Vec4 color, bool outline) {
+void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, float pixels, const UiBox& box, int align,
+                Vec4 color, bool outline) {
     ImFont* font = fonts.pick(pixels);
     if (!font || text.empty() || pixels <= 0.5f) return;
     const auto rows = lines(text);
     // Shrink (down to 60 %) rather than spill out of the box sideways.
     float widest = 0;
-    for (auto r : rows) widest = std::max(widest, font->CalcTextSizeA(pixels, FLT_MAX, 0, r.data(), r.data() + r.size()).x);
+    for (auto r : rows)
+        widest = std::max(widest, font->CalcTextSizeA(pixels, FLT_MAX, 0, r.data(), r.data() + r.size()).x);
     if (widest > box.w && box.w > 0) pixels *= std::max(0.6f, box.w / widest);
     font = fonts.pick(pixels);
     const float lineH = pixels * 1.15f;

@@ -8,7 +8,7 @@ namespace eng {
 
 namespace {
 constexpr float kSizes[] = {16.0f, 24.0f, 36.0f, 54.0f, 80.0f, 120.0f};
-}
+} // namespace
 
 const std::vector<std::string>& uiFontCandidates() {
     static const std::vector<std::string> paths = {

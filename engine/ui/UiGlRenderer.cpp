@@ -213,7 +213,8 @@ void UiGlRenderer::render(const ImDrawData& data) {
         const ImDrawList& list = *data.CmdLists[n];
         const ImDrawVert* vtx = list.VtxBuffer.Data;
         const ImDrawIdx* idx = list.IdxBuffer.Data;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)), vtx, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)), vtx,
+                     GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)), idx,
                      GL_STREAM_DRAW);
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
@@ -243,10 +244,11 @@ void UiGlRenderer::render(const ImDrawData& data) {
                     glUseProgram(p.id);
                     current = p.id;
                 }
-                gl::drawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(upTo - runStart),
-                                         sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(runStart) * sizeof(ImDrawIdx)),
-                                         static_cast<GLint>(cmd.VtxOffset));
+                gl::drawElementsBaseVertex(
+                    GL_TRIANGLES, static_cast<GLsizei>(upTo - runStart),
+                    sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(runStart) * sizeof(ImDrawIdx)),
+                    static_cast<GLint>(cmd.VtxOffset));
                 // A GL that rasterises on worker threads (llvmpipe) starts on each batch
                 // while the rest is submitted: a quarter off the menu's interface there.
                 if (++drawCalls_ % kDrawsPerFlush == 0) glFlush();

@@ -25,7 +25,8 @@ void arrow(ImDrawList& l, const Frame& f, float dx, float dy, ImU32 col) {
                         f.at(-dx * 0.1f - px * 0.75f, -dy * 0.1f - py * 0.75f), col);
     const ImVec2 a = f.at(-dx * 0.1f + px * 0.3f, -dy * 0.1f + py * 0.3f);
     const ImVec2 b = f.at(-dx * 0.8f - px * 0.3f, -dy * 0.8f - py * 0.3f);
-    l.AddRectFilled(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)), col);
+    l.AddRectFilled(ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)),
+                    col);
 }
 
 void circularArrow(ImDrawList& l, const Frame& f, ImU32 col, float thick) {
@@ -37,7 +38,8 @@ void circularArrow(ImDrawList& l, const Frame& f, ImU32 col, float thick) {
     const ImVec2 t(-std::sin(a0), std::cos(a0)); // tangent direction of increasing angle
     const ImVec2 n(std::cos(a0), std::sin(a0));
     const float s = f.r * 0.38f;
-    l.AddTriangleFilled(ImVec2(tip.x - t.x * s, tip.y - t.y * s), ImVec2(tip.x + n.x * s * 0.8f, tip.y + n.y * s * 0.8f),
+    l.AddTriangleFilled(ImVec2(tip.x - t.x * s, tip.y - t.y * s),
+                        ImVec2(tip.x + n.x * s * 0.8f, tip.y + n.y * s * 0.8f),
                         ImVec2(tip.x - n.x * s * 0.8f, tip.y - n.y * s * 0.8f), col);
 }
 
@@ -50,8 +52,8 @@ void speaker(ImDrawList& l, const Frame& f, ImU32 col) {
 } // namespace
 
 bool isUiIcon(std::string_view n) {
-    static constexpr std::string_view names[] = {"left", "right", "up", "wheelie", "pause", "play", "rewind",
-                                                 "restart", "menu", "sound", "mute", "close", "tilt", "coin"};
+    static constexpr std::string_view names[] = {"left",    "right", "up",    "wheelie", "pause", "play", "rewind",
+                                                 "restart", "menu",  "sound", "mute",    "close", "tilt", "coin"};
     return std::find(std::begin(names), std::end(names), n) != std::end(names);
 }
 
@@ -82,7 +84,8 @@ bool drawUiIcon(ImDrawList& l, std::string_view n, const UiBox& box, unsigned in
     } else if (n == "restart") {
         circularArrow(l, f, col, thick);
     } else if (n == "menu") {
-        for (float y : {-0.55f, 0.0f, 0.55f}) l.AddRectFilled(f.at(-0.8f, y - 0.12f), f.at(0.8f, y + 0.12f), col, f.r * 0.1f);
+        for (float y : {-0.55f, 0.0f, 0.55f})
+            l.AddRectFilled(f.at(-0.8f, y - 0.12f), f.at(0.8f, y + 0.12f), col, f.r * 0.1f);
     } else if (n == "sound") {
         speaker(l, f, col);
         for (float rr : {0.45f, 0.75f}) {

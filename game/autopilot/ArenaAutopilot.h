@@ -27,7 +27,7 @@ class Scene;
 
 namespace game {
 class DuelMov;
-}
+} // namespace game
 
 namespace game::autopilot {
 

@@ -39,7 +39,10 @@ public:
     /// Closes or skips an overlay once it has been up `delaySeconds` of real time; true
     /// while one covers the screen (the autopilot touches nothing else then).
     bool handle(eng::Scene& scene, float realSeconds, float delaySeconds);
-    void reset() { ad_ = {}; seconds_ = 0.0f; }
+    void reset() {
+        ad_ = {};
+        seconds_ = 0.0f;
+    }
 
 private:
     eng::ObjectRef ad_;

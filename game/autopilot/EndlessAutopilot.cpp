@@ -67,7 +67,9 @@ float pickupWeight(const eng::GameObject& o, bool boosted) {
 }
 
 /// Seconds to move `dx` sideways from rest by holding the button and letting go.
-float lateralTime(float dx, float lateralSpeed) { return std::sqrt(2.0f * std::fabs(dx) / std::max(lateralSpeed, 1.0f)); }
+float lateralTime(float dx, float lateralSpeed) {
+    return std::sqrt(2.0f * std::fabs(dx) / std::max(lateralSpeed, 1.0f));
+}
 
 /// The stretch every look of one frame stays in (a look that strays outside it is still
 /// answered, by the whole world): all places, from the beside check behind the rider to the
@@ -232,7 +234,9 @@ namespace {
 struct SteerState {
     float h;
     float ramp;
-    void step(int input, float dt) { rider::steeringRamp(input > 0, input < 0, ramp, h, dt); } // -1 left, +1 right, 0 none
+    void step(int input, float dt) {
+        rider::steeringRamp(input > 0, input < 0, ramp, h, dt);
+    } // -1 left, +1 right, 0 none
 };
 
 /// Where the rider comes to rest sideways if it takes `input` now and then stops as fast as
@@ -257,7 +261,8 @@ float restingOffset(SteerState s, int input, float lateralSpeed, float dt) {
 
 } // namespace
 
-void EndlessAutopilot::steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider, float lateralSpeed) {
+void EndlessAutopilot::steerTo(eng::Scene& scene, float targetX, float x, const MoveMentEndless& rider,
+                               float lateralSpeed) {
     const float dt = scene.engine().time().deltaTime > 0.0f ? scene.engine().time().deltaTime : 1.0f / 60.0f;
     const SteerState now{rider.h, rider.SteerValue};
     int best = 0;
@@ -274,7 +279,7 @@ void EndlessAutopilot::steerTo(eng::Scene& scene, float targetX, float x, const 
 }
 
 bool EndlessAutopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
-                            const LaneView& path, float x, float targetX, bool onLaneCentre) {
+                                   const LaneView& path, float x, float targetX, bool onLaneCentre) {
     if (rider.boostValue <= 0.0f || rider.isboost) return false;
     const eng::GameObject* chaser = scene.findWithTag("Enemy");
     const float gap = chaser ? riderObject.transform().position().z - chaser->transform().position().z : 1e9f;

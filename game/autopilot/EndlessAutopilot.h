@@ -38,7 +38,7 @@ class QueryRegion;
 
 namespace game {
 class MoveMentEndless;
-}
+} // namespace game
 
 namespace game::autopilot {
 
@@ -64,10 +64,10 @@ public:
 
     /// What one lane looks like ahead of the rider.
     struct LaneView {
-        float blockTime = 1e9f;   ///< seconds until the first hazard in the lane is met
+        float blockTime = 1e9f; ///< seconds until the first hazard in the lane is met
         float blockDistance = 1e9f;
-        float value = 0.0f;       ///< pickups ahead, nearer ones weigh more
-        bool train = false;       ///< the first hazard is a train
+        float value = 0.0f; ///< pickups ahead, nearer ones weigh more
+        bool train = false; ///< the first hazard is a train
     };
 
 private:
@@ -107,9 +107,9 @@ private:
     Hold wheelie_{"WheelieButton"};
     int targetPlace_ = -1;
     bool boosting_ = false;
-    float overSeconds_ = 0.0f;  ///< real seconds since the run ended
+    float overSeconds_ = 0.0f; ///< real seconds since the run ended
     bool restarted_ = false;
-    AdWaiter ads_;              ///< the ad overlay being waited out
+    AdWaiter ads_; ///< the ad overlay being waited out
 };
 
 } // namespace game::autopilot

@@ -102,18 +102,21 @@ int LevelAutopilot::chooseLane(eng::Scene& scene, float x, float z) {
     for (int lane = 1; lane < lanes_; ++lane)
         if (std::abs(lv::laneX(lane, lanes_) - x) < std::abs(lv::laneX(here, lanes_) - x)) here = lane;
     std::vector<float> clear(static_cast<std::size_t>(lanes_));
-    for (int lane = 0; lane < lanes_; ++lane) clear[static_cast<std::size_t>(lane)] = clearAhead(scene, lv::laneX(lane, lanes_), z);
+    for (int lane = 0; lane < lanes_; ++lane)
+        clear[static_cast<std::size_t>(lane)] = clearAhead(scene, lv::laneX(lane, lanes_), z);
     int best = here;
     float bestScore = -1e9f;
     for (int lane = 0; lane < lanes_; ++lane) {
         const int step = lane > here ? 1 : -1;
         bool reachable = true; // every lane on the way must stay clear until it has been crossed
         for (int k = here + step, j = 1; lane != here && reachable; k += step, ++j) {
-            reachable = clear[static_cast<std::size_t>(k)] > kFirstLaneChange + kNextLaneChange * static_cast<float>(j - 1);
+            reachable =
+                clear[static_cast<std::size_t>(k)] > kFirstLaneChange + kNextLaneChange * static_cast<float>(j - 1);
             if (k == lane) break;
         }
         if (!reachable) continue;
-        const float score = clear[static_cast<std::size_t>(lane)] - laneCost_ * static_cast<float>(std::abs(lane - here)) +
+        const float score = clear[static_cast<std::size_t>(lane)] -
+                            laneCost_ * static_cast<float>(std::abs(lane - here)) +
                             (lane == targetLane_ ? 8.0f : 0.0f); // keep to a choice made
         if (score > bestScore) {
             bestScore = score;

@@ -21,7 +21,7 @@
 
 namespace game::levels {
 class MoveMent;
-}
+} // namespace game::levels
 
 namespace game::autopilot {
 

@@ -27,8 +27,8 @@ private:
 
     eng::Scene* scene_ = nullptr;
     std::uint64_t frames_ = 0;
-    int pressed_ = -1;   ///< pointer button to let go of next frame, -1 none
-    int clicks_ = 0;     ///< accepted primary clicks so far
+    int pressed_ = -1; ///< pointer button to let go of next frame, -1 none
+    int clicks_ = 0;   ///< accepted primary clicks so far
     bool cancelNext_ = false;
 };
 

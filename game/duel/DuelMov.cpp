@@ -68,7 +68,7 @@ eng::Routine DuelMov::Waittime() {
 
 void DuelMov::RequestFull() {
     eng::InterstitialService* service = engine().interstitials();
-    if (!service) return; // no ad backend in this build
+    if (!service) return;           // no ad backend in this build
     fullAdmo = service->create(""); // the configured interstitial ad unit
     if (fullAdmo) fullAdmo->load();
 }

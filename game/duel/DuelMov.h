@@ -43,59 +43,59 @@ namespace game {
 class DuelMov : public eng::Behaviour {
 public:
     // Fields, in the order the game's scene data knows them. ---------------------------
-    float h = 0.0f;                           ///< steering value (-1..1; raw tilt in tilt mode)
-    eng::ObjectRef TheModel;                  ///< the visible rider and bike
-    bool isandroid = false;                   ///< tilt steering is active
-    bool iswheelie = false;                   ///< the wheelie input is held
-    float SteerMultiplier = 0.0f;             ///< steering gain: 15 / 10, 5 / 2.5 in a wheelie
-    bool rightpressed = false;                ///< right steering input held
-    bool leftpressed = false;                 ///< left steering input held
-    float SteerValue = 0.0f;                  ///< ramp accumulator of button steering
-    eng::Ref<eng::ParticleEffect> SpeedWarp;  ///< speed lines, shown in a wheelie and a boost
-    bool isdead = false;                      ///< the match is over for this rider
-    eng::Ref<eng::AudioSource> VehicleSound;  ///< engine sound
-    eng::ObjectRef GameOverImage;             ///< game-over panel
-    eng::Ref<eng::ParticleEffect> TheParticle; ///< disc pickup burst
-    eng::Ref<eng::AudioSource> particlesound; ///< disc pickup sound
-    eng::Ref<eng::AudioSource> coinSound;     ///< coin pickup sound
-    std::int32_t coins = 0;                   ///< coins gathered in this match
-    eng::Ref<eng::ParticleEffect> CoinParticles; ///< coin pickup burst
-    std::int32_t score = 0;                   ///< kill score of this match ("Kills N")
-    eng::Ref<eng::Slider> TheMagnetTime;      ///< magnet time bar
-    float MagnetTTime = 5.0f;                 ///< magnet seconds left
-    std::vector<eng::Ref<eng::Label>> ScoreText;  ///< [0] in-match kills, [1] game-over kills
-    std::vector<eng::Ref<eng::Label>> CoinText;   ///< [0] match, [1] game-over, [2] total, [3] bonus
-    bool isboost = false;                     ///< a speed boost is running
-    eng::ObjectRef SpeedOverIndicator;        ///< hidden when a speed boost ends
-    eng::ObjectRef TheControls;               ///< the on-screen steering buttons
-    eng::Ref<eng::Label> TheDistanceTex;      ///< emptied at game over
+    float h = 0.0f;                                     ///< steering value (-1..1; raw tilt in tilt mode)
+    eng::ObjectRef TheModel;                            ///< the visible rider and bike
+    bool isandroid = false;                             ///< tilt steering is active
+    bool iswheelie = false;                             ///< the wheelie input is held
+    float SteerMultiplier = 0.0f;                       ///< steering gain: 15 / 10, 5 / 2.5 in a wheelie
+    bool rightpressed = false;                          ///< right steering input held
+    bool leftpressed = false;                           ///< left steering input held
+    float SteerValue = 0.0f;                            ///< ramp accumulator of button steering
+    eng::Ref<eng::ParticleEffect> SpeedWarp;            ///< speed lines, shown in a wheelie and a boost
+    bool isdead = false;                                ///< the match is over for this rider
+    eng::Ref<eng::AudioSource> VehicleSound;            ///< engine sound
+    eng::ObjectRef GameOverImage;                       ///< game-over panel
+    eng::Ref<eng::ParticleEffect> TheParticle;          ///< disc pickup burst
+    eng::Ref<eng::AudioSource> particlesound;           ///< disc pickup sound
+    eng::Ref<eng::AudioSource> coinSound;               ///< coin pickup sound
+    std::int32_t coins = 0;                             ///< coins gathered in this match
+    eng::Ref<eng::ParticleEffect> CoinParticles;        ///< coin pickup burst
+    std::int32_t score = 0;                             ///< kill score of this match ("Kills N")
+    eng::Ref<eng::Slider> TheMagnetTime;                ///< magnet time bar
+    float MagnetTTime = 5.0f;                           ///< magnet seconds left
+    std::vector<eng::Ref<eng::Label>> ScoreText;        ///< [0] in-match kills, [1] game-over kills
+    std::vector<eng::Ref<eng::Label>> CoinText;         ///< [0] match, [1] game-over, [2] total, [3] bonus
+    bool isboost = false;                               ///< a speed boost is running
+    eng::ObjectRef SpeedOverIndicator;                  ///< hidden when a speed boost ends
+    eng::ObjectRef TheControls;                         ///< the on-screen steering buttons
+    eng::Ref<eng::Label> TheDistanceTex;                ///< emptied at game over
     std::vector<eng::Ref<eng::Label>> BestDistanceText; ///< [0] new-best value, [1] best kills
-    eng::ObjectRef BestScore;                 ///< new-best banner
-    bool closeIt = false;                     ///< the new-best handling of this match is done
-    bool closeCoins = false;                  ///< the end-of-match totals are stored
-    eng::ObjectRef PauseTheGame;              ///< the pause button
-    eng::Ref<eng::Label> ControlType;         ///< shows the control mode
-    eng::ObjectRef OnScreenHud;               ///< the in-match HUD
-    bool istutorial = false;                  ///< the first-run tutorial is showing
-    eng::ObjectRef TheTutorial;               ///< the tutorial overlay
-    std::int32_t coinsEarned = 0;             ///< bonus coins from pickups in this match
-    std::shared_ptr<eng::InterstitialAd> fullAdmo; ///< the rider's own interstitial
-    std::array<eng::ObjectRef, kBikeCount> TheModels; ///< bike models by bike index
-    eng::ObjectRef Playercam;                 ///< riding camera
-    eng::ObjectRef RagdollCam;                ///< crash camera
-    eng::ObjectRef GameOverObjects;           ///< objects shown after a crash
-    eng::ObjectRef StuffHolder;               ///< toggled by "Fire1" on the game-over screen
-    eng::Ref<eng::BoxVolume> thecol;          ///< the rider's box volume (found at start-up)
-    bool isTele = false;                      ///< a teleport flight is in progress
-    eng::ObjectRef FlyEffect;                 ///< teleport flight effect
-    bool lookfornext = false;                 ///< the teleport target has been found
-    eng::ObjectRef thetelepos;                ///< teleport target ("finaltele")
-    eng::Ref<eng::CharacterMover> controller; ///< moves the rider (found at start-up)
-    float speed = 20.0f;                      ///< speed value; ground speed is speed squared
-    float jumpSpeed = 15.0f;                  ///< upward velocity of a jump, units per second
-    float gravity = 20.0f;                    ///< units per second squared
-    eng::Vec3 moveDirection{0.0f};            ///< velocity, carried over between frames
-    bool hasjump = false;                     ///< the on-screen jump input is held
+    eng::ObjectRef BestScore;                           ///< new-best banner
+    bool closeIt = false;                               ///< the new-best handling of this match is done
+    bool closeCoins = false;                            ///< the end-of-match totals are stored
+    eng::ObjectRef PauseTheGame;                        ///< the pause button
+    eng::Ref<eng::Label> ControlType;                   ///< shows the control mode
+    eng::ObjectRef OnScreenHud;                         ///< the in-match HUD
+    bool istutorial = false;                            ///< the first-run tutorial is showing
+    eng::ObjectRef TheTutorial;                         ///< the tutorial overlay
+    std::int32_t coinsEarned = 0;                       ///< bonus coins from pickups in this match
+    std::shared_ptr<eng::InterstitialAd> fullAdmo;      ///< the rider's own interstitial
+    std::array<eng::ObjectRef, kBikeCount> TheModels;   ///< bike models by bike index
+    eng::ObjectRef Playercam;                           ///< riding camera
+    eng::ObjectRef RagdollCam;                          ///< crash camera
+    eng::ObjectRef GameOverObjects;                     ///< objects shown after a crash
+    eng::ObjectRef StuffHolder;                         ///< toggled by "Fire1" on the game-over screen
+    eng::Ref<eng::BoxVolume> thecol;                    ///< the rider's box volume (found at start-up)
+    bool isTele = false;                                ///< a teleport flight is in progress
+    eng::ObjectRef FlyEffect;                           ///< teleport flight effect
+    bool lookfornext = false;                           ///< the teleport target has been found
+    eng::ObjectRef thetelepos;                          ///< teleport target ("finaltele")
+    eng::Ref<eng::CharacterMover> controller;           ///< moves the rider (found at start-up)
+    float speed = 20.0f;                                ///< speed value; ground speed is speed squared
+    float jumpSpeed = 15.0f;                            ///< upward velocity of a jump, units per second
+    float gravity = 20.0f;                              ///< units per second squared
+    eng::Vec3 moveDirection{0.0f};                      ///< velocity, carried over between frames
+    bool hasjump = false;                               ///< the on-screen jump input is held
 
     /// Cruising speed value (ground speed 25) and the speed boost's (64).
     static constexpr float kCruiseSpeed = 5.0f;
@@ -147,11 +147,11 @@ public:
     void shouldTele();     ///< one frame of the teleport flight
 
     // Timed routines ------------------------------------------------------------------------
-    eng::Routine Waittime();       ///< 2 s, then RequestFull
-    eng::Routine HideColliders();  ///< speed boost: 3 s at speed 8, pass-through 1 s more
-    eng::Routine MagnetTime();     ///< magnet on for 5 s
-    eng::Routine killTheEffect();  ///< hides FlyEffect 0.6 s after arrival
-    eng::Routine TheBestScore();   ///< new-best banner for 2 s, then the panel
+    eng::Routine Waittime();      ///< 2 s, then RequestFull
+    eng::Routine HideColliders(); ///< speed boost: 3 s at speed 8, pass-through 1 s more
+    eng::Routine MagnetTime();    ///< magnet on for 5 s
+    eng::Routine killTheEffect(); ///< hides FlyEffect 0.6 s after arrival
+    eng::Routine TheBestScore();  ///< new-best banner for 2 s, then the panel
 
 private:
     void gameOverStep();

@@ -108,8 +108,8 @@ bool DuelMov::decideBest() {
         return true;
     }
     common::setText(BestDistanceText, 1, std::to_string(best));
-    rider::fillPanel(parts_, std::to_string(coins),
-                     std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
+    rider::fillPanel(parts_, std::to_string(coins), std::to_string(score),
+                     std::to_string(store().getInt(keys::kTotalCoins)));
     common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
     return false;
 }
@@ -120,8 +120,8 @@ eng::Routine DuelMov::TheBestScore() {
     common::setText(BestDistanceText, 1, std::to_string(score));
     co_await eng::Wait{2.0f};
     common::show(BestScore, false);
-    rider::fillPanel(parts_, std::to_string(coins),
-                     std::to_string(score), std::to_string(store().getInt(keys::kTotalCoins)));
+    rider::fillPanel(parts_, std::to_string(coins), std::to_string(score),
+                     std::to_string(store().getInt(keys::kTotalCoins)));
     // The panel's bonus row would stay empty on this path: it shows the match's bonus too.
     common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
 }

@@ -27,15 +27,15 @@ class DuelMov;
 class EnemyAi : public eng::Behaviour {
 public:
     // Fields, in the order the game's scene data knows them. ---------------------------
-    std::vector<eng::ObjectRef> points;  ///< the waypoints (their positions are used)
-    eng::ObjectRef theHolder;            ///< detached from its parent at start, keeping its placement
-    std::int32_t destPoint = 0;          ///< index of the current waypoint
-    eng::Ref<eng::NavAgent> agent;       ///< the opponent's own agent, looked up every frame
-    bool hasColide = false;              ///< killed; read by its trail segments
-    eng::Ref<DuelMov> thePlay;           ///< the player's duel rider, found at start
-    float timestamp = 5.0f;              ///< game time of the next stall test
-    bool passed = false;                 ///< this opponent's kill has been counted
-    float prevdist = 0.0f;               ///< remaining distance at the last stall test
+    std::vector<eng::ObjectRef> points; ///< the waypoints (their positions are used)
+    eng::ObjectRef theHolder;           ///< detached from its parent at start, keeping its placement
+    std::int32_t destPoint = 0;         ///< index of the current waypoint
+    eng::Ref<eng::NavAgent> agent;      ///< the opponent's own agent, looked up every frame
+    bool hasColide = false;             ///< killed; read by its trail segments
+    eng::Ref<DuelMov> thePlay;          ///< the player's duel rider, found at start
+    float timestamp = 5.0f;             ///< game time of the next stall test
+    bool passed = false;                ///< this opponent's kill has been counted
+    float prevdist = 0.0f;              ///< remaining distance at the last stall test
 
     /// Detaches `theHolder`, finds the rider, picks the first waypoint.
     void start() override;

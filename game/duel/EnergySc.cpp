@@ -25,7 +25,8 @@ void EnergySc::findPlayer() {
 
 void EnergySc::start() {
     findPlayer();
-    if (sensivity) sensivity->value = std::clamp(store().getFloat(keys::kSteer), sensivity->minValue, sensivity->maxValue);
+    if (sensivity)
+        sensivity->value = std::clamp(store().getFloat(keys::kSteer), sensivity->minValue, sensivity->maxValue);
     store().setInt(keys::kKills, 0);
     store().setInt(keys::kHasCollide, 0);
     store().setInt(keys::kStart, store().getInt(keys::kStart) + 1);

@@ -25,25 +25,25 @@ class DuelMov;
 
 class EnergySc : public eng::Behaviour {
 public:
-    eng::ObjectRef watchAd;                 ///< the rewarded-video offer panel
-    eng::ObjectRef GameOverImage;           ///< shown again when the offer closes after a crash
-    eng::Ref<eng::Label> TotalMoney;        ///< shows "totalcoins"
+    eng::ObjectRef watchAd;                  ///< the rewarded-video offer panel
+    eng::ObjectRef GameOverImage;            ///< shown again when the offer closes after a crash
+    eng::Ref<eng::Label> TotalMoney;         ///< shows "totalcoins"
     eng::Ref<eng::AudioSource> PowerUpSound; ///< played when lives are added
-    eng::ObjectRef TheControls;             ///< the on-screen steering buttons
-    eng::ObjectRef PauseHolder;             ///< the pause menu
-    eng::ObjectRef PauseBtn;                ///< the pause button
-    eng::Ref<eng::Label> musicText;         ///< "SOUND ON" / "SOUND OFF"
-    bool ispaused = false;                  ///< the match is paused
-    eng::ObjectRef Hud;                     ///< the HUD, hidden while paused
-    eng::Ref<eng::AudioSource> menuEffect;  ///< click of the menu buttons
-    eng::Ref<eng::Slider> sensivity;        ///< steering sensitivity
-    eng::Ref<eng::Label> KillText;          ///< the kill message
-    bool isArena = false;                   ///< enables the kill message
-    eng::Ref<eng::AudioSource> hitsound;    ///< played once per kill message
-    bool passed = false;                    ///< this kill message's sound has played
-    eng::Ref<DuelMov> thePlayer;            ///< the duel rider (tag "Player")
-    eng::Ref<eng::Label> TimeText;          ///< remaining match seconds
-    float TheTime = 60.0f;                  ///< remaining match seconds
+    eng::ObjectRef TheControls;              ///< the on-screen steering buttons
+    eng::ObjectRef PauseHolder;              ///< the pause menu
+    eng::ObjectRef PauseBtn;                 ///< the pause button
+    eng::Ref<eng::Label> musicText;          ///< "SOUND ON" / "SOUND OFF"
+    bool ispaused = false;                   ///< the match is paused
+    eng::ObjectRef Hud;                      ///< the HUD, hidden while paused
+    eng::Ref<eng::AudioSource> menuEffect;   ///< click of the menu buttons
+    eng::Ref<eng::Slider> sensivity;         ///< steering sensitivity
+    eng::Ref<eng::Label> KillText;           ///< the kill message
+    bool isArena = false;                    ///< enables the kill message
+    eng::Ref<eng::AudioSource> hitsound;     ///< played once per kill message
+    bool passed = false;                     ///< this kill message's sound has played
+    eng::Ref<DuelMov> thePlayer;             ///< the duel rider (tag "Player")
+    eng::Ref<eng::Label> TimeText;           ///< remaining match seconds
+    float TheTime = 60.0f;                   ///< remaining match seconds
 
     /// Placement of the rewarded video.
     static constexpr const char* kPlacement = "rewardedVideo";

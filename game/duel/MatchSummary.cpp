@@ -14,8 +14,7 @@ namespace {
 
 std::string endOf(const eng::Scene& scene, const DuelMov& rider) {
     const eng::SettingsStore& store = scene.engine().store();
-    if (store.getInt(keys::kDead) == 1)
-        return rider.transform().position().y <= rider::kFallHeight ? "fall" : "crash";
+    if (store.getInt(keys::kDead) == 1) return rider.transform().position().y <= rider::kFallHeight ? "fall" : "crash";
     for (const EnergySc* match : scene.all<EnergySc>())
         if (match->TheTime <= 0.0f) return "clock";
     return "gameover";

@@ -4,7 +4,7 @@
 
 namespace eng {
 class Scene;
-}
+} // namespace eng
 
 namespace game {
 
@@ -14,8 +14,8 @@ struct MatchSummary {
     /// Once over: "clock" (the match clock ran out), "crash" (a block, an opponent or its
     /// trail), "fall" (off the floor's edge), "gameover" (a quiet end); empty while riding.
     std::string end;
-    int kills = 0;         ///< opponents killed ("Kills" as the match counts it)
-    int coins = 0;         ///< coins gathered in the match
+    int kills = 0; ///< opponents killed ("Kills" as the match counts it)
+    int coins = 0; ///< coins gathered in the match
 };
 
 /// The match of `scene`: the rider tagged "Player" with its DuelMov, and the EnergySc.

@@ -7,7 +7,7 @@ namespace game {
 
 class SuisiceCS : public eng::Behaviour {
 public:
-    float DeathTime = 0.0f;  ///< seconds after start at which the object is destroyed
+    float DeathTime = 0.0f; ///< seconds after start at which the object is destroyed
 
     /// Schedules the destruction.
     void start() override;

@@ -45,8 +45,7 @@ void TheTrail::coverOnce(eng::GameObject* previous, eng::Vec3 p) {
         bare_[head_] = false;
     }
     const std::size_t before = slot(1);
-    if (previous && !bare_[before] && !previous->destroyPending() &&
-        samePlace(previous->transform().position(), p)) {
+    if (previous && !bare_[before] && !previous->destroyPending() && samePlace(previous->transform().position(), p)) {
         setVolumes(*previous, false);
         bare_[before] = true;
     }

@@ -34,7 +34,7 @@ void TrailSteps::startNew() {
             waiting.push_back(ref);
             continue;
         }
-        s->step(); // its start-up and its first step
+        s->step();                                                   // its start-up and its first step
         if (!s->follows() || s->object().destroyPending()) continue; // no owner: stays as it is
         auto it = std::find_if(owners_.begin(), owners_.end(),
                                [&](const Owner& o) { return o.ai.get() == s->theEnem.get(); });

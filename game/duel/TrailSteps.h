@@ -12,7 +12,7 @@
 
 namespace eng {
 class Scene;
-}
+} // namespace eng
 
 namespace game {
 

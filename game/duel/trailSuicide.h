@@ -22,8 +22,8 @@ class EnemyAi;
 
 class trailSuicide : public eng::Component {
 public:
-    eng::Ref<EnemyAi> theEnem;  ///< the owner's EnemyAi, found at start
-    eng::ObjectRef theplayer;   ///< the owner opponent, set by the trail
+    eng::Ref<EnemyAi> theEnem; ///< the owner's EnemyAi, found at start
+    eng::ObjectRef theplayer;  ///< the owner opponent, set by the trail
 
     /// Finds the owner's EnemyAi; fixes an "Enemy" tag.
     void start();

@@ -10,8 +10,8 @@ namespace game {
 /// A coin the magnet can draw.
 class CoinScript : public eng::Behaviour {
 public:
-    eng::ObjectRef ThePlayer;  ///< the rider, found at start
-    float MoveSpeed = 0.0f;    ///< units per second towards the rider
+    eng::ObjectRef ThePlayer; ///< the rider, found at start
+    float MoveSpeed = 0.0f;   ///< units per second towards the rider
 
     /// Finds the rider and registers this coin with it.
     void start() override;

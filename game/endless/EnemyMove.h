@@ -11,8 +11,8 @@ namespace game {
 /// Chases the rider.
 class EnemyMove : public eng::Behaviour {
 public:
-    eng::ObjectRef ThePlayer;  ///< the rider, found every frame
-    float movespeed = 0.0f;    ///< units per second
+    eng::ObjectRef ThePlayer; ///< the rider, found every frame
+    float movespeed = 0.0f;   ///< units per second
 
     /// Moves at the rider, then updates movespeed.
     void update() override;

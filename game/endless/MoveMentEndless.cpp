@@ -62,8 +62,6 @@ void MoveMentEndless::WheelieDown() { iswheelie = true; }
 void MoveMentEndless::WheelieUp() { iswheelie = false; }
 void MoveMentEndless::ToggleControls() { rider::toggleControls(store()); }
 
-void MoveMentEndless::FinishedTutorial() {
-    rider::finishTutorial(parts_);
-}
+void MoveMentEndless::FinishedTutorial() { rider::finishTutorial(parts_); }
 
 } // namespace game

@@ -53,66 +53,66 @@ namespace game {
 class MoveMentEndless : public eng::Behaviour {
 public:
     // Fields, in the order the game's scene data knows them. ---------------------------
-    eng::Ref<eng::Label> DistUI;              ///< in-run distance label
-    float speed = 0.0f;                       ///< forward velocity speed^2/50, lateral h*speed
-    float h = 0.0f;                           ///< steering value (-1..1; raw tilt in tilt mode)
-    float v = 0.0f;                           ///< bike pitch value; model pitched 30*v degrees
-    eng::ObjectRef TheModel;                  ///< the body that leans and pitches
-    bool isandroid = false;                   ///< tilt steering is active
-    bool iswheelie = false;                   ///< the wheelie input is held
-    float wheelieValue = 0.0f;                ///< wheelie angle state, 0 .. -1.5
-    bool rightpressed = false;                ///< right steering input held
-    bool leftpressed = false;                 ///< left steering input held
-    float SteerValue = 0.0f;                  ///< ramp accumulator of button steering
-    eng::Ref<eng::ParticleEffect> SpeedWarp;  ///< speed lines, shown while boosting
-    bool isdead = false;                      ///< the run is over
-    eng::Ref<eng::AudioSource> VehicleSound;  ///< engine sound
-    eng::ObjectRef GameOverImage;             ///< game-over panel
-    eng::Ref<eng::ParticleEffect> TheParticle; ///< disc pickup burst
-    eng::Ref<eng::AudioSource> particlesound; ///< disc pickup sound
-    eng::Ref<eng::AudioSource> coinSound;     ///< coin pickup sound
-    std::int32_t coins = 0;                   ///< coins collected in this run
-    eng::Ref<eng::ParticleEffect> CoinParticles; ///< coin pickup burst
-    float score = 0.0f;                       ///< score of this run
-    float boostValue = 0.0f;                  ///< boost reserve 0..10 (10 after start-up)
-    float TopSpeedTime = 0.0f;                ///< score ramp of the current wheelie boost
-    eng::Ref<eng::Slider> BoostBar;           ///< shows boostValue
-    eng::Ref<eng::Slider> TheMagnetTime;      ///< magnet time bar
-    float MagnetTTime = 5.0f;                 ///< magnet seconds left
-    std::vector<eng::Ref<eng::Label>> ScoreText;  ///< [0] in-run score, [1] game-over score
-    std::vector<eng::Ref<eng::Label>> CoinText;   ///< [0] run coins, [1] game-over, [2] total, [3] bonus
-    bool isboost = false;                     ///< a speed boost is running
-    eng::ObjectRef SpeedOverIndicator;        ///< hidden when a speed boost ends
-    eng::ObjectRef TheControls;               ///< the on-screen steering buttons
-    eng::Ref<eng::Label> TheDistanceTex;      ///< game-over distance
+    eng::Ref<eng::Label> DistUI;                        ///< in-run distance label
+    float speed = 0.0f;                                 ///< forward velocity speed^2/50, lateral h*speed
+    float h = 0.0f;                                     ///< steering value (-1..1; raw tilt in tilt mode)
+    float v = 0.0f;                                     ///< bike pitch value; model pitched 30*v degrees
+    eng::ObjectRef TheModel;                            ///< the body that leans and pitches
+    bool isandroid = false;                             ///< tilt steering is active
+    bool iswheelie = false;                             ///< the wheelie input is held
+    float wheelieValue = 0.0f;                          ///< wheelie angle state, 0 .. -1.5
+    bool rightpressed = false;                          ///< right steering input held
+    bool leftpressed = false;                           ///< left steering input held
+    float SteerValue = 0.0f;                            ///< ramp accumulator of button steering
+    eng::Ref<eng::ParticleEffect> SpeedWarp;            ///< speed lines, shown while boosting
+    bool isdead = false;                                ///< the run is over
+    eng::Ref<eng::AudioSource> VehicleSound;            ///< engine sound
+    eng::ObjectRef GameOverImage;                       ///< game-over panel
+    eng::Ref<eng::ParticleEffect> TheParticle;          ///< disc pickup burst
+    eng::Ref<eng::AudioSource> particlesound;           ///< disc pickup sound
+    eng::Ref<eng::AudioSource> coinSound;               ///< coin pickup sound
+    std::int32_t coins = 0;                             ///< coins collected in this run
+    eng::Ref<eng::ParticleEffect> CoinParticles;        ///< coin pickup burst
+    float score = 0.0f;                                 ///< score of this run
+    float boostValue = 0.0f;                            ///< boost reserve 0..10 (10 after start-up)
+    float TopSpeedTime = 0.0f;                          ///< score ramp of the current wheelie boost
+    eng::Ref<eng::Slider> BoostBar;                     ///< shows boostValue
+    eng::Ref<eng::Slider> TheMagnetTime;                ///< magnet time bar
+    float MagnetTTime = 5.0f;                           ///< magnet seconds left
+    std::vector<eng::Ref<eng::Label>> ScoreText;        ///< [0] in-run score, [1] game-over score
+    std::vector<eng::Ref<eng::Label>> CoinText;         ///< [0] run coins, [1] game-over, [2] total, [3] bonus
+    bool isboost = false;                               ///< a speed boost is running
+    eng::ObjectRef SpeedOverIndicator;                  ///< hidden when a speed boost ends
+    eng::ObjectRef TheControls;                         ///< the on-screen steering buttons
+    eng::Ref<eng::Label> TheDistanceTex;                ///< game-over distance
     std::vector<eng::Ref<eng::Label>> BestDistanceText; ///< [0] new-best banner value, [1] best score
-    std::int32_t finalDist = 0;               ///< rounded z of the last frame alive
-    eng::ObjectRef BestScore;                 ///< new-best banner
-    bool closeIt = false;                     ///< the new-best handling of this run is done
-    bool closeCoins = false;                  ///< the end-of-run totals are stored
-    eng::ObjectRef PauseTheGame;              ///< the pause button
-    eng::Ref<eng::Label> ControlType;         ///< shows the control mode
-    eng::ObjectRef OnScreenHud;               ///< the in-run HUD
-    bool istutorial = false;                  ///< the first-run tutorial is showing
-    eng::ObjectRef TheTutorial;               ///< the tutorial overlay
-    std::int32_t coinsEarned = 0;             ///< bonus coins from power-ups in this run
-    std::array<eng::ObjectRef, kBikeCount> TheModels; ///< bike models by bike index
-    eng::ObjectRef Playercam;                 ///< riding camera
-    eng::ObjectRef RagdollCam;                ///< crash camera
-    eng::ObjectRef GameOverObjects;           ///< objects shown after a crash
-    eng::ObjectRef StuffHolder;               ///< toggled by "Fire1" on the game-over screen
-    eng::Ref<eng::BoxVolume> thecol;          ///< the rider's box volume (found at start-up)
-    bool isTele = false;                      ///< a teleport flight is in progress
-    eng::ObjectRef FlyEffect;                 ///< teleport flight effect
-    std::int32_t rand = 0;                    ///< last draw of RestartGame
-    bool lookfornext = false;                 ///< the teleport target has been found
-    eng::ObjectRef thetelepos;                ///< teleport target
-    eng::ObjectRef TheLight;                  ///< the rider's light
-    std::vector<eng::ObjectRef> TheCoins;     ///< coins registered for the magnet
-    float CoinTimestmp = 0.0f;                ///< game time of the next magnet refresh
-    eng::Ref<eng::CharacterMover> controller; ///< moves the rider (found at start-up)
-    float gravity = 20.0f;                    ///< units per second squared
-    eng::Vec3 moveDirection{0.0f};            ///< velocity of the last move (units per second)
+    std::int32_t finalDist = 0;                         ///< rounded z of the last frame alive
+    eng::ObjectRef BestScore;                           ///< new-best banner
+    bool closeIt = false;                               ///< the new-best handling of this run is done
+    bool closeCoins = false;                            ///< the end-of-run totals are stored
+    eng::ObjectRef PauseTheGame;                        ///< the pause button
+    eng::Ref<eng::Label> ControlType;                   ///< shows the control mode
+    eng::ObjectRef OnScreenHud;                         ///< the in-run HUD
+    bool istutorial = false;                            ///< the first-run tutorial is showing
+    eng::ObjectRef TheTutorial;                         ///< the tutorial overlay
+    std::int32_t coinsEarned = 0;                       ///< bonus coins from power-ups in this run
+    std::array<eng::ObjectRef, kBikeCount> TheModels;   ///< bike models by bike index
+    eng::ObjectRef Playercam;                           ///< riding camera
+    eng::ObjectRef RagdollCam;                          ///< crash camera
+    eng::ObjectRef GameOverObjects;                     ///< objects shown after a crash
+    eng::ObjectRef StuffHolder;                         ///< toggled by "Fire1" on the game-over screen
+    eng::Ref<eng::BoxVolume> thecol;                    ///< the rider's box volume (found at start-up)
+    bool isTele = false;                                ///< a teleport flight is in progress
+    eng::ObjectRef FlyEffect;                           ///< teleport flight effect
+    std::int32_t rand = 0;                              ///< last draw of RestartGame
+    bool lookfornext = false;                           ///< the teleport target has been found
+    eng::ObjectRef thetelepos;                          ///< teleport target
+    eng::ObjectRef TheLight;                            ///< the rider's light
+    std::vector<eng::ObjectRef> TheCoins;               ///< coins registered for the magnet
+    float CoinTimestmp = 0.0f;                          ///< game time of the next magnet refresh
+    eng::Ref<eng::CharacterMover> controller;           ///< moves the rider (found at start-up)
+    float gravity = 20.0f;                              ///< units per second squared
+    eng::Vec3 moveDirection{0.0f};                      ///< velocity of the last move (units per second)
 
     // Engine steps --------------------------------------------------------------------
     /// Bike, run flags, tutorial or engine sound, full reserve, then volume and mover.
@@ -126,12 +126,12 @@ public:
     void onCollisionEnter(eng::GameObject& other) override;
 
     // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();        ///< sets rightpressed
-    void RightUp();          ///< clears rightpressed
-    void LeftDown();         ///< sets leftpressed
-    void LeftUp();           ///< clears leftpressed
-    void WheelieDown();      ///< sets iswheelie
-    void WheelieUp();        ///< clears iswheelie
+    void RightDown();   ///< sets rightpressed
+    void RightUp();     ///< clears rightpressed
+    void LeftDown();    ///< sets leftpressed
+    void LeftUp();      ///< clears leftpressed
+    void WheelieDown(); ///< sets iswheelie
+    void WheelieUp();   ///< clears iswheelie
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
     /// Ends the first-run tutorial: overlay hidden, time scale 1, sound on.
@@ -160,26 +160,26 @@ public:
     void AddCoin(eng::GameObject& TheC);
 
     // Per-frame sub-steps (called from update) ----------------------------------------------
-    void CoinMan();          ///< enables magnet-drawn coins once per second
-    void shouldTele();       ///< one frame of the teleport flight
-    void BoostPart();        ///< boost bar and reserve bounds
-    void TheWheeliePart();   ///< wheelie and wheelie boost
-    void TestPressing();     ///< keyboard test keys T / Y
-    void MoveCharacter();    ///< moves with the character mover
+    void CoinMan();        ///< enables magnet-drawn coins once per second
+    void shouldTele();     ///< one frame of the teleport flight
+    void BoostPart();      ///< boost bar and reserve bounds
+    void TheWheeliePart(); ///< wheelie and wheelie boost
+    void TestPressing();   ///< keyboard test keys T / Y
+    void MoveCharacter();  ///< moves with the character mover
 
     // Timed routines ------------------------------------------------------------------------
-    eng::Routine HideColliders();  ///< speed boost: 3 s at 120, pass-through 1 s more
-    eng::Routine MagnetTime();     ///< magnet on for 5 s
-    eng::Routine killTheEffect();  ///< hides FlyEffect 0.6 s after arrival
-    eng::Routine TheBestScore();   ///< new-best banner for 2 s, then the panel
+    eng::Routine HideColliders(); ///< speed boost: 3 s at 120, pass-through 1 s more
+    eng::Routine MagnetTime();    ///< magnet on for 5 s
+    eng::Routine killTheEffect(); ///< hides FlyEffect 0.6 s after arrival
+    eng::Routine TheBestScore();  ///< new-best banner for 2 s, then the panel
 
 private:
-    void magnetCountdown();     // magnet bar countdown
-    void refreshHud();          // in-run score and coins
-    void gameOverStep();        // every frame once the run is over
-    void storeTotalsOnce();     // distance score and stored totals, once
-    bool decideBest();          // best score; true on a new best
-    void fallCrash();           // below the fall height
+    void magnetCountdown(); // magnet bar countdown
+    void refreshHud();      // in-run score and coins
+    void gameOverStep();    // every frame once the run is over
+    void storeTotalsOnce(); // distance score and stored totals, once
+    bool decideBest();      // best score; true on a new best
+    void fallCrash();       // below the fall height
     /// Credits a pickup to the run; false, leaving it in place, once the run's totals are
     /// stored, so the coins and score shown always equal what was banked.
     bool collect(std::string_view tag, eng::GameObject& pickup);

@@ -85,9 +85,7 @@ void MoveMentEndless::CoinMan() {
     }
 }
 
-void MoveMentEndless::magnetCountdown() {
-    rider::magnetCountdown(parts_, time().deltaTime);
-}
+void MoveMentEndless::magnetCountdown() { rider::magnetCountdown(parts_, time().deltaTime); }
 
 void MoveMentEndless::shouldTele() {
     if (isTele) common::show(TheLight, false);

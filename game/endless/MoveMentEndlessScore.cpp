@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 constexpr std::int32_t kNewBestBonus = 300;
-}
+} // namespace
 
 void MoveMentEndless::onCollisionEnter(eng::GameObject& other) {
     const std::string& tag = other.tag();
@@ -60,8 +60,8 @@ bool MoveMentEndless::decideBest() {
         return true;
     }
     common::setText(BestDistanceText, 1, common::shown(best));
-    rider::fillPanel(parts_, std::to_string(coins),
-                     common::shown(score), std::to_string(store().getInt(keys::kTotalCoins)));
+    rider::fillPanel(parts_, std::to_string(coins), common::shown(score),
+                     std::to_string(store().getInt(keys::kTotalCoins)));
     common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
     return false;
 }
@@ -72,8 +72,8 @@ eng::Routine MoveMentEndless::TheBestScore() {
     common::setText(BestDistanceText, 1, common::shown(score));
     co_await eng::Wait{2.0f};
     common::show(BestScore, false);
-    rider::fillPanel(parts_, std::to_string(coins),
-                     common::shown(score), std::to_string(store().getInt(keys::kTotalCoins)));
+    rider::fillPanel(parts_, std::to_string(coins), common::shown(score),
+                     std::to_string(store().getInt(keys::kTotalCoins)));
 }
 
 void MoveMentEndless::RestartGame() {

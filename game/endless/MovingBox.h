@@ -7,16 +7,16 @@
 
 namespace eng {
 class BoxVolume;
-}
+} // namespace eng
 
 namespace game {
 
 /// A sliding box.
 class MovingBox : public eng::Behaviour {
 public:
-    float speed = 0.0f;                        ///< units per second along TheDirection
-    eng::Vec3 TheDirection{0.0f};              ///< direction in the box's own axes
-    eng::Ref<eng::BoxVolume> theCollider;      ///< its box volume, found at start
+    float speed = 0.0f;                   ///< units per second along TheDirection
+    eng::Vec3 TheDirection{0.0f};         ///< direction in the box's own axes
+    eng::Ref<eng::BoxVolume> theCollider; ///< its box volume, found at start
 
     /// Takes the box volume.
     void start() override;

@@ -13,8 +13,8 @@ namespace game {
 /// Crashes the rider (tag "Player") when its x passes either guard rail.
 class RoadEdge : public eng::Behaviour {
 public:
-    eng::ObjectRef ThePlayer; ///< the rider, found every frame
-    float railX = 12.0f;      ///< the rails stand at x = -railX and +railX
+    eng::ObjectRef ThePlayer;    ///< the rider, found every frame
+    float railX = 12.0f;         ///< the rails stand at x = -railX and +railX
     float riderHalfWidth = 0.5f; ///< half the rider's width: its side touches the rail first
 
     /// Outside the rails: the rider's crash, once (a teleport flight is left alone).

@@ -18,12 +18,12 @@ class MoveMentEndless;
 /// Releases trains ahead of the rider.
 class Spawner : public eng::Behaviour {
 public:
-    eng::ObjectRef ThePlayer;              ///< the rider, found at start
-    eng::Prefab TheTrain;                  ///< the train template
-    eng::Ref<MoveMentEndless> stat;        ///< the rider's behaviour, found at start
-    float Timestamp = 0.0f;                ///< scene time of the next release
-    float releaseRate = 0.0f;              ///< seconds between releases, re-drawn every frame
-    eng::Vec3 offset{0.0f};                ///< the spawner's world position at start
+    eng::ObjectRef ThePlayer;       ///< the rider, found at start
+    eng::Prefab TheTrain;           ///< the train template
+    eng::Ref<MoveMentEndless> stat; ///< the rider's behaviour, found at start
+    float Timestamp = 0.0f;         ///< scene time of the next release
+    float releaseRate = 0.0f;       ///< seconds between releases, re-drawn every frame
+    eng::Vec3 offset{0.0f};         ///< the spawner's world position at start
 
     /// Offset, first release 1..8 whole seconds in, the rider.
     void start() override;

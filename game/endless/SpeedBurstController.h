@@ -8,7 +8,7 @@
 
 namespace eng {
 class SphereVolume;
-}
+} // namespace eng
 
 namespace game {
 

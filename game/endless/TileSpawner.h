@@ -21,14 +21,14 @@ namespace game {
 /// Lays copies of templates along the track and removes them behind the rider.
 class TileSpawner : public eng::Behaviour {
 public:
-    std::vector<eng::Prefab> tileprefabs;     ///< tile templates; index 0 is the start tile
-    eng::ObjectRef ThePlayer;                 ///< the rider (its world z is followed)
-    float spawnx = 0.0f;                      ///< world z of the next tile
-    float tilelenght;                         ///< length of one tile along z
-    int amntoftiles;                          ///< tiles laid at start-up / kept ahead
-    int lastprefabindex = 0;                  ///< last random choice (shared with collectables)
-    float safazone;                           ///< how far behind the rider the spawn test looks
-    std::deque<eng::ObjectRef> activetiles;   ///< every placed copy, oldest first
+    std::vector<eng::Prefab> tileprefabs;   ///< tile templates; index 0 is the start tile
+    eng::ObjectRef ThePlayer;               ///< the rider (its world z is followed)
+    float spawnx = 0.0f;                    ///< world z of the next tile
+    float tilelenght;                       ///< length of one tile along z
+    int amntoftiles;                        ///< tiles laid at start-up / kept ahead
+    int lastprefabindex = 0;                ///< last random choice (shared with collectables)
+    float safazone;                         ///< how far behind the rider the spawn test looks
+    std::deque<eng::ObjectRef> activetiles; ///< every placed copy, oldest first
 
     /// Lays the start tiles.
     void start() override;
@@ -48,7 +48,8 @@ public:
     [[nodiscard]] bool inert() const { return inert_; }
 
 protected:
-    TileSpawner(float length, int amount, float safeZone) : tilelenght(length), amntoftiles(amount), safazone(safeZone) {}
+    TileSpawner(float length, int amount, float safeZone)
+        : tilelenght(length), amntoftiles(amount), safazone(safeZone) {}
 
     /// How many times start-up calls Firsttile.
     [[nodiscard]] virtual int startTileCount() const { return amntoftiles; }

@@ -37,7 +37,8 @@ void Timebody::update() {
 void Timebody::Record() {
     // Samples kept: the history length in fixed physics steps (a bad step keeps none).
     const double steps = static_cast<double>(recordTime) / static_cast<double>(time().fixedDeltaTime);
-    const std::size_t keep = std::isfinite(steps) && steps > 0.0 ? static_cast<std::size_t>(eng::roundHalfEven(steps)) : 0;
+    const std::size_t keep =
+        std::isfinite(steps) && steps > 0.0 ? static_cast<std::size_t>(eng::roundHalfEven(steps)) : 0;
     if (pointsInTime.size() > keep) pointsInTime.pop_back();
     pointsInTime.emplace_front(transform().position(), transform().rotation());
 }

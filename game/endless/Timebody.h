@@ -31,14 +31,14 @@ struct PointInTime {
 /// Records and replays an object's pose.
 class Timebody : public eng::Behaviour {
 public:
-    bool isRewinding = false;              ///< a rewind is in progress
-    float recordTime = 5.0f;               ///< seconds of history, counted in fixed steps
-    std::deque<PointInTime> pointsInTime;  ///< the history, index 0 newest
-    eng::ObjectRef TheRecord;              ///< the rewind offer
-    bool isplayr = false;                  ///< this instance belongs to the player's rider
-    eng::Ref<eng::Label> rewindTimes;      ///< shows the rewinds left
-    std::int32_t TheTimes = 0;             ///< rewinds left in this run
-    eng::Ref<eng::AudioSource> thwind;     ///< rewind sound
+    bool isRewinding = false;             ///< a rewind is in progress
+    float recordTime = 5.0f;              ///< seconds of history, counted in fixed steps
+    std::deque<PointInTime> pointsInTime; ///< the history, index 0 newest
+    eng::ObjectRef TheRecord;             ///< the rewind offer
+    bool isplayr = false;                 ///< this instance belongs to the player's rider
+    eng::Ref<eng::Label> rewindTimes;     ///< shows the rewinds left
+    std::int32_t TheTimes = 0;            ///< rewinds left in this run
+    eng::Ref<eng::AudioSource> thwind;    ///< rewind sound
 
     /// Empty history; rewinds from "select".
     void start() override;

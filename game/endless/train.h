@@ -10,8 +10,8 @@ namespace game {
 /// A train coming towards the rider.
 class train : public eng::Behaviour {
 public:
-    float speed = 0.0f;        ///< units per second, chosen at start
-    eng::ObjectRef ThePlayer;  ///< the rider, found at start
+    float speed = 0.0f;       ///< units per second, chosen at start
+    eng::ObjectRef ThePlayer; ///< the rider, found at start
 
     /// Finds the rider; speed from the band of its z.
     void start() override;

@@ -31,20 +31,20 @@ inline constexpr int kLastLevel = 6;
 /// The finish line: place during the race, the result, unlocking and the reward.
 class GameOverCS : public eng::Behaviour {
 public:
-    eng::ObjectRef GameOverImage;        ///< the result panel
-    eng::ObjectRef PauseBtn;             ///< the pause button
-    eng::ObjectRef TheControls;          ///< the on-screen steering buttons
-    eng::Ref<eng::Label> PosText;        ///< final place: "POS  1/2" or "POS  2/2"
-    eng::Ref<eng::Label> WinLose;        ///< "YOU   WON" or "YOU   LOSE"
-    bool isenemy = false;                ///< the rival has crossed the line
-    eng::ObjectRef PlayerCamera;         ///< the camera following the player
-    std::int32_t WhichLevel = 0;         ///< this level's number, 1..6
-    eng::Ref<eng::Button> NextLevel;     ///< the next-level button
-    eng::ObjectRef EnemyCamera;          ///< the camera following the rival
-    eng::Ref<eng::Label> TheNumberText;  ///< the place during the race, "1" or "2"
-    eng::ObjectRef ThePlayer;            ///< the player's rider
-    eng::ObjectRef TheEnemy;             ///< the rival
-    eng::ObjectRef RewardCoins;          ///< the reward notice, shown when coins are paid
+    eng::ObjectRef GameOverImage;       ///< the result panel
+    eng::ObjectRef PauseBtn;            ///< the pause button
+    eng::ObjectRef TheControls;         ///< the on-screen steering buttons
+    eng::Ref<eng::Label> PosText;       ///< final place: "POS  1/2" or "POS  2/2"
+    eng::Ref<eng::Label> WinLose;       ///< "YOU   WON" or "YOU   LOSE"
+    bool isenemy = false;               ///< the rival has crossed the line
+    eng::ObjectRef PlayerCamera;        ///< the camera following the player
+    std::int32_t WhichLevel = 0;        ///< this level's number, 1..6
+    eng::Ref<eng::Button> NextLevel;    ///< the next-level button
+    eng::ObjectRef EnemyCamera;         ///< the camera following the rival
+    eng::Ref<eng::Label> TheNumberText; ///< the place during the race, "1" or "2"
+    eng::ObjectRef ThePlayer;           ///< the player's rider
+    eng::ObjectRef TheEnemy;            ///< the rival
+    eng::ObjectRef RewardCoins;         ///< the reward notice, shown when coins are paid
 
     /// Place label while both racers exist; next-level button from the unlock key.
     void update() override;

@@ -26,7 +26,7 @@
 
 namespace eng {
 class RigidBody;
-}
+} // namespace eng
 
 namespace game::levels {
 
@@ -39,33 +39,33 @@ inline constexpr float kCrashPush = 800.0f;
 /// The level rider: input, wheelie, lean, motion, crash, fall and the end of its race.
 class MoveMent : public eng::Behaviour {
 public:
-    eng::Ref<eng::Slider> ThePosition;         ///< race progress: the rider's world z
-    float speed = 0.0f;                        ///< forward units per second (40 / 70 / 0)
-    float h = 0.0f;                            ///< steering value (-1..1; raw tilt in tilt mode)
-    float v = 0.0f;                            ///< bike pitch value; model pitched 30*v degrees
-    eng::ObjectRef TheModel;                   ///< the body that leans and pitches
-    bool isandroid = false;                    ///< tilt steering is active
-    bool iswheelie = false;                    ///< the wheelie input is held
-    float wheelieValue = 0.0f;                 ///< wheelie angle state, 0 .. -1.5
-    float SteerMultiplier = 0.0f;              ///< sideways units per second per unit of h
-    eng::Ref<eng::RigidBody> rbdy;             ///< the rider's own body (found at start-up)
-    bool rightpressed = false;                 ///< right steering input held
-    bool leftpressed = false;                  ///< left steering input held
-    float SteerValue = 0.0f;                   ///< ramp accumulator of button steering
-    eng::Ref<eng::ParticleEffect> SpeedWarp;   ///< speed lines, shown in a wheelie
-    bool isdead = false;                       ///< the race is over for the rider
-    eng::ObjectRef TheExplosion;               ///< shown at a crash
-    eng::Ref<eng::AudioSource> VehicleSound;   ///< engine sound
-    eng::Ref<eng::Label> PosText;              ///< race-position label, emptied at a crash or fall
-    eng::ObjectRef GameOverImage;              ///< game-over panel
-    eng::ObjectRef TheControls;                ///< the on-screen steering buttons
-    eng::ObjectRef PauseBtn;                   ///< the pause button
-    eng::Ref<eng::Label> ControlType;          ///< shows the control mode
-    eng::ObjectRef OnScreenHud;                ///< the in-race HUD
-    eng::ObjectRef Ragdoll;                    ///< the ragdoll body the camera follows after a crash
-    eng::ObjectRef RagdollHolder;              ///< the ragdoll, shown and detached at a crash
-    eng::ObjectRef TheBike;                    ///< the loose bike, shown and detached at a crash
-    eng::ObjectRef TheCam;                     ///< the camera object carrying the follow camera
+    eng::Ref<eng::Slider> ThePosition;       ///< race progress: the rider's world z
+    float speed = 0.0f;                      ///< forward units per second (40 / 70 / 0)
+    float h = 0.0f;                          ///< steering value (-1..1; raw tilt in tilt mode)
+    float v = 0.0f;                          ///< bike pitch value; model pitched 30*v degrees
+    eng::ObjectRef TheModel;                 ///< the body that leans and pitches
+    bool isandroid = false;                  ///< tilt steering is active
+    bool iswheelie = false;                  ///< the wheelie input is held
+    float wheelieValue = 0.0f;               ///< wheelie angle state, 0 .. -1.5
+    float SteerMultiplier = 0.0f;            ///< sideways units per second per unit of h
+    eng::Ref<eng::RigidBody> rbdy;           ///< the rider's own body (found at start-up)
+    bool rightpressed = false;               ///< right steering input held
+    bool leftpressed = false;                ///< left steering input held
+    float SteerValue = 0.0f;                 ///< ramp accumulator of button steering
+    eng::Ref<eng::ParticleEffect> SpeedWarp; ///< speed lines, shown in a wheelie
+    bool isdead = false;                     ///< the race is over for the rider
+    eng::ObjectRef TheExplosion;             ///< shown at a crash
+    eng::Ref<eng::AudioSource> VehicleSound; ///< engine sound
+    eng::Ref<eng::Label> PosText;            ///< race-position label, emptied at a crash or fall
+    eng::ObjectRef GameOverImage;            ///< game-over panel
+    eng::ObjectRef TheControls;              ///< the on-screen steering buttons
+    eng::ObjectRef PauseBtn;                 ///< the pause button
+    eng::Ref<eng::Label> ControlType;        ///< shows the control mode
+    eng::ObjectRef OnScreenHud;              ///< the in-race HUD
+    eng::ObjectRef Ragdoll;                  ///< the ragdoll body the camera follows after a crash
+    eng::ObjectRef RagdollHolder;            ///< the ragdoll, shown and detached at a crash
+    eng::ObjectRef TheBike;                  ///< the loose bike, shown and detached at a crash
+    eng::ObjectRef TheCam;                   ///< the camera object carrying the follow camera
 
     /// Time scale 1, "pause" 0, the body found, engine sound on.
     void start() override;
@@ -76,12 +76,12 @@ public:
     void onCollisionEnter(eng::GameObject& other) override;
 
     // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();    ///< sets rightpressed
-    void RightUp();      ///< clears rightpressed
-    void LeftDown();     ///< sets leftpressed
-    void LeftUp();       ///< clears leftpressed
-    void WheelieDown();  ///< sets iswheelie
-    void WheelieUp();    ///< clears iswheelie
+    void RightDown();   ///< sets rightpressed
+    void RightUp();     ///< clears rightpressed
+    void LeftDown();    ///< sets leftpressed
+    void LeftUp();      ///< clears leftpressed
+    void WheelieDown(); ///< sets iswheelie
+    void WheelieUp();   ///< clears iswheelie
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
     /// Loads this scene again.

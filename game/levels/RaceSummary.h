@@ -6,7 +6,7 @@
 
 namespace eng {
 class Scene;
-}
+} // namespace eng
 
 namespace game::levels {
 

@@ -16,9 +16,9 @@ namespace game {
 
 class enemyCS : public eng::Behaviour {
 public:
-    eng::Ref<eng::Slider> Theposition;   ///< race progress: the rival's world z
-    eng::Ref<eng::NavAgent> TheEnemy;    ///< the object's own agent, found at start
-    eng::ObjectRef TheGameOver;          ///< the finish line
+    eng::Ref<eng::Slider> Theposition; ///< race progress: the rival's world z
+    eng::Ref<eng::NavAgent> TheEnemy;  ///< the object's own agent, found at start
+    eng::ObjectRef TheGameOver;        ///< the finish line
 
     /// Finds the agent.
     void start() override;

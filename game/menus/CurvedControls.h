@@ -13,13 +13,13 @@ namespace game {
 
 class CurvedControls : public eng::Behaviour {
 public:
-    eng::Vec3 Offset{0.0f};              ///< the offset fed to the materials
-    std::vector<eng::MaterialPtr> Mats;  ///< the materials that receive "_QOffset"
-    eng::ObjectRef cam;                  ///< the object tagged "Player", looked up every frame
-    eng::Vec3 randomVect{0.0f};          ///< the target the offset drifts to
-    float Timestamp = 0.0f;              ///< scene time at which the next target is drawn
-    float waitRate = 0.0f;               ///< seconds between targets
-    float movespeed = 0.0f;              ///< distance the offset moves per frame
+    eng::Vec3 Offset{0.0f};             ///< the offset fed to the materials
+    std::vector<eng::MaterialPtr> Mats; ///< the materials that receive "_QOffset"
+    eng::ObjectRef cam;                 ///< the object tagged "Player", looked up every frame
+    eng::Vec3 randomVect{0.0f};         ///< the target the offset drifts to
+    float Timestamp = 0.0f;             ///< scene time at which the next target is drawn
+    float waitRate = 0.0f;              ///< seconds between targets
+    float movespeed = 0.0f;             ///< distance the offset moves per frame
 
     /// Draws the first target; the offset starts on it.
     void start() override;

@@ -16,23 +16,20 @@ using common::show;
 namespace {
 
 /// `lives` + `more`, stopping at the 32-bit limit (a corrupt stored count must not wrap).
-int plusLives(int lives, int more)
-{
+int plusLives(int lives, int more) {
     const long long next = static_cast<long long>(lives) + more;
     return next > INT32_MAX ? INT32_MAX : static_cast<int>(next);
 }
 
 } // namespace
 
-void EnergyManager::update()
-{
+void EnergyManager::update() {
     const int lives = store().getInt(keys::kEnergy);
     if (lives > 9) store().setInt(keys::kEnergy, 10);
     else if (lives < 0) store().setInt(keys::kEnergy, 0);
 }
 
-void EnergyManager::ShowRewardedAd()
-{
+void EnergyManager::ShowRewardedAd() {
     eng::RewardedVideoService* videos = engine().rewardedVideos();
     if (!videos || !videos->isReady(kPlacement)) {
         startRoutine(NoAdMessage());
@@ -45,16 +42,13 @@ void EnergyManager::ShowRewardedAd()
     });
 }
 
-void EnergyManager::HandleShowResult(eng::VideoResult result)
-{
+void EnergyManager::HandleShowResult(eng::VideoResult result) {
     switch (result) {
     case eng::VideoResult::Failed:
         log().debug("The ad failed to be shown.");
         startRoutine(NoAdMessage());
         break;
-    case eng::VideoResult::Skipped:
-        log().debug("The ad was skipped before reaching the end.");
-        break;
+    case eng::VideoResult::Skipped: log().debug("The ad was skipped before reaching the end."); break;
     case eng::VideoResult::Finished:
         log().debug("The ad was successfully shown.");
         if (!show(adShowed, true)) return;
@@ -63,24 +57,21 @@ void EnergyManager::HandleShowResult(eng::VideoResult result)
     }
 }
 
-void EnergyManager::collectReward()
-{
+void EnergyManager::collectReward() {
     if (!play(PowerUpSound) || !show(adShowed, false)) return;
     addCoins(store(), kVideoCoins);
 }
 
 void EnergyManager::CancelAd() { show(adShowed, false); }
 
-void EnergyManager::BuyTheEnergy()
-{
+void EnergyManager::BuyTheEnergy() {
     auto& s = store();
     if (s.getInt(keys::kTotalCoins) < kLifePrice || s.getInt(keys::kEnergy) > 9) return;
     s.setInt(keys::kEnergy, s.getInt(keys::kEnergy) + 1);
     addCoins(s, -kLifePrice);
 }
 
-eng::Routine EnergyManager::NoAdMessage()
-{
+eng::Routine EnergyManager::NoAdMessage() {
     if (!show(NoAd, true)) co_return;
     co_await eng::Wait{2.0f};
     show(NoAd, false);

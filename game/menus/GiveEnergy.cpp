@@ -13,11 +13,10 @@ namespace game {
 
 const GiveEnergy::Ticks GiveEnergy::newLifeInterval = std::chrono::duration_cast<Ticks>(std::chrono::seconds(5));
 
-const GiveEnergy::LocalTime GiveEnergy::kMinLocalTime = std::chrono::time_point_cast<Ticks>(
-    std::chrono::local_days{std::chrono::year{1} / std::chrono::January / 1});
+const GiveEnergy::LocalTime GiveEnergy::kMinLocalTime =
+    std::chrono::time_point_cast<Ticks>(std::chrono::local_days{std::chrono::year{1} / std::chrono::January / 1});
 
-GiveEnergy::LocalTime GiveEnergy::localNow() const
-{
+GiveEnergy::LocalTime GiveEnergy::localNow() const {
     const auto now = engine().clock().now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -28,8 +27,7 @@ GiveEnergy::LocalTime GiveEnergy::localNow() const
     return LocalTime(sinceEpoch);
 }
 
-void GiveEnergy::update()
-{
+void GiveEnergy::update() {
     livesLeft = store().getInt(keys::kEnergy);
     if (livesLeft > 9) return;
     const Ticks elapsed = localNow() - lostLifeTimeStamp;
@@ -38,32 +36,28 @@ void GiveEnergy::update()
     if (intervals >= static_cast<double>(std::numeric_limits<std::int32_t>::min()) &&
         intervals <= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         amountOfIntervalsPassed = static_cast<std::int32_t>(intervals);
-    else
-        livesLeft = MAX_LIVES; // too many intervals to count: the lives are full
+    else livesLeft = MAX_LIVES; // too many intervals to count: the lives are full
     // Summed in 64 bits: a count near the 32-bit limit must not wrap below 10.
     if (static_cast<std::int64_t>(amountOfIntervalsPassed) + livesLeft >= MAX_LIVES) {
         livesLeft = MAX_LIVES;
         store().setInt(keys::kEnergy, MAX_LIVES);
     }
-    log().debug("it's been " + spanText(elapsed) + " since lives dropped from full (now " +
-                std::to_string(livesLeft) + "). " + std::to_string(amountOfIntervalsPassed) +
+    log().debug("it's been " + spanText(elapsed) + " since lives dropped from full (now " + std::to_string(livesLeft) +
+                "). " + std::to_string(amountOfIntervalsPassed) +
                 " reloads passed. Lives Left: " + std::to_string(getAmountOfLives()));
 }
 
-std::int32_t GiveEnergy::getAmountOfLives() const
-{
+std::int32_t GiveEnergy::getAmountOfLives() const {
     const std::int64_t sum = static_cast<std::int64_t>(livesLeft) + amountOfIntervalsPassed;
     return sum < MAX_LIVES ? static_cast<std::int32_t>(sum) : MAX_LIVES;
 }
 
-void GiveEnergy::lostLife()
-{
+void GiveEnergy::lostLife() {
     if (livesLeft == MAX_LIVES) lostLifeTimeStamp = localNow();
     --livesLeft;
 }
 
-std::string GiveEnergy::spanText(Ticks span)
-{
+std::string GiveEnergy::spanText(Ticks span) {
     const bool negative = span < Ticks::zero();
     // The magnitude as unsigned ticks (the most negative span has no positive twin).
     const auto raw = span.count();
@@ -77,10 +71,13 @@ std::string GiveEnergy::spanText(Ticks span)
     const unsigned seconds = static_cast<unsigned>(totalSeconds % 60);
     char buf[64];
     int n = std::snprintf(buf, sizeof buf, "%s", negative ? "-" : "");
-    if (days > 0) n += std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), "%llu.", static_cast<unsigned long long>(days));
+    if (days > 0)
+        n += std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), "%llu.",
+                           static_cast<unsigned long long>(days));
     n += std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), "%02u:%02u:%02u", hours, minutes, seconds);
     if (fraction > 0)
-        std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), ".%07llu", static_cast<unsigned long long>(fraction));
+        std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), ".%07llu",
+                      static_cast<unsigned long long>(fraction));
     return buf;
 }
 

@@ -8,11 +8,10 @@
 
 namespace game {
 
-using common::show;
 using common::setText;
+using common::show;
 
-void GuiController::update()
-{
+void GuiController::update() {
     if (ispaused) return;
     const int music = store().getInt(keys::kMusic);
     if (music == 0) {
@@ -22,8 +21,7 @@ void GuiController::update()
     }
 }
 
-void GuiController::PauseTheGame()
-{
+void GuiController::PauseTheGame() {
     ispaused = true;
     if (!show(TheControls, false)) return;
     store().setInt(keys::kPause, 1);
@@ -32,8 +30,7 @@ void GuiController::PauseTheGame()
     show(PauseBtn, false) && show(PauseHolder, true);
 }
 
-void GuiController::resumeGame()
-{
+void GuiController::resumeGame() {
     ispaused = false;
     if (!show(TheControls, true)) return;
     store().setInt(keys::kPause, 0);
@@ -42,15 +39,13 @@ void GuiController::resumeGame()
     show(PauseBtn, true) && show(PauseHolder, false);
 }
 
-void GuiController::MainMenu()
-{
+void GuiController::MainMenu() {
     engine().time().timeScale = 1.0f;
     engine().audio().masterVolume = 1.0f;
     engine().loadScene(kMenuScene);
 }
 
-void GuiController::MusicToggle()
-{
+void GuiController::MusicToggle() {
     if (store().getInt(keys::kMusic) != 0) {
         store().setInt(keys::kMusic, 0);
         setText(musicText, "SOUND ON");

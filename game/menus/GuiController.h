@@ -17,11 +17,11 @@ namespace game {
 /// The in-run pause panel and sound switch.
 class GuiController : public eng::Behaviour {
 public:
-    eng::ObjectRef TheControls;      ///< the on-screen steering controls
-    eng::ObjectRef PauseHolder;      ///< the pause panel (resume and main-menu buttons)
-    eng::ObjectRef PauseBtn;         ///< the pause button
-    eng::Ref<eng::Label> musicText;  ///< label of the sound button
-    bool ispaused = false;           ///< the run is paused by this behaviour
+    eng::ObjectRef TheControls;     ///< the on-screen steering controls
+    eng::ObjectRef PauseHolder;     ///< the pause panel (resume and main-menu buttons)
+    eng::ObjectRef PauseBtn;        ///< the pause button
+    eng::Ref<eng::Label> musicText; ///< label of the sound button
+    bool ispaused = false;          ///< the run is paused by this behaviour
 
     /// While running: "music" 0 shows "SOUND ON" at volume 1, 1 "SOUND OFF" at volume 0.
     void update() override;

@@ -7,8 +7,7 @@
 
 namespace game::menus {
 
-Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, int layer)
-{
+Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, int layer) {
     return Place{anchor, anchor, offset, size, layer};
 }
 
@@ -16,8 +15,7 @@ Place fill(int layer) { return Place{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {
 
 namespace {
 
-void placeOn(eng::GameObject& o, const Place& p)
-{
+void placeOn(eng::GameObject& o, const Place& p) {
     auto& r = o.add<eng::UiRect>();
     r.anchor = p.anchor;
     r.pivot = p.pivot;
@@ -28,12 +26,12 @@ void placeOn(eng::GameObject& o, const Place& p)
 
 } // namespace
 
-eng::GameObject& canvas(eng::Scene& scene)
-{
+eng::GameObject& canvas(eng::Scene& scene) {
     eng::GameObject& root = scene.create("Canvas");
     placeOn(root, fill());
     // Held upright, the phone is asked to be turned: the game is laid out for landscape.
-    eng::GameObject& card = panel(scene, root, "TurnDevice", fill(kTurnDeviceLayer), eng::Vec4(0.04f, 0.05f, 0.1f, 1.0f), 0.0f);
+    eng::GameObject& card =
+        panel(scene, root, "TurnDevice", fill(kTurnDeviceLayer), eng::Vec4(0.04f, 0.05f, 0.1f, 1.0f), 0.0f);
     label(scene, card, "TurnDeviceTitle", at({0.5f, 0.5f}, {0.0f, -30.0f}, {400.0f, 50.0f}, kTurnDeviceLayer + 1),
           "TURN YOUR DEVICE", 36.0f)
         .color = colors::kYellowText;
@@ -44,16 +42,14 @@ eng::GameObject& canvas(eng::Scene& scene)
     return root;
 }
 
-eng::GameObject& node(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place)
-{
+eng::GameObject& node(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place) {
     eng::GameObject& o = scene.create(std::move(name), &parent);
     placeOn(o, place);
     return o;
 }
 
 eng::GameObject& panel(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                       eng::Vec4 color, float rounding)
-{
+                       eng::Vec4 color, float rounding) {
     eng::GameObject& o = node(scene, parent, std::move(name), place);
     auto& image = o.add<eng::Image>();
     image.color = color;
@@ -61,9 +57,8 @@ eng::GameObject& panel(eng::Scene& scene, eng::GameObject& parent, std::string n
     return o;
 }
 
-eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                  std::string text, float fontSize, eng::Label::Align align)
-{
+eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, std::string text,
+                  float fontSize, eng::Label::Align align) {
     eng::GameObject& o = node(scene, parent, std::move(name), place);
     auto& l = o.add<eng::Label>();
     l.text = std::move(text);
@@ -73,8 +68,7 @@ eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, 
 }
 
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                    std::string caption, eng::Vec4 color)
-{
+                    std::string caption, eng::Vec4 color) {
     eng::GameObject& o = node(scene, parent, std::move(name), place);
     auto& b = o.add<eng::Button>();
     b.caption = std::move(caption);
@@ -83,17 +77,15 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name
 }
 
 eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                           eng::Vec4 color, float fontSize)
-{
+                           eng::Vec4 color, float fontSize) {
     eng::Button& b = button(scene, parent, std::move(name), place, "", color);
     auto& l = b.object().add<eng::Label>();
     l.fontSize = fontSize;
     return l;
 }
 
-eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                 float minValue, float maxValue, eng::Vec4 fill)
-{
+eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, float minValue,
+                 float maxValue, eng::Vec4 fill) {
     eng::GameObject& o = node(scene, parent, std::move(name), place);
     auto& s = o.add<eng::Slider>();
     s.minValue = minValue;

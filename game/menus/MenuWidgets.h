@@ -19,15 +19,15 @@ namespace colors {
 inline constexpr eng::Vec4 kPanel{0.06f, 0.09f, 0.18f, 0.82f};
 inline constexpr eng::Vec4 kModal{0.05f, 0.07f, 0.14f, 0.94f};
 inline constexpr eng::Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr eng::Vec4 kGo{0.10f, 0.72f, 0.30f, 1.0f};      ///< start / confirm
-inline constexpr eng::Vec4 kAction{0.12f, 0.52f, 0.95f, 1.0f};  ///< ordinary buttons
-inline constexpr eng::Vec4 kGold{0.98f, 0.74f, 0.10f, 1.0f};    ///< coins, buying
-inline constexpr eng::Vec4 kTab{0.30f, 0.34f, 0.48f, 1.0f};     ///< tab buttons
-inline constexpr eng::Vec4 kWarn{0.92f, 0.30f, 0.22f, 1.0f};    ///< quit, close
-inline constexpr eng::Vec4 kViolet{0.58f, 0.32f, 0.92f, 1.0f};  ///< videos and rewards
+inline constexpr eng::Vec4 kGo{0.10f, 0.72f, 0.30f, 1.0f};     ///< start / confirm
+inline constexpr eng::Vec4 kAction{0.12f, 0.52f, 0.95f, 1.0f}; ///< ordinary buttons
+inline constexpr eng::Vec4 kGold{0.98f, 0.74f, 0.10f, 1.0f};   ///< coins, buying
+inline constexpr eng::Vec4 kTab{0.30f, 0.34f, 0.48f, 1.0f};    ///< tab buttons
+inline constexpr eng::Vec4 kWarn{0.92f, 0.30f, 0.22f, 1.0f};   ///< quit, close
+inline constexpr eng::Vec4 kViolet{0.58f, 0.32f, 0.92f, 1.0f}; ///< videos and rewards
 inline constexpr eng::Vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr eng::Vec4 kYellowText{1.0f, 0.88f, 0.25f, 1.0f};
-inline constexpr eng::Vec4 kShort{1.0f, 0.38f, 0.32f, 1.0f};  ///< a price the purse cannot pay
+inline constexpr eng::Vec4 kShort{1.0f, 0.38f, 0.32f, 1.0f}; ///< a price the purse cannot pay
 } // namespace colors
 
 /// Where an element sits in its parent: `anchor` in the parent and `pivot` in the element
@@ -61,8 +61,8 @@ eng::GameObject& node(eng::Scene& scene, eng::GameObject& parent, std::string na
 eng::GameObject& panel(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                        eng::Vec4 color, float rounding = 10.0f);
 /// A text label.
-eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                  std::string text, float fontSize = 20.0f, eng::Label::Align align = eng::Label::Align::Center);
+eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, std::string text,
+                  float fontSize = 20.0f, eng::Label::Align align = eng::Label::Align::Center);
 /// A button with a caption (empty for buttons whose text is a label of their own).
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                     std::string caption, eng::Vec4 color);
@@ -71,7 +71,7 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name
 eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                            eng::Vec4 color, float fontSize = 20.0f);
 /// A display bar.
-eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
-                 float minValue, float maxValue, eng::Vec4 fill);
+eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, float minValue,
+                 float maxValue, eng::Vec4 fill);
 
 } // namespace game::menus

@@ -14,8 +14,9 @@ void showNotice(eng::Scene& scene, std::string text) {
     if (eng::GameObject* old = scene.find("Notice")) scene.destroy(*old);
     eng::GameObject* canvas = scene.find("Canvas");
     eng::GameObject& parent = canvas ? *canvas : menus::canvas(scene);
-    eng::GameObject& banner = menus::panel(scene, parent, "Notice", menus::at({0.5f, 0.0f}, {0.0f, 76.0f}, {460.0f, 56.0f}, kNoticeLayer),
-                                           menus::colors::kModal, 14.0f);
+    eng::GameObject& banner =
+        menus::panel(scene, parent, "Notice", menus::at({0.5f, 0.0f}, {0.0f, 76.0f}, {460.0f, 56.0f}, kNoticeLayer),
+                     menus::colors::kModal, 14.0f);
     menus::label(scene, banner, "NoticeText", menus::fill(kNoticeLayer + 1), std::move(text), 22.0f).color =
         menus::colors::kYellowText;
     banner.add<NoticeTimer>();

@@ -17,18 +17,18 @@ class GuiController;
 
 /// The widgets of the pause interface, all under the holder "PauseUi".
 struct PauseWidgets {
-    eng::GameObject* holder = nullptr;      ///< "PauseUi"
-    eng::Button* pause = nullptr;           ///< "PauseButton" (top-right; Esc presses it)
-    eng::GameObject* panel = nullptr;       ///< "PausePanel", hidden until paused
-    eng::Button* resume = nullptr;          ///< "ResumeButton"
-    eng::Label* soundLabel = nullptr;       ///< on "SoundButton": SOUND ON / SOUND OFF
-    eng::Button* menu = nullptr;            ///< "MainMenuButton"
-    eng::Slider* sensitivity = nullptr;     ///< "SensitivitySlider", when asked for
+    eng::GameObject* holder = nullptr;  ///< "PauseUi"
+    eng::Button* pause = nullptr;       ///< "PauseButton" (top-right; Esc presses it)
+    eng::GameObject* panel = nullptr;   ///< "PausePanel", hidden until paused
+    eng::Button* resume = nullptr;      ///< "ResumeButton"
+    eng::Label* soundLabel = nullptr;   ///< on "SoundButton": SOUND ON / SOUND OFF
+    eng::Button* menu = nullptr;        ///< "MainMenuButton"
+    eng::Slider* sensitivity = nullptr; ///< "SensitivitySlider", when asked for
 };
 
 /// What addPauseUi made.
 struct PauseUi {
-    GuiController* controller = nullptr; ///< on "Canvas/PauseUi"
+    GuiController* controller = nullptr;    ///< on "Canvas/PauseUi"
     eng::GameObject* pauseButton = nullptr; ///< "PauseButton" (top-right; Esc presses it)
     eng::GameObject* panel = nullptr;       ///< "PausePanel", hidden until paused
 };

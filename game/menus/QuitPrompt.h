@@ -12,9 +12,9 @@ class mENUmANAGER;
 
 class QuitPrompt : public eng::Behaviour {
 public:
-    eng::ObjectRef prompt;           ///< the "quit?" panel, hidden until asked
-    eng::ObjectRef settings;         ///< the settings panel (the menu's settingsPart)
-    eng::Ref<mENUmANAGER> menu;      ///< closes the settings, quits
+    eng::ObjectRef prompt;      ///< the "quit?" panel, hidden until asked
+    eng::ObjectRef settings;    ///< the settings panel (the menu's settingsPart)
+    eng::Ref<mENUmANAGER> menu; ///< closes the settings, quits
 
     /// Esc went down: the step described above.
     void update() override;

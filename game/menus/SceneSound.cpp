@@ -24,9 +24,11 @@ void SceneSound::lateUpdate() {
     eng::AudioSettings& audio = engine().audio();
     audio.playerVolume = level(s.getFloat(keys::kMasterVolume, 1.0f), 1.0f);
     const bool soundOff = s.getInt(keys::kMusic) == 1;
-    audio.musicVolume = soundOff ? 0.0f : level(s.getFloat(keys::kMusicVolume, kDefaultMusicVolume), kDefaultMusicVolume);
+    audio.musicVolume =
+        soundOff ? 0.0f : level(s.getFloat(keys::kMusicVolume, kDefaultMusicVolume), kDefaultMusicVolume);
     const float zero = s.getFloat(keys::kTiltZero);
-    input().setTiltCalibration(std::isfinite(zero) ? std::clamp(zero, -1.0f, 1.0f) : 0.0f, s.getInt(keys::kInvertTilt) == 1);
+    input().setTiltCalibration(std::isfinite(zero) ? std::clamp(zero, -1.0f, 1.0f) : 0.0f,
+                               s.getInt(keys::kInvertTilt) == 1);
 }
 
 SceneSound& addSceneSound(eng::Scene& scene) {

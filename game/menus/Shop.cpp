@@ -29,16 +29,14 @@ std::string leaveTrigger(std::int32_t b) { return std::to_string(b) + "0"; }
 
 void Shop::start() { anim = eng::Ref<eng::Animator>(object().get<eng::Animator>()); }
 
-void Shop::update()
-{
+void Shop::update() {
     AddSpecialCoins();
     if (!setText(TheCash, std::to_string(store().getInt(keys::kTotalCoins)))) return;
     if (!isBike(TheObject)) return;
     showBike();
 }
 
-bool Shop::showBike()
-{
+bool Shop::showBike() {
     const Bike& bike = bikeAt(TheObject);
     bool owned = true;
     if (!TheSpeed) return false;
@@ -58,8 +56,7 @@ bool Shop::showBike()
     return setText(SelectText, store().getInt(keys::kSelect) == TheObject ? "SELECTED" : "SELECT");
 }
 
-void Shop::AddSpecialCoins()
-{
+void Shop::AddSpecialCoins() {
     if (leftp && rightP) addCoins(store(), kSpecialCoins);
 }
 
@@ -67,8 +64,7 @@ void Shop::Next() { stepTo((TheObject + 1) % kBikeCount); }
 
 void Shop::Previous() { stepTo((TheObject + kBikeCount - 1) % kBikeCount); }
 
-void Shop::stepTo(std::int32_t to)
-{
+void Shop::stepTo(std::int32_t to) {
     if (!play(MenuEffect)) return;
     if (!isBike(TheObject)) return;
     if (!anim) return;
@@ -83,8 +79,7 @@ void Shop::stepTo(std::int32_t to)
     TheObject = to;
 }
 
-void Shop::BuyBike()
-{
+void Shop::BuyBike() {
     if (TheObject == kFreeBike || !isBike(TheObject)) return;
     const Bike& bike = bikeAt(TheObject);
     const std::string_view key = keys::kBought(TheObject);
@@ -95,8 +90,7 @@ void Shop::BuyBike()
     play(buySound);
 }
 
-void Shop::SelectBtn()
-{
+void Shop::SelectBtn() {
     if (!play(MenuEffect)) return;
     if (TheObject == kFreeBike) {
         store().setInt(keys::kSelect, kFreeBike);

@@ -1,8 +1,8 @@
 #pragma once
 // The bike shop of the main menu: shows one of the eight bikes with its price, speed rating
-// and rewind label (from the bike table, game/state/BikeTable.h), steps the carousel to the next bike, buys the shown bike with coins and
-// selects an owned bike ("select"). Holding both arrow buttons adds 30000 coins per frame
-// (the purse stops at the largest 32-bit value).
+// and rewind label (from the bike table, game/state/BikeTable.h), steps the carousel to the next bike, buys the shown
+// bike with coins and selects an owned bike ("select"). Holding both arrow buttons adds 30000 coins per frame (the
+// purse stops at the largest 32-bit value).
 //
 // The shop's own object carries the carousel's eng::Animator: a trigger per bike leaving
 // the view ("00", "10" .. "70") and a bool per position ("1" .. "7" for bikes 1 .. 7, "8"
@@ -60,10 +60,10 @@ public:
     void BuyBike();
     /// Click, then selects the shown bike if it is owned.
     void SelectBtn();
-    void rightDown() { rightP = true; }  ///< the right arrow went down
-    void rightUp() { rightP = false; }   ///< the right arrow went up
-    void LeftDown() { leftp = true; }    ///< the left arrow went down
-    void LeftUp() { leftp = false; }     ///< the left arrow went up
+    void rightDown() { rightP = true; } ///< the right arrow went down
+    void rightUp() { rightP = false; }  ///< the right arrow went up
+    void LeftDown() { leftp = true; }   ///< the left arrow went down
+    void LeftUp() { leftp = false; }    ///< the left arrow went up
     /// Adds 30000 coins (saturating) while both arrows are held.
     void AddSpecialCoins();
 

@@ -16,10 +16,10 @@ namespace game {
 /// The rate prompt and its launch counter.
 class ShowAd : public eng::Behaviour {
 public:
-    std::string TheURl;                        ///< the store page opened by rate-it
-    std::int32_t initialLaunchCount = 2;       ///< starts counted before the first prompt
-    std::int32_t remindLaterLaunchCount = 5;   ///< starts counted after remind-me-later
-    eng::ObjectRef raterObj;                   ///< the prompt ("Canvas/TheAd")
+    std::string TheURl;                      ///< the store page opened by rate-it
+    std::int32_t initialLaunchCount = 2;     ///< starts counted before the first prompt
+    std::int32_t remindLaterLaunchCount = 5; ///< starts counted after remind-me-later
+    eng::ObjectRef raterObj;                 ///< the prompt ("Canvas/TheAd")
 
     /// showAPIRaterFinalX.
     void start() override;

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void TheRot::update() {
-    transform().rotate(eng::Vec3(xspeed, yspeed, zspeed) * (time().deltaTime * speed));
-}
+void TheRot::update() { transform().rotate(eng::Vec3(xspeed, yspeed, zspeed) * (time().deltaTime * speed)); }
 
 } // namespace game

@@ -9,7 +9,7 @@ public:
     float xspeed = 0.0f; ///< degrees per second about the object's x axis, before `speed`
     float yspeed = 0.0f;
     float zspeed = 0.0f;
-    float speed = 0.0f;  ///< multiplies all three
+    float speed = 0.0f; ///< multiplies all three
 
     /// Turns by (xspeed, yspeed, zspeed) x frame time x speed degrees.
     void update() override;

@@ -11,10 +11,10 @@ namespace game {
 
 class camRot : public eng::Behaviour {
 public:
-    eng::ObjectRef theRagdoll;              ///< the object tagged "ragdoll", looked up every frame
+    eng::ObjectRef theRagdoll;               ///< the object tagged "ragdoll", looked up every frame
     std::array<eng::ObjectRef, 8> TheModels; ///< one bike model per bike index 0..7
-    eng::ObjectRef theenmy;                 ///< the second point changeChar goes to
-    int who = 0;                            ///< next changeChar target: 0 the ragdoll, else theenmy
+    eng::ObjectRef theenmy;                  ///< the second point changeChar goes to
+    int who = 0;                             ///< next changeChar target: 0 the ragdoll, else theenmy
 
     /// Degrees per second about the rig's own vertical axis.
     static constexpr float kTurnRate = 45.0f;

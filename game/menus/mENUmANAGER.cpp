@@ -14,8 +14,7 @@ using common::play;
 using common::setInteractable;
 using common::show;
 
-void mENUmANAGER::start()
-{
+void mENUmANAGER::start() {
     auto& s = store();
     if (s.getInt(keys::kBegin) == 0) {
         s.setInt(keys::kSelect, 1);
@@ -26,8 +25,7 @@ void mENUmANAGER::start()
     startRoutine(showsettingsinstruction());
 }
 
-void mENUmANAGER::update()
-{
+void mENUmANAGER::update() {
     if (!checkQuality()) return;
     const std::array<const eng::Ref<eng::Button>*, 5> buttons{&Level2, &Level3, &Level4, &Level5, &Level6};
     for (int level = 2; level <= 6; ++level) {
@@ -36,8 +34,7 @@ void mENUmANAGER::update()
     }
 }
 
-bool mENUmANAGER::checkQuality()
-{
+bool mENUmANAGER::checkQuality() {
     int shownTick = -1;
     switch (engine().quality().level) {
     case kLowPreset: shownTick = 0; break;
@@ -50,8 +47,7 @@ bool mENUmANAGER::checkQuality()
     return true;
 }
 
-void mENUmANAGER::openTab(int which)
-{
+void mENUmANAGER::openTab(int which) {
     // Panels in the order Endless, Multiplayer, VS; tab buttons Endless, VS, Multiplayer.
     const bool ok = show(EndlessHolder, which == 0) && show(MultiplayerHolder, which == 2) &&
                     show(VSHolder, which == 1) && setInteractable(EndlessBtn, which != 0) &&
@@ -62,14 +58,12 @@ void mENUmANAGER::openTab(int which)
 void mENUmANAGER::OpenEndless() { openTab(0); }
 void mENUmANAGER::OpenVS() { openTab(1); }
 
-void mENUmANAGER::OpenMultiplayer()
-{
+void mENUmANAGER::OpenMultiplayer() {
     startRoutine(showinstructionad());
     openTab(2);
 }
 
-void mENUmANAGER::load(int buildIndex, bool click)
-{
+void mENUmANAGER::load(int buildIndex, bool click) {
     engine().loadScene(buildIndex);
     if (click) play(MenuEffect);
 }
@@ -85,13 +79,11 @@ void mENUmANAGER::loadArena() { load(kArenaScene, true); }
 
 void mENUmANAGER::QuitGame() { engine().quit(); }
 
-void mENUmANAGER::OpenSettings()
-{
+void mENUmANAGER::OpenSettings() {
     show(SettingsBtn, false) && show(settingsPart, true) && show(GameStartPanel, false);
 }
 
-void mENUmANAGER::CloseSettings()
-{
+void mENUmANAGER::CloseSettings() {
     show(SettingsBtn, true) && show(settingsPart, false) && show(GameStartPanel, true);
 }
 
@@ -99,15 +91,13 @@ void mENUmANAGER::LowQuality() { engine().quality().setLevel(kLowPreset); }
 void mENUmANAGER::MediumQuality() { engine().quality().setLevel(kMediumPreset); }
 void mENUmANAGER::HighQuality() { engine().quality().setLevel(kHighPreset); }
 
-eng::Routine mENUmANAGER::showsettingsinstruction()
-{
+eng::Routine mENUmANAGER::showsettingsinstruction() {
     if (!show(settingsInstruction, true)) co_return;
     co_await eng::Wait{3.0f};
     show(settingsInstruction, false);
 }
 
-eng::Routine mENUmANAGER::showinstructionad()
-{
+eng::Routine mENUmANAGER::showinstructionad() {
     if (!show(TheAdInstruction, true)) co_return;
     co_await eng::Wait{3.0f};
     show(TheAdInstruction, false);

@@ -9,9 +9,9 @@ namespace game {
 
 class textureBody : public eng::Behaviour {
 public:
-    float scrollSpeed = 0.5f; ///< texture lengths per second of game clock
-    float xrot = 0.0f;        ///< share of the scroll along the texture's u axis
-    float yrot = 0.0f;        ///< share along v
+    float scrollSpeed = 0.5f;     ///< texture lengths per second of game clock
+    float xrot = 0.0f;            ///< share of the scroll along the texture's u axis
+    float yrot = 0.0f;            ///< share along v
     eng::Ref<eng::Renderer> rend; ///< the object's own renderer, found at start-up
 
     /// Finds the renderer and gives it its own material instance.

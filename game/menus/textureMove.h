@@ -9,7 +9,7 @@ namespace game {
 
 class textureMove : public eng::Behaviour {
 public:
-    float scrollSpeed = 0.5f;      ///< texture heights per second of game clock
+    float scrollSpeed = 0.5f;     ///< texture heights per second of game clock
     eng::Ref<eng::Renderer> rend; ///< the object's own renderer, found at start-up
 
     /// Finds the renderer and gives it its own material instance.

@@ -32,14 +32,23 @@ Mesh sport() {
     add(m, kit::strut({0.13f, 0.32f, -0.72f}, {0.13f, 0.45f, -0.05f}, 0.06f, c::grey));
     add(m, kit::strut({-0.13f, 0.32f, -0.72f}, {-0.13f, 0.45f, -0.05f}, 0.06f, c::grey));
     add(m, shapes::box({0.38f, 0.34f, 0.5f}, c::darkGrey), at({0, 0.45f, 0.05f}));
-    add(m, kit::sideProfile({{1.0f, 0.6f}, {0.93f, 0.88f}, {0.62f, 1.0f}, {0.35f, 0.93f}, {0.1f, 0.9f},
-                             {-0.15f, 0.82f}, {-0.1f, 0.45f}, {0.3f, 0.26f}, {0.72f, 0.34f}},
-                            0.5f, body),
+    add(m,
+        kit::sideProfile({{1.0f, 0.6f},
+                          {0.93f, 0.88f},
+                          {0.62f, 1.0f},
+                          {0.35f, 0.93f},
+                          {0.1f, 0.9f},
+                          {-0.15f, 0.82f},
+                          {-0.1f, 0.45f},
+                          {0.3f, 0.26f},
+                          {0.72f, 0.34f}},
+                         0.5f, body),
         at({}));
     add(m, kit::sideProfile({{0.92f, 0.66f}, {0.86f, 0.76f}, {0.15f, 0.66f}, {0.2f, 0.56f}}, 0.52f, accent), at({}));
     add(m, kit::sideProfile({{0.92f, 0.88f}, {0.74f, 1.12f}, {0.6f, 1.0f}}, 0.34f, c::glass), at({}));
     add(m, kit::sideProfile({{-0.1f, 0.84f}, {-0.98f, 1.0f}, {-1.04f, 0.92f}, {-0.35f, 0.62f}}, 0.32f, body), at({}));
-    add(m, kit::sideProfile({{-0.15f, 0.88f}, {-0.2f, 0.92f}, {-0.62f, 0.94f}, {-0.6f, 0.86f}}, 0.3f, c::black), at({}));
+    add(m, kit::sideProfile({{-0.15f, 0.88f}, {-0.2f, 0.92f}, {-0.62f, 0.94f}, {-0.6f, 0.86f}}, 0.3f, c::black),
+        at({}));
     add(m, shapes::box({0.12f, 0.05f, 0.05f}, c::headlight), at({0.09f, 0.74f, 0.97f}));
     add(m, shapes::box({0.12f, 0.05f, 0.05f}, c::headlight), at({-0.09f, 0.74f, 0.97f}));
     add(m, shapes::box({0.18f, 0.05f, 0.04f}, c::tailLight), at({0, 0.95f, -1.03f}));
@@ -58,7 +67,8 @@ Mesh chopper() {
     parts::wheel(m, 1.0f, front);
     parts::fork(m, {0, 0.37f, 1.0f}, {0, 1.0f, 0.36f}, 0.08f, 0.045f, c::chrome);
     // Ape hangers: risers up from the head, grips at the rider's hands.
-    for (float s : {-1.0f, 1.0f}) add(m, kit::strut({s * 0.1f, 1.0f, 0.36f}, {s * 0.3f, 1.32f, 0.36f}, 0.035f, c::chrome));
+    for (float s : {-1.0f, 1.0f})
+        add(m, kit::strut({s * 0.1f, 1.0f, 0.36f}, {s * 0.3f, 1.32f, 0.36f}, 0.035f, c::chrome));
     add(m, kit::strut({-0.3f, 1.32f, 0.36f}, {-0.3f, 1.06f, 0.45f}, 0.035f, c::chrome));
     add(m, kit::strut({0.3f, 1.32f, 0.36f}, {0.3f, 1.06f, 0.45f}, 0.035f, c::chrome));
     add(m, shapes::box({0.08f, 0.05f, 0.1f}, c::black), at({-0.3f, 1.04f, 0.47f}));
@@ -76,8 +86,10 @@ Mesh chopper() {
     add(m, shapes::sphere(1.0f, 6, 10, flame), at({0, 0.9f, 0.14f}, {-8, 0, 0}, {0.2f, 0.16f, 0.38f}));
     add(m, shapes::sphere(1.0f, 6, 10, body), at({0, 0.92f, 0.06f}, {-8, 0, 0}, {0.21f, 0.15f, 0.3f}));
     // Low seat and sissy bar.
-    add(m, kit::sideProfile({{-0.1f, 0.8f}, {-0.2f, 0.72f}, {-0.6f, 0.74f}, {-0.66f, 0.84f}, {-0.6f, 0.66f}, {-0.1f, 0.68f}},
-                            0.36f, {0.35f, 0.2f, 0.1f, 1}),
+    add(m,
+        kit::sideProfile(
+            {{-0.1f, 0.8f}, {-0.2f, 0.72f}, {-0.6f, 0.74f}, {-0.66f, 0.84f}, {-0.6f, 0.66f}, {-0.1f, 0.68f}}, 0.36f,
+            {0.35f, 0.2f, 0.1f, 1}),
         at({}));
     add(m, kit::strut({0, 0.7f, -0.7f}, {0, 1.25f, -0.85f}, 0.04f, c::chrome));
     add(m, shapes::box({0.22f, 0.16f, 0.04f}, body), at({0, 1.2f, -0.84f}));
@@ -133,9 +145,15 @@ Mesh scooter() {
     add(m, kit::sideProfile(kit::arcBand({0.66f, 0.23f}, 0.26f, 0.3f, 10.0f, 170.0f, 6), 0.2f, body), at({}));
     add(m, kit::sideProfile({{0.62f, 0.35f}, {0.56f, 0.98f}, {0.42f, 0.95f}, {0.44f, 0.3f}}, 0.5f, body), at({}));
     add(m, kit::sideProfile({{0.46f, 0.32f}, {0.46f, 0.22f}, {-0.1f, 0.22f}, {-0.1f, 0.32f}}, 0.4f, cream), at({}));
-    add(m, kit::sideProfile({{-0.05f, 0.3f}, {0.0f, 0.58f}, {-0.2f, 0.74f}, {-0.7f, 0.76f}, {-0.95f, 0.62f},
-                             {-0.95f, 0.4f}, {-0.75f, 0.26f}},
-                            0.5f, body),
+    add(m,
+        kit::sideProfile({{-0.05f, 0.3f},
+                          {0.0f, 0.58f},
+                          {-0.2f, 0.74f},
+                          {-0.7f, 0.76f},
+                          {-0.95f, 0.62f},
+                          {-0.95f, 0.4f},
+                          {-0.75f, 0.26f}},
+                         0.5f, body),
         at({}));
     add(m, kit::sideProfile({{-0.15f, 0.76f}, {-0.18f, 0.82f}, {-0.72f, 0.83f}, {-0.74f, 0.76f}}, 0.36f, seat), at({}));
     add(m, shapes::box({0.52f, 0.06f, 0.5f}, cream), at({0, 0.5f, -0.55f}));
@@ -173,8 +191,10 @@ Mesh cruiser() {
     add(m, shapes::box({0.04f, 0.05f, 0.5f}, c::chrome), at({0, 1.02f, 0.2f}));
     add(m, shapes::box({0.4f, 0.4f, 0.5f}, c::chrome), at({0, 0.46f, 0.12f}));
     add(m, shapes::box({0.48f, 0.1f, 0.3f}, c::darkGrey), at({0, 0.28f, 0.12f}));
-    add(m, kit::sideProfile({{-0.05f, 0.78f}, {-0.2f, 0.7f}, {-0.55f, 0.72f}, {-0.85f, 0.86f}, {-0.85f, 0.7f}, {-0.1f, 0.64f}},
-                            0.46f, leather),
+    add(m,
+        kit::sideProfile(
+            {{-0.05f, 0.78f}, {-0.2f, 0.7f}, {-0.55f, 0.72f}, {-0.85f, 0.86f}, {-0.85f, 0.7f}, {-0.1f, 0.64f}}, 0.46f,
+            leather),
         at({}));
     for (float s : {-1.0f, 1.0f}) {
         add(m, kit::sideProfile({{-0.55f, 0.8f}, {-1.15f, 0.8f}, {-1.1f, 0.45f}, {-0.6f, 0.45f}}, 0.2f, body),
@@ -204,9 +224,17 @@ Mesh superbike() {
     add(m, kit::strut({-0.17f, 0.33f, -0.8f}, {-0.12f, 0.44f, -0.02f}, 0.09f, c::grey));
     add(m, shapes::box({0.42f, 0.32f, 0.5f}, dark), at({0, 0.42f, 0.06f}));
     // The fairing reaches low and forward, past the front tyre's top.
-    add(m, kit::sideProfile({{1.26f, 0.5f}, {1.12f, 0.66f}, {0.7f, 0.94f}, {0.34f, 0.98f}, {0.0f, 0.92f},
-                             {-0.2f, 0.86f}, {-0.08f, 0.4f}, {0.35f, 0.2f}, {0.9f, 0.28f}},
-                            0.56f, body),
+    add(m,
+        kit::sideProfile({{1.26f, 0.5f},
+                          {1.12f, 0.66f},
+                          {0.7f, 0.94f},
+                          {0.34f, 0.98f},
+                          {0.0f, 0.92f},
+                          {-0.2f, 0.86f},
+                          {-0.08f, 0.4f},
+                          {0.35f, 0.2f},
+                          {0.9f, 0.28f}},
+                         0.56f, body),
         at({}));
     add(m, kit::sideProfile({{1.18f, 0.54f}, {0.5f, 0.82f}, {0.12f, 0.6f}, {0.6f, 0.46f}}, 0.58f, dark), at({}));
     add(m, kit::sideProfile({{0.3f, 0.26f}, {0.85f, 0.32f}, {0.8f, 0.37f}, {0.25f, 0.32f}}, 0.58f, stripe), at({}));
@@ -216,8 +244,9 @@ Mesh superbike() {
         add(m, kit::frontProfile({{0.0f, 0.0f}, {0.28f, 0.07f}, {0.28f, 0.11f}, {0.0f, 0.1f}}, 0.34f, dark),
             at({s * 0.26f, 0.62f, 0.78f}, {0, 0, 0}, {s, 1, 1}));
     }
-    add(m, kit::sideProfile({{-0.14f, 0.86f}, {-1.1f, 1.24f}, {-1.16f, 1.18f}, {-0.95f, 0.96f}, {-0.3f, 0.6f}}, 0.3f,
-                            body),
+    add(m,
+        kit::sideProfile({{-0.14f, 0.86f}, {-1.1f, 1.24f}, {-1.16f, 1.18f}, {-0.95f, 0.96f}, {-0.3f, 0.6f}}, 0.3f,
+                         body),
         at({}));
     add(m, kit::sideProfile({{-0.5f, 1.02f}, {-1.1f, 1.25f}, {-1.08f, 1.2f}, {-0.5f, 0.97f}}, 0.31f, stripe), at({}));
     add(m, kit::sideProfile({{-0.18f, 0.88f}, {-0.24f, 0.93f}, {-0.6f, 1.03f}, {-0.6f, 0.95f}}, 0.28f, dark), at({}));
@@ -247,8 +276,9 @@ Mesh cafeRacer() {
     for (int i = 0; i < 5; ++i)
         add(m, shapes::box({0.4f, 0.03f, 0.3f}, c::chrome), at({0, 0.47f + 0.055f * static_cast<float>(i), 0.12f}));
     // Long slim tank with a cream band, hump seat, tail cowl.
-    add(m, kit::sideProfile({{0.5f, 0.92f}, {0.42f, 1.0f}, {0.0f, 1.0f}, {-0.18f, 0.88f}, {-0.1f, 0.78f}, {0.45f, 0.8f}},
-                            0.32f, body),
+    add(m,
+        kit::sideProfile({{0.5f, 0.92f}, {0.42f, 1.0f}, {0.0f, 1.0f}, {-0.18f, 0.88f}, {-0.1f, 0.78f}, {0.45f, 0.8f}},
+                         0.32f, body),
         at({}));
     add(m, kit::sideProfile({{0.4f, 0.9f}, {0.38f, 0.94f}, {-0.08f, 0.94f}, {-0.1f, 0.9f}}, 0.33f, cream), at({}));
     add(m, kit::sideProfile({{-0.15f, 0.86f}, {-0.6f, 0.86f}, {-0.6f, 0.8f}, {-0.12f, 0.78f}}, 0.3f, tan), at({}));
@@ -267,23 +297,47 @@ Mesh cafeRacer() {
 Mesh neonHyper() {
     Mesh m;
     const Vec4 body{0.06f, 0.06f, 0.09f, 1}, magenta{2.0f, 0.3f, 1.6f, 1};
-    parts::WheelStyle w{.radius = 0.38f, .width = 0.24f, .tyre = body, .rim = c::darkGrey, .spokes = 0,
-                        .glow = c::cyanGlow, .brake = false};
+    parts::WheelStyle w{.radius = 0.38f,
+                        .width = 0.24f,
+                        .tyre = body,
+                        .rim = c::darkGrey,
+                        .spokes = 0,
+                        .glow = c::cyanGlow,
+                        .brake = false};
     parts::wheel(m, 0.78f, w);
     parts::wheel(m, -0.78f, w);
     // One long shell over both wheels, open at the wheel centres.
-    add(m, kit::sideProfile({{1.2f, 0.45f}, {1.12f, 0.72f}, {0.75f, 0.86f}, {0.35f, 0.98f}, {-0.1f, 0.84f},
-                             {-0.75f, 0.88f}, {-1.18f, 0.72f}, {-1.22f, 0.45f}, {-0.7f, 0.62f}, {0.0f, 0.3f},
-                             {0.7f, 0.62f}},
-                            0.36f, body),
+    add(m,
+        kit::sideProfile({{1.2f, 0.45f},
+                          {1.12f, 0.72f},
+                          {0.75f, 0.86f},
+                          {0.35f, 0.98f},
+                          {-0.1f, 0.84f},
+                          {-0.75f, 0.88f},
+                          {-1.18f, 0.72f},
+                          {-1.22f, 0.45f},
+                          {-0.7f, 0.62f},
+                          {0.0f, 0.3f},
+                          {0.7f, 0.62f}},
+                         0.36f, body),
         at({}));
-    add(m, kit::sideProfile({{1.16f, 0.58f}, {0.7f, 0.74f}, {0.0f, 0.42f}, {-0.7f, 0.74f}, {-1.18f, 0.58f},
-                             {-1.18f, 0.62f}, {-0.7f, 0.78f}, {0.0f, 0.46f}, {0.7f, 0.78f}, {1.16f, 0.62f}},
-                            0.38f, c::cyanGlow),
+    add(m,
+        kit::sideProfile({{1.16f, 0.58f},
+                          {0.7f, 0.74f},
+                          {0.0f, 0.42f},
+                          {-0.7f, 0.74f},
+                          {-1.18f, 0.58f},
+                          {-1.18f, 0.62f},
+                          {-0.7f, 0.78f},
+                          {0.0f, 0.46f},
+                          {0.7f, 0.78f},
+                          {1.16f, 0.62f}},
+                         0.38f, c::cyanGlow),
         at({}));
     add(m, kit::sideProfile({{0.2f, 0.9f}, {-0.6f, 0.86f}, {-0.6f, 0.82f}, {0.2f, 0.86f}}, 0.37f, magenta), at({}));
     add(m, kit::sideProfile({{0.95f, 0.8f}, {0.6f, 1.02f}, {0.3f, 0.98f}}, 0.26f, c::glass), at({}));
-    add(m, kit::sideProfile({{-0.1f, 0.86f}, {-0.15f, 0.9f}, {-0.6f, 0.92f}, {-0.6f, 0.86f}}, 0.26f, c::darkGrey), at({}));
+    add(m, kit::sideProfile({{-0.1f, 0.86f}, {-0.15f, 0.9f}, {-0.6f, 0.92f}, {-0.6f, 0.86f}}, 0.26f, c::darkGrey),
+        at({}));
     parts::handlebar(m, {0, 0.96f, 0.45f}, 0.28f, body);
     add(m, kit::strut({0, 0.86f, 0.36f}, {0, 0.96f, 0.45f}, 0.06f, body));
     add(m, shapes::box({0.34f, 0.04f, 0.04f}, c::cyanGlow), at({0, 0.64f, 1.2f}));

@@ -52,8 +52,7 @@ eng::MeshPtr trainCar() {
         // Bogies with wheels.
         for (float z : {-6.0f, 6.0f}) {
             add(m, shapes::box({2.6f, 0.5f, 3.2f}, c::darkGrey), at({0, 0.55f, z}));
-            for (float dz : {-1.0f, 1.0f})
-                add(m, shapes::wheel(0.42f, 2.8f, 10, c::black), at({0, 0.42f, z + dz}));
+            for (float dz : {-1.0f, 1.0f}) add(m, shapes::wheel(0.42f, 2.8f, 10, c::black), at({0, 0.42f, z + dz}));
         }
         // Both ends: stripes, windscreen, glaring lamps.
         for (float s : {-1.0f, 1.0f}) {
@@ -61,8 +60,7 @@ eng::MeshPtr trainCar() {
             add(m, stripePanel(3.2f, 1.0f, 0.06f, 0.45f, s), at({0, 1.0f, z}));
             add(m, shapes::box({2.6f, 1.0f, 0.06f}, c::glass), at({0, 2.75f, z}));
             add(m, shapes::box({3.2f, 0.3f, 0.06f}, c::yellow), at({0, 3.4f, z}));
-            for (float x : {-1.15f, 1.15f})
-                add(m, shapes::box({0.45f, 0.3f, 0.1f}, c::headlight), at({x, 1.9f, z}));
+            for (float x : {-1.15f, 1.15f}) add(m, shapes::box({0.45f, 0.3f, 0.1f}, c::headlight), at({x, 1.9f, z}));
         }
         return std::make_shared<Mesh>(std::move(m));
     }();
@@ -76,8 +74,7 @@ eng::MeshPtr crate() {
         const float s = 2.5f, h = s * 0.5f, t = 0.2f;
         add(m, shapes::box({s - 0.04f, s - 0.04f, s - 0.04f}, wood), at({0, h, 0}));
         // Plank seams.
-        for (float y : {0.62f, 1.25f, 1.88f})
-            add(m, shapes::box({s - 0.02f, 0.04f, s - 0.02f}, frame), at({0, y, 0}));
+        for (float y : {0.62f, 1.25f, 1.88f}) add(m, shapes::box({s - 0.02f, 0.04f, s - 0.02f}, frame), at({0, y, 0}));
         // The twelve edges.
         for (float a : {-1.0f, 1.0f})
             for (float b : {-1.0f, 1.0f}) {
@@ -102,9 +99,16 @@ eng::MeshPtr barrier() {
         Mesh m;
         const Vec4 concrete{0.82f, 0.8f, 0.76f, 1};
         // Jersey profile across the road, stripe boards on both faces, warning lamps on top.
-        add(m, kit::sideProfile({{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.2f}, {0.22f, 0.45f}, {0.18f, 1.4f},
-                                 {-0.18f, 1.4f}, {-0.22f, 0.45f}, {-0.5f, 0.2f}},
-                                4.0f, concrete),
+        add(m,
+            kit::sideProfile({{-0.5f, 0.0f},
+                              {0.5f, 0.0f},
+                              {0.5f, 0.2f},
+                              {0.22f, 0.45f},
+                              {0.18f, 1.4f},
+                              {-0.18f, 1.4f},
+                              {-0.22f, 0.45f},
+                              {-0.5f, 0.2f}},
+                             4.0f, concrete),
             at({}));
         for (float s : {-1.0f, 1.0f})
             add(m, stripePanel(3.8f, 0.7f, 0.05f, 0.4f, s), at({0, 0.98f, s * 0.215f}, {s * 2.4f, 0, 0}));
@@ -124,13 +128,14 @@ eng::MeshPtr fire() {
         const Vec4 red{1.9f, 0.3f, 0.05f, 1}, orange{2.0f, 0.9f, 0.1f, 1}, yellow{2.0f, 1.8f, 0.5f, 1};
         for (int i = 0; i < 9; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / 9.0f;
-            add(m, shapes::box({0.45f, 0.3f, 0.35f}, stone), at({1.05f * std::cos(a), 0.15f, 1.05f * std::sin(a)},
-                                                                  {0, -glm::degrees(a), 0}));
+            add(m, shapes::box({0.45f, 0.3f, 0.35f}, stone),
+                at({1.05f * std::cos(a), 0.15f, 1.05f * std::sin(a)}, {0, -glm::degrees(a), 0}));
         }
         add(m, kit::strut({-0.8f, 0.15f, -0.3f}, {0.8f, 0.2f, 0.3f}, 0.2f, log));
         add(m, kit::strut({-0.7f, 0.2f, 0.4f}, {0.7f, 0.15f, -0.4f}, 0.2f, log));
         // Tongues of flame: red outside, orange, a yellow heart.
-        const Vec3 ring[5] = {{0.45f, 0, 0.1f}, {-0.35f, 0, 0.35f}, {-0.3f, 0, -0.4f}, {0.2f, 0, -0.45f}, {0.1f, 0, 0.5f}};
+        const Vec3 ring[5] = {
+            {0.45f, 0, 0.1f}, {-0.35f, 0, 0.35f}, {-0.3f, 0, -0.4f}, {0.2f, 0, -0.45f}, {0.1f, 0, 0.5f}};
         for (int i = 0; i < 5; ++i)
             add(m, shapes::cone(0.32f, 1.0f + 0.12f * static_cast<float>(i % 3), 5, red),
                 at(ring[i] + Vec3(0, 0.1f, 0), {ring[i].z * 20.0f, 0, -ring[i].x * 20.0f}));

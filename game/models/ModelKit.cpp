@@ -122,7 +122,8 @@ Mat4 at(Vec3 pos, Vec3 eulerDeg, Vec3 scale) {
 }
 
 Mesh sideProfile(const std::vector<Vec2>& profile, float width, Vec4 color) {
-    return extrude(profile, width, Vec3(1, 0, 0), [](Vec2 p, float x) { return Vec3(x, p.y, p.x); }, color);
+    return extrude(
+        profile, width, Vec3(1, 0, 0), [](Vec2 p, float x) { return Vec3(x, p.y, p.x); }, color);
 }
 
 namespace {
@@ -147,7 +148,8 @@ Mesh facing(Mesh m, Vec3 direction) {
 }
 
 Mesh frontProfile(const std::vector<Vec2>& profile, float depth, Vec4 color) {
-    return extrude(profile, depth, Vec3(0, 0, 1), [](Vec2 p, float z) { return Vec3(p.x, p.y, z); }, color);
+    return extrude(
+        profile, depth, Vec3(0, 0, 1), [](Vec2 p, float z) { return Vec3(p.x, p.y, z); }, color);
 }
 
 Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec4 color, bool innerWall) {
@@ -160,8 +162,8 @@ Mesh thickRing(float innerRadius, float outerRadius, float depth, int sides, Vec
         const Vec3 mid(std::cos((a0 + a1) * 0.5f), std::sin((a0 + a1) * 0.5f), 0.0f);
         flatQuad(m, at2(innerRadius, a0, -h), at2(outerRadius, a0, -h), at2(outerRadius, a1, -h),
                  at2(innerRadius, a1, -h), {0, 0, -1}, color);
-        flatQuad(m, at2(innerRadius, a0, h), at2(outerRadius, a0, h), at2(outerRadius, a1, h),
-                 at2(innerRadius, a1, h), {0, 0, 1}, color);
+        flatQuad(m, at2(innerRadius, a0, h), at2(outerRadius, a0, h), at2(outerRadius, a1, h), at2(innerRadius, a1, h),
+                 {0, 0, 1}, color);
         flatQuad(m, at2(outerRadius, a0, -h), at2(outerRadius, a1, -h), at2(outerRadius, a1, h),
                  at2(outerRadius, a0, h), mid, color);
         if (innerRadius > 0.0f && innerWall)
@@ -207,8 +209,7 @@ std::vector<Vec2> clipX(const std::vector<Vec2>& polygon, float lo, float hi) {
     return clip(clip(polygon, lo, true), hi, false);
 }
 
-std::vector<Vec2> arcBand(Vec2 centre, float innerRadius, float outerRadius, float fromDeg, float toDeg,
-                          int steps) {
+std::vector<Vec2> arcBand(Vec2 centre, float innerRadius, float outerRadius, float fromDeg, float toDeg, int steps) {
     std::vector<Vec2> p;
     for (int i = 0; i <= steps; ++i) {
         const float a = glm::radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps));

@@ -35,8 +35,7 @@ Mesh strut(Vec3 from, Vec3 to, float thickness, Vec4 color);
 std::vector<Vec2> clipX(const std::vector<Vec2>& polygon, float lo, float hi);
 /// A polygon of an annular sector around `centre` (fenders, arches), angles in degrees
 /// measured from +first axis towards +second axis.
-std::vector<Vec2> arcBand(Vec2 centre, float innerRadius, float outerRadius, float fromDeg, float toDeg,
-                          int steps);
+std::vector<Vec2> arcBand(Vec2 centre, float innerRadius, float outerRadius, float fromDeg, float toDeg, int steps);
 /// A regular star polygon (coin emblems) centred on the origin.
 std::vector<Vec2> star(int points, float outerRadius, float innerRadius);
 
@@ -45,9 +44,7 @@ std::vector<Vec2> star(int points, float outerRadius, float innerRadius);
 Mesh facing(Mesh m, Vec3 direction);
 
 /// Appends `part` placed by `placement`.
-inline void add(Mesh& into, const Mesh& part, const Mat4& placement = Mat4(1.0f)) {
-    into.append(part, placement);
-}
+inline void add(Mesh& into, const Mesh& part, const Mat4& placement = Mat4(1.0f)) { into.append(part, placement); }
 
 /// Colours. A vertex colour whose largest component is above 1 glows: the renderer lights it
 /// less (not at all from 2 up) and clamps it to 1, so it reads as a light source.

@@ -63,9 +63,9 @@ eng::MeshPtr speedPickup() {
         Mesh m;
         // A diamond, not a ring: a coin is round and gold, this is pointed and blue.
         const Vec4 bolt{1.9f, 1.8f, 0.6f, 1}, diamond{0.25f, 0.55f, 2.0f, 1};
-        add(m, kit::frontProfile({{0.12f, 0.7f}, {-0.32f, 0.02f}, {-0.02f, 0.04f}, {-0.14f, -0.7f}, {0.34f, 0.06f},
-                                  {0.04f, 0.04f}},
-                                 0.22f, bolt));
+        add(m, kit::frontProfile(
+                   {{0.12f, 0.7f}, {-0.32f, 0.02f}, {-0.02f, 0.04f}, {-0.14f, -0.7f}, {0.34f, 0.06f}, {0.04f, 0.04f}},
+                   0.22f, bolt));
         add(m, kit::thickRing(0.78f, 0.95f, 0.12f, 4, diamond), at({}, {0, 0, 45}));
         return m;
     });

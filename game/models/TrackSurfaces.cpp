@@ -105,7 +105,8 @@ eng::MeshPtr roadMarkings() {
         for (float z = -half; z < half - 1e-3f; z += kRoadPiece)
             strip(side * kEdge - kEdgeHalf, side * kEdge + kEdgeHalf, z, z + kRoadPiece);
     for (float x : {-6.0f, 0.0f, 6.0f})
-        for (float z = 0.0f; z < kRoadLength; z += 10.0f) strip(x - kLaneHalf, x + kLaneHalf, z - half, z + 6.0f - half);
+        for (float z = 0.0f; z < kRoadLength; z += 10.0f)
+            strip(x - kLaneHalf, x + kLaneHalf, z - half, z + 6.0f - half);
     return m;
 }
 

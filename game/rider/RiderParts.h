@@ -21,7 +21,7 @@
 
 namespace eng {
 class BoxVolume;
-}
+} // namespace eng
 
 namespace game::rider {
 

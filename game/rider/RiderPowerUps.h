@@ -20,8 +20,8 @@ struct PickupEffect {
     std::int32_t coins;
     std::int32_t coinsEarned; ///< bonus coins (power-ups only)
     std::int32_t score;
-    float boost;    ///< added to the boost reserve (endless rider)
-    bool destroys;  ///< the pickup object is removed
+    float boost;   ///< added to the boost reserve (endless rider)
+    bool destroys; ///< the pickup object is removed
 };
 
 /// The pickups, in the order a trigger entry tests them.

@@ -28,8 +28,7 @@ Vec3 CatmullRom::Interpolate(Vec3 start, Vec3 end, Vec3 tanPoint1, Vec3 tanPoint
 std::array<float, 4> CatmullRom::GetNonuniformT(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float alpha) {
     const Vec3 p[4] = {p0, p1, p2, p3};
     std::array<float, 4> knots{0.0f, 0.0f, 0.0f, 0.0f};
-    for (int i = 1; i < 4; ++i)
-        knots[i] = knots[i - 1] + std::pow(glm::length(p[i] - p[i - 1]), alpha);
+    for (int i = 1; i < 4; ++i) knots[i] = knots[i - 1] + std::pow(glm::length(p[i] - p[i - 1]), alpha);
     return knots;
 }
 

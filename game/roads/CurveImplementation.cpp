@@ -68,9 +68,9 @@ void CurveImplementation::update() {
     }
     const bool ok = Sample(positions, CurveResolution, ClosedLoop, CurveCoordinates, Tangents);
     if (!ok && !reported_)
-        log().write("CurveImplementation on " + object().name() + ": needs a resolution of at least 2 and, open, a point (has " +
-                    std::to_string(Points.size()) + " points, resolution " + std::to_string(CurveResolution) +
-                    "); no curve sampled");
+        log().write("CurveImplementation on " + object().name() +
+                    ": needs a resolution of at least 2 and, open, a point (has " + std::to_string(Points.size()) +
+                    " points, resolution " + std::to_string(CurveResolution) + "); no curve sampled");
     reported_ = !ok;
 }
 

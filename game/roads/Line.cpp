@@ -22,8 +22,7 @@ bool Line::canBuild() {
     const eng::Transform& t = transform();
     const eng::Quat r = glm::normalize(t.rotation());
     const bool unturned = std::abs(std::abs(r.w) - 1.0f) < 1e-6f;
-    if (!eng::samePosition(t.position(), Vec3(0.0f)) || !unturned ||
-        !eng::samePosition(t.lossyScale(), Vec3(1.0f))) {
+    if (!eng::samePosition(t.position(), Vec3(0.0f)) || !unturned || !eng::samePosition(t.lossyScale(), Vec3(1.0f))) {
         log().write(who + "its object must sit at the origin, unturned, at scale 1 (the strip is built in world "
                           "space); no road built");
         return false;

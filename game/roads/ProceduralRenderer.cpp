@@ -26,7 +26,8 @@ void ProceduralRenderer::addQuadTriangles() {
 
 void ProceduralRenderer::BuildQuad(Vec3 offset) {
     const Vec3 up(0.0f, 1.0f, 0.0f);
-    const Vec3 corners[4] = {offset, offset + Vec3(0, 0, Length), offset + Vec3(Width, 0, Length), offset + Vec3(Width, 0, 0)};
+    const Vec3 corners[4] = {offset, offset + Vec3(0, 0, Length), offset + Vec3(Width, 0, Length),
+                             offset + Vec3(Width, 0, 0)};
     const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int i = 0; i < 4; ++i) {
         meshBuilder->Vertices().push_back(corners[i]);
@@ -62,7 +63,8 @@ void ProceduralRenderer::BuildQuadForGrid(Vec3 position, Vec2 uv, bool buildTria
 void ProceduralRenderer::GenerateQuadMesh() {
     for (int i = 0; i < SegmentCount; ++i)
         for (int j = 0; j < SegmentCount; ++j)
-            BuildQuad(Vec3(Width * static_cast<float>(j), random().range(0.0f, Height), Length * static_cast<float>(i)));
+            BuildQuad(
+                Vec3(Width * static_cast<float>(j), random().range(0.0f, Height), Length * static_cast<float>(i)));
 }
 
 void ProceduralRenderer::GenerateGridMesh() {

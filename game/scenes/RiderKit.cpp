@@ -99,8 +99,8 @@ eng::GameObject& camera(eng::Scene& s, const char* name, eng::GameObject* parent
 
 eng::GameObject& crashObjects(eng::Scene& s, eng::GameObject& rider, const Kit& kit) {
     eng::GameObject& holder = s.create("GameOverObjects", &rider);
-    eng::GameObject& body = meshObject(s, "Ragdoll", &holder, models::ragdoll(), kit.mats.solid, {0.0f, 0.6f, 1.8f},
-                                       {0.0f, 35.0f, 70.0f});
+    eng::GameObject& body =
+        meshObject(s, "Ragdoll", &holder, models::ragdoll(), kit.mats.solid, {0.0f, 0.6f, 1.8f}, {0.0f, 35.0f, 70.0f});
     body.setTag("ragdoll");
     endless::addRagdoll(body);
     eng::GameObject& boom = s.create("Explosion", &holder);

@@ -6,8 +6,7 @@
 
 namespace game {
 
-int addCoins(eng::SettingsStore& store, long long delta)
-{
+int addCoins(eng::SettingsStore& store, long long delta) {
     const long long total = store.getInt(keys::kTotalCoins);
     // total is within 32 bits, so neither limit minus it can overflow.
     long long next = total;

@@ -5,8 +5,7 @@
 
 namespace game {
 
-float finiteFloat(eng::SettingsStore& store, eng::Log& log, std::string_view key, float fallback)
-{
+float finiteFloat(eng::SettingsStore& store, eng::Log& log, std::string_view key, float fallback) {
     const float value = store.getFloat(key, fallback);
     if (std::isfinite(value)) return value;
     log.write("stored \"" + std::string(key) + "\" was " + (std::isnan(value) ? "not a number" : "infinite") +

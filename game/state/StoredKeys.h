@@ -19,24 +19,21 @@ inline constexpr std::string_view kSelect = "select";
 
 /// int, default 0: "<N>bought", 1 once bike N is owned. Bike 1 is always owned and has no
 /// key: kBought(1), like any index outside 0..7, is empty.
-[[nodiscard]] constexpr std::string_view kBought(int bike)
-{
-    constexpr std::array<std::string_view, 8> names{"0bought", "", "2bought", "3bought",
-                                                     "4bought", "5bought", "6bought", "7bought"};
+[[nodiscard]] constexpr std::string_view kBought(int bike) {
+    constexpr std::array<std::string_view, 8> names{"0bought", "",        "2bought", "3bought",
+                                                    "4bought", "5bought", "6bought", "7bought"};
     return bike >= 0 && bike < 8 ? names[static_cast<std::size_t>(bike)] : std::string_view{};
 }
 
 /// int, default 0: "level<N>", 1 once level N (2..7) is unlocked; empty outside 2..7.
-[[nodiscard]] constexpr std::string_view kLevelUnlocked(int level)
-{
+[[nodiscard]] constexpr std::string_view kLevelUnlocked(int level) {
     constexpr std::array<std::string_view, 6> names{"level2", "level3", "level4", "level5", "level6", "level7"};
     return level >= 2 && level <= 7 ? names[static_cast<std::size_t>(level - 2)] : std::string_view{};
 }
 
 /// int, default 0: "passed<N>", 1 once the first-win reward of level N - 1 is paid (N in
 /// 2..7); empty outside 2..7.
-[[nodiscard]] constexpr std::string_view kPassed(int level)
-{
+[[nodiscard]] constexpr std::string_view kPassed(int level) {
     constexpr std::array<std::string_view, 6> names{"passed2", "passed3", "passed4", "passed5", "passed6", "passed7"};
     return level >= 2 && level <= 7 ? names[static_cast<std::size_t>(level - 2)] : std::string_view{};
 }
@@ -102,27 +99,48 @@ struct KeyInfo {
 
 /// Every stored key, for tools and checks that walk them all.
 inline constexpr std::array kAllKeys{
-    KeyInfo{kTotalCoins, KeyType::Int},      KeyInfo{kSelect, KeyType::Int},
-    KeyInfo{kBought(0), KeyType::Int},       KeyInfo{kBought(2), KeyType::Int},
-    KeyInfo{kBought(3), KeyType::Int},       KeyInfo{kBought(4), KeyType::Int},
-    KeyInfo{kBought(5), KeyType::Int},       KeyInfo{kBought(6), KeyType::Int},
-    KeyInfo{kBought(7), KeyType::Int},       KeyInfo{kLevelUnlocked(2), KeyType::Int},
-    KeyInfo{kLevelUnlocked(3), KeyType::Int}, KeyInfo{kLevelUnlocked(4), KeyType::Int},
-    KeyInfo{kLevelUnlocked(5), KeyType::Int}, KeyInfo{kLevelUnlocked(6), KeyType::Int},
-    KeyInfo{kLevelUnlocked(7), KeyType::Int}, KeyInfo{kPassed(2), KeyType::Int},
-    KeyInfo{kPassed(3), KeyType::Int},       KeyInfo{kPassed(4), KeyType::Int},
-    KeyInfo{kPassed(5), KeyType::Int},       KeyInfo{kPassed(6), KeyType::Int},
-    KeyInfo{kPassed(7), KeyType::Int},       KeyInfo{kBestScore, KeyType::Float},
-    KeyInfo{kScore, KeyType::Float},         KeyInfo{kBestKills, KeyType::Int},
-    KeyInfo{kEnergy, KeyType::Int},          KeyInfo{kBegin, KeyType::Int},
-    KeyInfo{kBegin1, KeyType::Int},          KeyInfo{kControls, KeyType::Int},
-    KeyInfo{kSteer, KeyType::Float},         KeyInfo{kMusic, KeyType::Int},
-    KeyInfo{kMasterVolume, KeyType::Float},  KeyInfo{kMusicVolume, KeyType::Float},
-    KeyInfo{kTiltZero, KeyType::Float},      KeyInfo{kInvertTilt, KeyType::Int},
-    KeyInfo{kFirstTimeRater, KeyType::String}, KeyInfo{kCounterRater, KeyType::String},
-    KeyInfo{kStart, KeyType::Int},           KeyInfo{kDead, KeyType::Int},
-    KeyInfo{kPause, KeyType::Int},           KeyInfo{kBoost, KeyType::Int},
-    KeyInfo{kMagnet, KeyType::Int},          KeyInfo{kKills, KeyType::Int},
+    KeyInfo{kTotalCoins, KeyType::Int},
+    KeyInfo{kSelect, KeyType::Int},
+    KeyInfo{kBought(0), KeyType::Int},
+    KeyInfo{kBought(2), KeyType::Int},
+    KeyInfo{kBought(3), KeyType::Int},
+    KeyInfo{kBought(4), KeyType::Int},
+    KeyInfo{kBought(5), KeyType::Int},
+    KeyInfo{kBought(6), KeyType::Int},
+    KeyInfo{kBought(7), KeyType::Int},
+    KeyInfo{kLevelUnlocked(2), KeyType::Int},
+    KeyInfo{kLevelUnlocked(3), KeyType::Int},
+    KeyInfo{kLevelUnlocked(4), KeyType::Int},
+    KeyInfo{kLevelUnlocked(5), KeyType::Int},
+    KeyInfo{kLevelUnlocked(6), KeyType::Int},
+    KeyInfo{kLevelUnlocked(7), KeyType::Int},
+    KeyInfo{kPassed(2), KeyType::Int},
+    KeyInfo{kPassed(3), KeyType::Int},
+    KeyInfo{kPassed(4), KeyType::Int},
+    KeyInfo{kPassed(5), KeyType::Int},
+    KeyInfo{kPassed(6), KeyType::Int},
+    KeyInfo{kPassed(7), KeyType::Int},
+    KeyInfo{kBestScore, KeyType::Float},
+    KeyInfo{kScore, KeyType::Float},
+    KeyInfo{kBestKills, KeyType::Int},
+    KeyInfo{kEnergy, KeyType::Int},
+    KeyInfo{kBegin, KeyType::Int},
+    KeyInfo{kBegin1, KeyType::Int},
+    KeyInfo{kControls, KeyType::Int},
+    KeyInfo{kSteer, KeyType::Float},
+    KeyInfo{kMusic, KeyType::Int},
+    KeyInfo{kMasterVolume, KeyType::Float},
+    KeyInfo{kMusicVolume, KeyType::Float},
+    KeyInfo{kTiltZero, KeyType::Float},
+    KeyInfo{kInvertTilt, KeyType::Int},
+    KeyInfo{kFirstTimeRater, KeyType::String},
+    KeyInfo{kCounterRater, KeyType::String},
+    KeyInfo{kStart, KeyType::Int},
+    KeyInfo{kDead, KeyType::Int},
+    KeyInfo{kPause, KeyType::Int},
+    KeyInfo{kBoost, KeyType::Int},
+    KeyInfo{kMagnet, KeyType::Int},
+    KeyInfo{kKills, KeyType::Int},
     KeyInfo{kHasCollide, KeyType::Int},
 };
 

@@ -36,8 +36,7 @@ struct Launch {
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<eng::DeviceServices> services;
 
-    explicit Launch(const std::filesystem::path& path)
-    {
+    explicit Launch(const std::filesystem::path& path) {
         auto opened = eng::SqliteStore::open(path);
         EXPECT_TRUE(opened.store) << opened.error;
         store = std::move(opened.store);
@@ -47,48 +46,41 @@ struct Launch {
         game::registerGameScenes(*engine);
         EXPECT_TRUE(engine->loadSceneNow(0));
     }
-    ~Launch()
-    {
+    ~Launch() {
         store->flush();
         engine.reset(); // the scene goes before the services it may hold
         services.reset();
     }
     eng::Scene& scene() { return *engine->scene(); }
-    void run(int frames)
-    {
+    void run(int frames) {
         for (int i = 0; i < frames; ++i) engine->frame(kFrame);
     }
     /// Taps the shown button called `name`; false when there is none to tap.
-    bool tap(const std::string& name)
-    {
+    bool tap(const std::string& name) {
         eng::GameObject* o = scene().find(name);
         eng::Button* b = o ? o->get<eng::Button>() : nullptr;
         if (!b || !b->accepting()) return false;
         b->tap();
         return true;
     }
-    std::string text(const std::string& name)
-    {
+    std::string text(const std::string& name) {
         eng::GameObject* o = scene().findIncludingHidden(name);
         eng::Label* l = o ? o->get<eng::Label>() : nullptr;
         return l ? l->text : "<none>";
     }
-    game::MoveMentEndless* rider()
-    {
+    game::MoveMentEndless* rider() {
         eng::GameObject* p = scene().findWithTag("Player");
         return p ? p->get<game::MoveMentEndless>() : nullptr;
     }
     game::Shop& shop() { return *scene().find("Shop")->get<game::Shop>(); }
     /// The shown button `name` can be pressed now (false when there is none).
-    bool enabled(const std::string& name)
-    {
+    bool enabled(const std::string& name) {
         eng::GameObject* o = scene().find(name);
         eng::Button* b = o ? o->get<eng::Button>() : nullptr;
         return b && b->accepting();
     }
     /// Taps `name` once it can be tapped, running frames meanwhile (up to `seconds`).
-    bool tapWhenShown(const std::string& name, float seconds = 20.0f)
-    {
+    bool tapWhenShown(const std::string& name, float seconds = 20.0f) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
             if (tap(name)) return true;
             run(1);
@@ -96,8 +88,7 @@ struct Launch {
         return false;
     }
     /// From the menu's level tab, races level 1 with the level autopilot; its end.
-    std::string raceLevel1()
-    {
+    std::string raceLevel1() {
         if (!tap("Level1")) return "no level 1 button";
         run(2);
         if (scene().buildIndex() != 1) return "level 1 not loaded";
@@ -114,8 +105,7 @@ struct Launch {
     int coins() { return store->getInt(keys::kTotalCoins); }
 };
 
-TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave)
-{
+TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave) {
     test::TempDir dir;
     const auto save = dir / "save.db";
     int coinsAfterPurchase = 0;
@@ -224,8 +214,7 @@ TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave)
     }
 }
 
-TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem)
-{
+TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem) {
     test::TempDir dir;
     Launch game(dir / "save.db");
     game.run(2);
@@ -267,8 +256,7 @@ TEST(Session, FreshSaveAnArenaMatchBanksKillsAndCoinsAndThePurseShowsThem)
     EXPECT_EQ(game.text("CoinsText"), std::to_string(game.coins()));
 }
 
-TEST(Session, ALevelWonFromTheMenuUnlocksTheNextOncePaidAndStaysUnlockedOnARelaunch)
-{
+TEST(Session, ALevelWonFromTheMenuUnlocksTheNextOncePaidAndStaysUnlockedOnARelaunch) {
     test::TempDir dir;
     const auto save = dir / "save.db";
     int purse = 0;

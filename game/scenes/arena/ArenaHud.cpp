@@ -25,35 +25,41 @@ eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name
 }
 
 void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette& p) {
-    h.kills = &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "Kills 0", 34, Align::Left);
+    h.kills =
+        &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "Kills 0", 34, Align::Left);
     h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 56}, {200, 16}, kHudLayer), 0.0f, 5.0f,
-                        Vec4(0.95f, 0.2f, 0.25f, 1.0f));
-    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "MAGNET",
-              15, Align::Left);
+                           Vec4(0.95f, 0.2f, 0.25f, 1.0f));
+    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
+                 "MAGNET", 15, Align::Left);
     h.magnet->object().setActive(false);
-    eng::GameObject& clockBox = menus::panel(s, hud, "ClockBox", at({0.5f, 0}, {0, 10}, {120, 54}, kHudLayer), p.panel, 14.0f);
+    eng::GameObject& clockBox =
+        menus::panel(s, hud, "ClockBox", at({0.5f, 0}, {0, 10}, {120, 54}, kHudLayer), p.panel, 14.0f);
     h.clock = &menus::label(s, clockBox, "ClockLabel", fill(kHudLayer + 1), "60", 40);
     h.clock->color = p.hudAccent;
     h.killMessage = &menus::label(s, hud, "KillMessage", at({0.5f, 0}, {0, 72}, {380, 44}, kHudLayer), "", 34);
     h.killMessage->color = menus::colors::kYellowText;
     h.killMessage->object().setActive(false);
     h.speedHint = &menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
-                             "LIGHTNING: THREE SECONDS AT TOP SPEED", 16).object();
+                                "LIGHTNING: THREE SECONDS AT TOP SPEED", 16)
+                       .object();
     h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
     h.coins->color = menus::colors::kYellowText;
-    eng::GameObject& coinIcon = menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
+    eng::GameObject& coinIcon =
+        menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
     coinIcon.get<eng::Image>()->icon = "coin";
 }
 
 void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
-    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer), "SWITCH CONTROLS",
-                                   menus::colors::kTab);
+    h.controlType =
+        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
+    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+                                      "SWITCH CONTROLS", menus::colors::kTab);
     h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {112, 112}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {110, 22}, kHudLayer + 1), "WHEELIE", 16);
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {110, 22}, kHudLayer + 1), "WHEELIE",
+                 16);
     h.jump = &menus::button(s, hud, "JumpButton", at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
-                         Vec4(0.2f, 0.8f, 0.45f, 0.85f));
+                            Vec4(0.2f, 0.8f, 0.45f, 0.85f));
 
     eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
@@ -64,8 +70,10 @@ void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
 
 void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {580, 330}, kTutorialLayer + 1), p.panel, 18.0f);
-    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2), "HOW TO DUEL", 34);
+    eng::GameObject& box =
+        menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {580, 330}, kTutorialLayer + 1), p.panel, 18.0f);
+    eng::Label& title =
+        menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2), "HOW TO DUEL", 34);
     title.color = p.hudAccent;
     const char* lines[] = {
         "Hold the arrows (or A / D) to turn",
@@ -79,7 +87,7 @@ void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
         y += 36;
     }
     h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
-                                 "GOT IT - FIGHT!", menus::colors::kGo);
+                                    "GOT IT - FIGHT!", menus::colors::kGo);
     h.tutorial = &dim;
     dim.setActive(false);
 }
@@ -90,8 +98,10 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
 }
 
 void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
-    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 390}, kOverLayer), p.panel, 18.0f);
-    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1), "MATCH OVER", 36);
+    eng::GameObject& box =
+        menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 390}, kOverLayer), p.panel, 18.0f);
+    eng::Label& title =
+        menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1), "MATCH OVER", 36);
     title.color = p.hudAccent;
     h.overInfo = &menus::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
     h.overKills = &row(s, box, "KILLS", 88);
@@ -99,39 +109,48 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     h.overBonus = &row(s, box, "BONUS", 140);
     h.overTotal = &row(s, box, "TOTAL COINS", 166);
     h.overBest = &row(s, box, "BEST KILLS", 192);
-    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -86}, {260, 38}, kOverLayer + 1), "GET LIVES", menus::colors::kViolet);
-    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN", menus::colors::kGo);
-    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU", menus::colors::kWarn);
+    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -86}, {260, 38}, kOverLayer + 1), "GET LIVES",
+                             menus::colors::kViolet);
+    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN",
+                               menus::colors::kGo);
+    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
+                            menus::colors::kWarn);
     // Inside the panel, between the totals and the buttons (above it, the card was cut off
     // by the top of a 16:9 screen).
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 226}, {420, 34}, kOverLayer + 2), menus::colors::kModal, 10.0f);
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 226}, {420, 34}, kOverLayer + 2),
+                                         menus::colors::kModal, 10.0f);
     menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 15);
     tips.setActive(false);
     h.stuffHolder = &tips;
     h.gameOverPanel = &box;
     box.setActive(false);
 
-    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner", at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), p.panel, 18.0f);
-    eng::Label& best = menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
+    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner",
+                                           at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), p.panel, 18.0f);
+    eng::Label& best =
+        menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
     best.color = menus::colors::kYellowText;
-    h.bannerKills = &menus::label(s, banner, "NewBestKills", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
+    h.bannerKills =
+        &menus::label(s, banner, "NewBestKills", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
     h.bestBanner = &banner;
     banner.setActive(false);
 }
 
 void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "LivesOffer", fill(kOfferLayer), menus::colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 300}, kOfferLayer + 1), menus::colors::kModal, 18.0f);
-    eng::Label& title = menus::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 16}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
+    eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 300}, kOfferLayer + 1),
+                                        menus::colors::kModal, 18.0f);
+    eng::Label& title =
+        menus::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 16}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
     title.color = p.hudAccent;
     h.purse = &menus::label(s, box, "LivesPurse", at({0.5f, 0}, {0, 58}, {380, 28}, kOfferLayer + 2), "0", 22);
     h.purse->color = menus::colors::kYellowText;
-    h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 96}, {320, 52}, kOfferLayer + 2), "WATCH A VIDEO: +5 LIVES",
-                          menus::colors::kViolet);
-    h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 160}, {320, 52}, kOfferLayer + 2), "BUY A LIFE: 300 COINS",
-                            menus::colors::kGold);
-    h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -16}, {200, 48}, kOfferLayer + 2), "CLOSE",
-                               menus::colors::kWarn);
+    h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 96}, {320, 52}, kOfferLayer + 2),
+                             "WATCH A VIDEO: +5 LIVES", menus::colors::kViolet);
+    h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 160}, {320, 52}, kOfferLayer + 2),
+                               "BUY A LIFE: 300 COINS", menus::colors::kGold);
+    h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -16}, {200, 48}, kOfferLayer + 2),
+                                  "CLOSE", menus::colors::kWarn);
     h.livesOffer = &dim;
     dim.setActive(false);
 }

@@ -22,15 +22,15 @@ namespace game::scenes::arena {
 struct Hud {
     eng::GameObject* canvas = nullptr;
     eng::UiScaler* scaler = nullptr;
-    eng::GameObject* onScreen = nullptr;   ///< the in-match HUD
-    eng::Label* kills = nullptr;           ///< "Kills N"
-    eng::Label* clock = nullptr;           ///< seconds left
+    eng::GameObject* onScreen = nullptr; ///< the in-match HUD
+    eng::Label* kills = nullptr;         ///< "Kills N"
+    eng::Label* clock = nullptr;         ///< seconds left
     eng::Label* coins = nullptr;
-    eng::Label* killMessage = nullptr;     ///< "N Kills", hidden until a kill
-    eng::Slider* magnet = nullptr;         ///< its object hidden until a magnet
+    eng::Label* killMessage = nullptr; ///< "N Kills", hidden until a kill
+    eng::Slider* magnet = nullptr;     ///< its object hidden until a magnet
     eng::Label* controlType = nullptr;
     eng::GameObject* speedHint = nullptr;
-    eng::GameObject* controls = nullptr;   ///< steering buttons (TheControls)
+    eng::GameObject* controls = nullptr; ///< steering buttons (TheControls)
     eng::Button* left = nullptr;
     eng::Button* right = nullptr;
     eng::Button* wheelie = nullptr;
@@ -40,7 +40,7 @@ struct Hud {
     eng::GameObject* tutorial = nullptr;
     eng::Button* tutorialDone = nullptr;
     eng::GameObject* gameOverPanel = nullptr;
-    eng::Label* overInfo = nullptr;        ///< the emptied distance line
+    eng::Label* overInfo = nullptr; ///< the emptied distance line
     eng::Label* overKills = nullptr;
     eng::Label* overCoins = nullptr;
     eng::Label* overBonus = nullptr;
@@ -48,7 +48,7 @@ struct Hud {
     eng::Label* overBest = nullptr;
     eng::Button* restart = nullptr;
     eng::Button* menu = nullptr;
-    eng::Button* lives = nullptr;          ///< opens the lives offer
+    eng::Button* lives = nullptr; ///< opens the lives offer
     eng::GameObject* stuffHolder = nullptr;
     eng::GameObject* bestBanner = nullptr;
     eng::Label* bannerKills = nullptr;

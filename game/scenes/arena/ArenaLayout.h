@@ -34,16 +34,30 @@ inline constexpr std::array<Block, 8> kBlocks{{
 
 /// Waypoints the opponents wander between (y is the floor).
 inline constexpr std::array<eng::Vec3, 14> kWaypoints{{
-    {-80.0f, 0.0f, -80.0f}, {0.0f, 0.0f, -95.0f}, {80.0f, 0.0f, -80.0f}, {100.0f, 0.0f, -20.0f},
-    {100.0f, 0.0f, 40.0f},  {80.0f, 0.0f, 95.0f},  {0.0f, 0.0f, 100.0f}, {-80.0f, 0.0f, 95.0f},
-    {-100.0f, 0.0f, 40.0f}, {-100.0f, 0.0f, -20.0f}, {-30.0f, 0.0f, -20.0f}, {30.0f, 0.0f, -20.0f},
-    {30.0f, 0.0f, 55.0f},   {-30.0f, 0.0f, 55.0f},
+    {-80.0f, 0.0f, -80.0f},
+    {0.0f, 0.0f, -95.0f},
+    {80.0f, 0.0f, -80.0f},
+    {100.0f, 0.0f, -20.0f},
+    {100.0f, 0.0f, 40.0f},
+    {80.0f, 0.0f, 95.0f},
+    {0.0f, 0.0f, 100.0f},
+    {-80.0f, 0.0f, 95.0f},
+    {-100.0f, 0.0f, 40.0f},
+    {-100.0f, 0.0f, -20.0f},
+    {-30.0f, 0.0f, -20.0f},
+    {30.0f, 0.0f, -20.0f},
+    {30.0f, 0.0f, 55.0f},
+    {-30.0f, 0.0f, 55.0f},
 }};
 
 /// Pickups: rings of coins, and single power-ups.
 inline constexpr std::array<eng::Vec3, 6> kCoinRings{{
-    {-30.0f, 0.0f, -55.0f}, {30.0f, 0.0f, -55.0f}, {-70.0f, 0.0f, 10.0f},
-    {70.0f, 0.0f, 10.0f},   {-25.0f, 0.0f, 70.0f}, {25.0f, 0.0f, 70.0f},
+    {-30.0f, 0.0f, -55.0f},
+    {30.0f, 0.0f, -55.0f},
+    {-70.0f, 0.0f, 10.0f},
+    {70.0f, 0.0f, 10.0f},
+    {-25.0f, 0.0f, 70.0f},
+    {25.0f, 0.0f, 70.0f},
 }};
 inline constexpr std::array<eng::Vec3, 3> kDiscs{{{0.0f, 0.0f, -40.0f}, {-80.0f, 0.0f, -60.0f}, {80.0f, 0.0f, 75.0f}}};
 inline constexpr std::array<eng::Vec3, 2> kSpeeds{{{-45.0f, 0.0f, 0.0f}, {45.0f, 0.0f, 0.0f}}};

@@ -77,8 +77,7 @@ endless::Palette arenaPalette() {
 
 eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit) {
     eng::GameObject& floor = endless::meshObject(scene, "ArenaFloor", nullptr,
-                                                       share(eng::shapes::quad({kFloorSize, kFloorSize})),
-                                                       kit.mats.road);
+                                                 share(eng::shapes::quad({kFloorSize, kFloorSize})), kit.mats.road);
     floor.add<eng::BoxVolume>(Vec3(kFloorSize, 1.0f, kFloorSize), Vec3(0.0f, -0.5f, 0.0f));
     endless::meshObject(scene, "ArenaGrid", &floor, share(gridLines()), kit.mats.glow);
     endless::meshObject(scene, "ArenaEdges", &floor, share(edges()), kit.mats.glow);
@@ -89,9 +88,9 @@ std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const endless::Kit& k
     std::vector<eng::GameObject*> out;
     int i = 0;
     for (const Block& b : kBlocks) {
-        eng::GameObject& o = endless::meshObject(scene, "Block" + std::to_string(i++), nullptr,
-                                                       share(blockMesh(b.size)), kit.mats.solid,
-                                                       b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
+        eng::GameObject& o =
+            endless::meshObject(scene, "Block" + std::to_string(i++), nullptr, share(blockMesh(b.size)), kit.mats.solid,
+                                b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
         o.setTag("obstacle");
         o.add<eng::BoxVolume>(b.size);
         out.push_back(&o);

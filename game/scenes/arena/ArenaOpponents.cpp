@@ -87,7 +87,8 @@ void buildNavMesh(eng::Scene& scene, const eng::GameObject& floor, const std::ve
     g.addVolumesOf(floor, eng::NavSurface::Walkable);
     g.addVolumesOf(blocks, eng::NavSurface::Obstacle);
     if (!scene.navigation().build(g))
-        scene.engine().log().write("arena: no navigation mesh (" + scene.navigation().error() + "); opponents stand still");
+        scene.engine().log().write("arena: no navigation mesh (" + scene.navigation().error() +
+                                   "); opponents stand still");
 }
 
 void addOpponents(eng::Scene& scene, const endless::Kit& kit, const std::vector<eng::ObjectRef>& waypoints) {

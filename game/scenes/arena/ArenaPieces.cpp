@@ -22,9 +22,8 @@ constexpr float kPickupHeight = 1.0f;
 void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless::Kit& kit) {
     for (int i = 0; i < kCoinsPerRing; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kCoinsPerRing;
-        endless::addCoin(s, holder,
-                               centre + Vec3(std::cos(a) * kCoinRingRadius, kPickupHeight, std::sin(a) * kCoinRingRadius),
-                               kit);
+        endless::addCoin(
+            s, holder, centre + Vec3(std::cos(a) * kCoinRingRadius, kPickupHeight, std::sin(a) * kCoinRingRadius), kit);
     }
 }
 

@@ -20,7 +20,6 @@ namespace game::scenes::arena {
 
 namespace {
 
-
 /// The match controller beside the HUD, wired to the panels and bound to its buttons. It
 /// is added after the rider, whose start-up writes "steer" on a first run.
 EnergySc& addMatch(const Hud& hud, eng::GameObject& sounds) {
@@ -45,15 +44,33 @@ EnergySc& addMatch(const Hud& hud, eng::GameObject& sounds) {
 
 void bindMatch(const Hud& hud, EnergySc& e) {
     eng::Ref<EnergySc> m(&e);
-    hud.pause.pause->bindClick([m] { if (m) m->PauseTheGame(); });
-    hud.pause.resume->bindClick([m] { if (m) m->resumeGame(); });
-    hud.pause.soundLabel->object().get<eng::Button>()->bindClick([m] { if (m) m->MusicToggle(); });
-    hud.pause.menu->bindClick([m] { if (m) m->MainMenu(); });
-    hud.menu->bindClick([m] { if (m) m->MainMenu(); });
-    hud.lives->bindClick([m] { if (m) m->OpenAd(); });
-    hud.video->bindClick([m] { if (m) m->ShowAd(); });
-    hud.buyLife->bindClick([m] { if (m) m->BuyTheEnergy(); });
-    hud.closeOffer->bindClick([m] { if (m) m->CancelAd(); });
+    hud.pause.pause->bindClick([m] {
+        if (m) m->PauseTheGame();
+    });
+    hud.pause.resume->bindClick([m] {
+        if (m) m->resumeGame();
+    });
+    hud.pause.soundLabel->object().get<eng::Button>()->bindClick([m] {
+        if (m) m->MusicToggle();
+    });
+    hud.pause.menu->bindClick([m] {
+        if (m) m->MainMenu();
+    });
+    hud.menu->bindClick([m] {
+        if (m) m->MainMenu();
+    });
+    hud.lives->bindClick([m] {
+        if (m) m->OpenAd();
+    });
+    hud.video->bindClick([m] {
+        if (m) m->ShowAd();
+    });
+    hud.buyLife->bindClick([m] {
+        if (m) m->BuyTheEnergy();
+    });
+    hud.closeOffer->bindClick([m] {
+        if (m) m->CancelAd();
+    });
 }
 
 std::vector<eng::ObjectRef> addWaypoints(eng::Scene& s) {

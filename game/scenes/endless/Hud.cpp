@@ -31,20 +31,23 @@ eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name
 void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
     h.onScreen = &hud;
-    h.distance = &menus::label(s, hud, "DistanceLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "0 M", 34, Align::Left);
-    h.score = &menus::label(s, hud, "ScoreLabel", at({0, 0}, {16, 50}, {280, 28}, kHudLayer), "SCORE 0", 22, Align::Left);
+    h.distance =
+        &menus::label(s, hud, "DistanceLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "0 M", 34, Align::Left);
+    h.score =
+        &menus::label(s, hud, "ScoreLabel", at({0, 0}, {16, 50}, {280, 28}, kHudLayer), "SCORE 0", 22, Align::Left);
     h.boost = &menus::bar(s, hud, "BoostBar", at({0, 0}, {16, 86}, {200, 16}, kHudLayer), 0.0f, 10.0f, p.hudAccent);
-    menus::label(s, h.boost->object(), "BoostTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "BOOST", 15, Align::Left);
+    menus::label(s, h.boost->object(), "BoostTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
+                 "BOOST", 15, Align::Left);
     h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 110}, {200, 16}, kHudLayer), 0.0f, 5.0f,
-                        Vec4(0.95f, 0.2f, 0.25f, 1.0f));
-    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "MAGNET", 15,
-              Align::Left);
+                           Vec4(0.95f, 0.2f, 0.25f, 1.0f));
+    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
+                 "MAGNET", 15, Align::Left);
     h.magnet->object().setActive(false);
 
     h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
     h.coins->color = menus::colors::kYellowText;
-    eng::GameObject& coinIcon = menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer),
-                                          menus::colors::kGold, 16.0f);
+    eng::GameObject& coinIcon =
+        menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
     coinIcon.get<eng::Image>()->icon = "coin";
 
     h.nearMiss = &menus::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
@@ -56,19 +59,20 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     hint.color = eng::Vec4(1.0f, 1.0f, 1.0f, 0.7f);
     h.speedHint = &hint.object();
 
-    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
-                               "TOUCH CONTROL", 16);
+    h.controlType =
+        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
     h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                   "SWITCH CONTROLS", menus::colors::kTab);
+                                      "SWITCH CONTROLS", menus::colors::kTab);
 
     h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
     // The icon alone reads as "turn back" to some players: name the move under it.
-    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE",
+                 16);
     h.rewind = &iconButton(s, hud, "RewindButton", at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
                            menus::colors::kViolet);
-    h.rewindCount = &menus::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1),
-                               "0", 20);
+    h.rewindCount =
+        &menus::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1), "0", 20);
 
     eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
@@ -82,8 +86,8 @@ void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
     // Opaque, so the HUD behind it (near-miss streak, hints) never shows through the words.
     eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 350}, kTutorialLayer + 1),
                                         eng::Vec4(p.panel.x, p.panel.y, p.panel.z, 1.0f), 18.0f);
-    eng::Label& title = menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2),
-                                     "HOW TO RIDE", 34);
+    eng::Label& title =
+        menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2), "HOW TO RIDE", 34);
     title.color = p.hudAccent;
     // The first line follows the control mode (TutorialCard); the others hold in both.
     const char* lines[] = {
@@ -96,14 +100,14 @@ void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
     float y = 66;
     eng::Label* steer = nullptr;
     for (const char* line : lines) {
-        eng::Label& l = menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
+        eng::Label& l =
+            menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
         if (!steer) steer = &l;
         y += 36;
     }
     steer->color = menus::colors::kYellowText;
-    eng::Label& switchCaption = menus::labelledButton(s, box, "TutorialSwitch",
-                                                      at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2),
-                                                      menus::colors::kTab, 18);
+    eng::Label& switchCaption = menus::labelledButton(
+        s, box, "TutorialSwitch", at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2), menus::colors::kTab, 18);
     h.tutorialSwitch = switchCaption.object().get<eng::Button>();
     h.tutorialDone = &menus::button(s, box, "TutorialButton", at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
                                     "GOT IT - RIDE!", menus::colors::kGo);
@@ -122,16 +126,17 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
 /// The game-over panel stands at the right, clear of the centre where the crash camera
 /// circles the wreck, and slides in once the crash has been seen.
 constexpr eng::Vec2 kOverSize{380, 420};
-constexpr float kOverSlideDelay = 0.8f;   // real seconds of crash picture before it moves
+constexpr float kOverSlideDelay = 0.8f; // real seconds of crash picture before it moves
 constexpr float kOverSlideSeconds = 0.45f;
 
 void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
-    eng::GameObject& box = menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer),
-                                        p.panel, 18.0f);
-    eng::Label& title = menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {340, 42}, kOverLayer + 1),
-                                     "GAME OVER", 36);
+    eng::GameObject& box =
+        menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer), p.panel, 18.0f);
+    eng::Label& title =
+        menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {340, 42}, kOverLayer + 1), "GAME OVER", 36);
     title.color = p.hudAccent;
-    h.overDistance = &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
+    h.overDistance =
+        &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
     h.overScore = &row(s, box, "SCORE", 100);
     h.overCoins = &row(s, box, "COINS", 132);
     h.overBonus = &row(s, box, "BONUS", 164);
@@ -156,12 +161,13 @@ void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
     slide.delay = kOverSlideDelay;
     slide.duration = kOverSlideSeconds;
 
-    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner", at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5),
-                                        p.panel, 18.0f);
-    eng::Label& best = menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6),
-                                 "NEW BEST!", 44);
+    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner",
+                                           at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), p.panel, 18.0f);
+    eng::Label& best =
+        menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
     best.color = menus::colors::kYellowText;
-    h.bannerScore = &menus::label(s, banner, "NewBestScore", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
+    h.bannerScore =
+        &menus::label(s, banner, "NewBestScore", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
     h.bestBanner = &banner;
     banner.setActive(false);
 }

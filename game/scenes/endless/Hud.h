@@ -17,7 +17,7 @@
 
 namespace game {
 class GuiController;
-}
+} // namespace game
 
 namespace game::scenes::endless {
 
@@ -25,16 +25,16 @@ namespace game::scenes::endless {
 struct Hud {
     eng::GameObject* canvas = nullptr;
     eng::UiScaler* scaler = nullptr;
-    eng::GameObject* onScreen = nullptr;      ///< the in-run HUD (OnScreenHud)
+    eng::GameObject* onScreen = nullptr; ///< the in-run HUD (OnScreenHud)
     eng::Label* distance = nullptr;
     eng::Label* score = nullptr;
     eng::Label* coins = nullptr;
     eng::Slider* boost = nullptr;
-    eng::Slider* magnet = nullptr;            ///< its object is hidden until a magnet
+    eng::Slider* magnet = nullptr; ///< its object is hidden until a magnet
     eng::Label* controlType = nullptr;
-    eng::Label* nearMiss = nullptr;           ///< its object is hidden until a near miss
-    eng::GameObject* speedHint = nullptr;     ///< hidden when the first speed boost ends
-    eng::GameObject* controls = nullptr;      ///< the steering buttons (TheControls)
+    eng::Label* nearMiss = nullptr;       ///< its object is hidden until a near miss
+    eng::GameObject* speedHint = nullptr; ///< hidden when the first speed boost ends
+    eng::GameObject* controls = nullptr;  ///< the steering buttons (TheControls)
     eng::Button* left = nullptr;
     eng::Button* right = nullptr;
     eng::Button* wheelie = nullptr;
@@ -43,7 +43,7 @@ struct Hud {
     eng::Label* rewindCount = nullptr;
     eng::GameObject* pauseButton = nullptr;
     GuiController* pause = nullptr;
-    eng::GameObject* tutorial = nullptr;      ///< hidden until the first run shows it
+    eng::GameObject* tutorial = nullptr; ///< hidden until the first run shows it
     eng::Button* tutorialDone = nullptr;
     eng::Button* tutorialSwitch = nullptr;    ///< switches tilt / arrows from the tutorial card
     eng::GameObject* gameOverPanel = nullptr; ///< hidden until the run is over
@@ -55,8 +55,8 @@ struct Hud {
     eng::Label* overBest = nullptr;
     eng::Button* restart = nullptr;
     eng::Button* menu = nullptr;
-    eng::GameObject* stuffHolder = nullptr;   ///< a tips card the player taps on and off
-    eng::GameObject* bestBanner = nullptr;    ///< hidden until a new best
+    eng::GameObject* stuffHolder = nullptr; ///< a tips card the player taps on and off
+    eng::GameObject* bestBanner = nullptr;  ///< hidden until a new best
     eng::Label* bannerScore = nullptr;
 };
 

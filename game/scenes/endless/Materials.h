@@ -10,11 +10,11 @@ namespace game::scenes::endless {
 
 /// Shared materials of a scene; models carry their own vertex colours, so most are white.
 struct Materials {
-    eng::MaterialPtr solid;    ///< lit, white: vertex-coloured models
-    eng::MaterialPtr glow;     ///< unlit, glowing: pickups, lamps, portal
-    eng::MaterialPtr road;     ///< the road and its markings (their colours are in the meshes)
-    eng::MaterialPtr ground;   ///< the ground far below the deck, drawn after everything else
-    eng::MaterialPtr stripes;  ///< black and yellow hazard stripes
+    eng::MaterialPtr solid;   ///< lit, white: vertex-coloured models
+    eng::MaterialPtr glow;    ///< unlit, glowing: pickups, lamps, portal
+    eng::MaterialPtr road;    ///< the road and its markings (their colours are in the meshes)
+    eng::MaterialPtr ground;  ///< the ground far below the deck, drawn after everything else
+    eng::MaterialPtr stripes; ///< black and yellow hazard stripes
 
     /// Every material above.
     [[nodiscard]] std::vector<eng::MaterialPtr> all() const;

@@ -93,8 +93,8 @@ void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const Kit& kit
     meshObject(s, "SpinPad", &o, pad, kit.mats.stripes, {kSpinnerRadius, 0.02f, 0});
 }
 
-void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char* tag, eng::MeshPtr mesh,
-            Vec3 pos, const Kit& kit) {
+void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char* tag, eng::MeshPtr mesh, Vec3 pos,
+            const Kit& kit) {
     eng::GameObject& o = tagged(s, name, parent, tag, pos);
     triggerSphere(o, 1.0f);
     o.add<eng::MeshHolder>().mesh = std::move(mesh);
@@ -184,7 +184,8 @@ eng::Prefab trainTemplate(const KitPtr& kit) {
         o.add<eng::BoxVolume>(Vec3(3.2f, 3.8f, 37.0f), Vec3(0.0f, 1.9f + kClearOfFloor, 0.0f));
         o.add<train>();
         // The cars face the way the train runs: its own -z.
-        for (float z : {-9.25f, 9.25f}) meshObject(s, "Car", &o, models::trainCar(), kit->mats.solid, {0, 0, z}, {0, 180, 0});
+        for (float z : {-9.25f, 9.25f})
+            meshObject(s, "Car", &o, models::trainCar(), kit->mats.solid, {0, 0, z}, {0, 180, 0});
         return o;
     });
 }

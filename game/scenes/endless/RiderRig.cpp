@@ -43,18 +43,42 @@ using rig::sound;
 void bindControls(const Hud& hud, MoveMentEndless& m, Timebody& t, eng::Engine& engine) {
     eng::Ref<MoveMentEndless> r(&m);
     eng::Ref<Timebody> tb(&t);
-    hud.left->bindPress([r] { if (r) r->LeftDown(); });
-    hud.left->bindRelease([r] { if (r) r->LeftUp(); });
-    hud.right->bindPress([r] { if (r) r->RightDown(); });
-    hud.right->bindRelease([r] { if (r) r->RightUp(); });
-    hud.wheelie->bindPress([r] { if (r) r->WheelieDown(); });
-    hud.wheelie->bindRelease([r] { if (r) r->WheelieUp(); });
-    hud.toggleControls->bindClick([r] { if (r) r->ToggleControls(); });
-    hud.tutorialDone->bindClick([r] { if (r) r->FinishedTutorial(); });
-    hud.tutorialSwitch->bindClick([r] { if (r) r->ToggleControls(); });
-    hud.restart->bindClick([r] { if (r) r->RestartGame(); });
-    hud.rewind->bindPress([tb] { if (tb) tb->StartRewind(); });
-    hud.rewind->bindRelease([tb] { if (tb) tb->StopRewind(); });
+    hud.left->bindPress([r] {
+        if (r) r->LeftDown();
+    });
+    hud.left->bindRelease([r] {
+        if (r) r->LeftUp();
+    });
+    hud.right->bindPress([r] {
+        if (r) r->RightDown();
+    });
+    hud.right->bindRelease([r] {
+        if (r) r->RightUp();
+    });
+    hud.wheelie->bindPress([r] {
+        if (r) r->WheelieDown();
+    });
+    hud.wheelie->bindRelease([r] {
+        if (r) r->WheelieUp();
+    });
+    hud.toggleControls->bindClick([r] {
+        if (r) r->ToggleControls();
+    });
+    hud.tutorialDone->bindClick([r] {
+        if (r) r->FinishedTutorial();
+    });
+    hud.tutorialSwitch->bindClick([r] {
+        if (r) r->ToggleControls();
+    });
+    hud.restart->bindClick([r] {
+        if (r) r->RestartGame();
+    });
+    hud.rewind->bindPress([tb] {
+        if (tb) tb->StartRewind();
+    });
+    hud.rewind->bindRelease([tb] {
+        if (tb) tb->StopRewind();
+    });
     eng::Ref<GuiController> gui(hud.pause);
     hud.menu->bindClick([gui, &engine] {
         if (gui) gui->MainMenu();
@@ -88,7 +112,8 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Ki
     m.TheParticle = fx.disc;
     m.CoinParticles = fx.coin;
     m.FlyEffect = fx.fly;
-    static const eng::MeshPtr lamp = std::make_shared<eng::Mesh>(eng::shapes::sphere(0.16f, 5, 8, Vec4(2.2f, 2.2f, 1.8f, 1.0f)));
+    static const eng::MeshPtr lamp =
+        std::make_shared<eng::Mesh>(eng::shapes::sphere(0.16f, 5, 8, Vec4(2.2f, 2.2f, 1.8f, 1.0f)));
     eng::GameObject& light = meshObject(s, "HeadLight", &rider, lamp, kit.mats.glow, {0.0f, 0.95f, 1.15f});
     light.setActive(false);
     m.TheLight = &light;

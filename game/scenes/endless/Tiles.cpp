@@ -132,7 +132,8 @@ eng::MeshPtr deckMesh(const Kit& kit) {
     // Kerbs as white strips just above the road (at the lift of its markings).
     for (float side : {-1.0f, 1.0f}) strip(m, side * 11.85f, 0.3f, models::kMarkingsLift, Vec4(0.9f, 0.9f, 0.9f, 1));
     // Low red guard rails on the deck's edges: riding into one ends the run (RoadEdge).
-    for (float side : {-1.0f, 1.0f}) bar(m, {0.25f, 0.55f}, {side * (kRailX - 0.125f), 0.275f}, kRailColor, upOrSideways);
+    for (float side : {-1.0f, 1.0f})
+        bar(m, {0.25f, 0.55f}, {side * (kRailX - 0.125f), 0.275f}, kRailColor, upOrSideways);
     m.append(withFaces(eng::shapes::box({5.0f, 38.0f, 5.0f}, p.deck * Vec4(0.8f, 0.8f, 0.8f, 1)),
                        [](Vec3 n) { return std::abs(n.y) < 0.01f; }),
              at({0, -21.0f, 25.0f}));

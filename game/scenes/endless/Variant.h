@@ -29,17 +29,17 @@ inline constexpr float kRowZ[5] = {45.0f, 95.0f, 145.0f, 195.0f, 245.0f};
 
 /// What one tile item is.
 enum class Piece {
-    Barrier,       ///< striped concrete barrier across one lane ("obstacle")
-    Wall,          ///< barrier across `lanes` adjacent lanes, starting at `lane`
-    Crates,        ///< two crates side by side, pass-through during a boost ("obstacle")
-    Fire,          ///< burning barricade: goes out and lets the rider through during a boost
-    Gate,          ///< closed toll arm: riding into it ends the run quietly ("gameover")
-    Spinner,       ///< a box spawner whose moving box circles over the lane (nothing removes
-                   ///< moving boxes, so tiles use few of them)
-    Disc,          ///< disc pickup
-    Speed,         ///< speed-boost pickup
-    Magnet,        ///< magnet pickup
-    CoinRun,       ///< five coins along the lane, 8 apart, from z
+    Barrier, ///< striped concrete barrier across one lane ("obstacle")
+    Wall,    ///< barrier across `lanes` adjacent lanes, starting at `lane`
+    Crates,  ///< two crates side by side, pass-through during a boost ("obstacle")
+    Fire,    ///< burning barricade: goes out and lets the rider through during a boost
+    Gate,    ///< closed toll arm: riding into it ends the run quietly ("gameover")
+    Spinner, ///< a box spawner whose moving box circles over the lane (nothing removes
+             ///< moving boxes, so tiles use few of them)
+    Disc,    ///< disc pickup
+    Speed,   ///< speed-boost pickup
+    Magnet,  ///< magnet pickup
+    CoinRun, ///< five coins along the lane, 8 apart, from z
 };
 
 /// One item of a tile: its piece, lane (0..3), local z, and for walls the lane count.
@@ -70,23 +70,23 @@ struct Palette {
     eng::Vec3 sunColor{1.0f};
     float sunIntensity = 1.0f;
     eng::Vec3 sunEuler{45.0f, -30.0f, 0.0f};
-    eng::Vec4 road{1.0f};        ///< tint of the road texture
-    eng::Vec4 deck{0.5f};        ///< the raised deck's sides and kerbs
-    eng::Vec4 rail{0.6f};        ///< rails of the train lanes
-    eng::Vec4 ground{1.0f};      ///< tint of the ground far below the deck
-    std::string groundTexture;   ///< procedural texture of the ground
+    eng::Vec4 road{1.0f};      ///< tint of the road texture
+    eng::Vec4 deck{0.5f};      ///< the raised deck's sides and kerbs
+    eng::Vec4 rail{0.6f};      ///< rails of the train lanes
+    eng::Vec4 ground{1.0f};    ///< tint of the ground far below the deck
+    std::string groundTexture; ///< procedural texture of the ground
     eng::Vec4 sceneryA{1.0f}, sceneryB{1.0f}, sceneryC{1.0f};
     Scenery scenery = Scenery::DesertMesas;
-    eng::Vec4 hudAccent{1.0f};   ///< bars and panel titles
+    eng::Vec4 hudAccent{1.0f}; ///< bars and panel titles
     eng::Vec4 panel{0.0f, 0.0f, 0.0f, 0.7f};
 };
 
 /// The track of a variant.
 struct Layout {
-    std::vector<int> trainLanes;          ///< lanes with a train spawner ahead of the rider
-    std::vector<TileSpec> tiles;          ///< track tiles; [0] is the start tile
-    std::vector<TileSpec> pickupGroups;   ///< groups laid at each new tile's front edge
-    int startLane = 2;                    ///< the rider's lane at the start
+    std::vector<int> trainLanes;        ///< lanes with a train spawner ahead of the rider
+    std::vector<TileSpec> tiles;        ///< track tiles; [0] is the start tile
+    std::vector<TileSpec> pickupGroups; ///< groups laid at each new tile's front edge
+    int startLane = 2;                  ///< the rider's lane at the start
 };
 
 /// A whole variant.

@@ -62,26 +62,59 @@ Variant desertSunset() {
         {"Warmup", {{P::Disc, 1, 70}, {P::Barrier, 3, 145}, {P::Disc, 3, 220}}},
         {"OpenRoad", {{P::Disc, 1, 70}, {P::Crates, 2, 145}, {P::Disc, 3, 170}, {P::Speed, 3, 220}}},
         {"Slalom",
-         {{P::Barrier, 1, 45}, {P::Barrier, 2, 95}, {P::Barrier, 3, 145}, {P::Barrier, 2, 195},
-          {P::Barrier, 1, 245}, {P::Disc, 3, 70}}},
+         {{P::Barrier, 1, 45},
+          {P::Barrier, 2, 95},
+          {P::Barrier, 3, 145},
+          {P::Barrier, 2, 195},
+          {P::Barrier, 1, 245},
+          {P::Disc, 3, 70}}},
         {"Spinners",
-         {{P::Spinner, 2, 45}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Spinner, 3, 195},
-          {P::Crates, 2, 245}}},
+         {{P::Spinner, 2, 45}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Spinner, 3, 195}, {P::Crates, 2, 245}}},
         {"Mixed",
-         {{P::Barrier, 3, 45}, {P::Fire, 1, 95}, {P::Gate, 2, 145}, {P::Crates, 1, 195}, {P::Crates, 3, 195},
+         {{P::Barrier, 3, 45},
+          {P::Fire, 1, 95},
+          {P::Gate, 2, 145},
+          {P::Crates, 1, 195},
+          {P::Crates, 3, 195},
           {P::Fire, 1, 245}}},
         {"FireLine",
-         {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 3, 95}, {P::Disc, 2, 120}, {P::Fire, 2, 145},
-          {P::Fire, 3, 145}, {P::Fire, 1, 195}, {P::Fire, 2, 245}}},
+         {{P::Fire, 2, 45},
+          {P::Fire, 1, 95},
+          {P::Fire, 3, 95},
+          {P::Disc, 2, 120},
+          {P::Fire, 2, 145},
+          {P::Fire, 3, 145},
+          {P::Fire, 1, 195},
+          {P::Fire, 2, 245}}},
         {"TollGates",
-         {{P::Gate, 1, 45}, {P::Gate, 3, 45}, {P::Magnet, 2, 70}, {P::Gate, 2, 95}, {P::Gate, 1, 145},
-          {P::Gate, 2, 145}, {P::Gate, 2, 195}, {P::Gate, 3, 195}, {P::Gate, 2, 245}}},
+         {{P::Gate, 1, 45},
+          {P::Gate, 3, 45},
+          {P::Magnet, 2, 70},
+          {P::Gate, 2, 95},
+          {P::Gate, 1, 145},
+          {P::Gate, 2, 145},
+          {P::Gate, 2, 195},
+          {P::Gate, 3, 195},
+          {P::Gate, 2, 245}}},
         {"Chicane",
-         {{P::Wall, 2, 45, 2}, {P::Barrier, 1, 95}, {P::Barrier, 3, 95}, {P::Barrier, 1, 145}, {P::Barrier, 2, 145},
-          {P::Barrier, 1, 195}, {P::Barrier, 3, 195}, {P::Wall, 2, 245, 2}}},
+         {{P::Wall, 2, 45, 2},
+          {P::Barrier, 1, 95},
+          {P::Barrier, 3, 95},
+          {P::Barrier, 1, 145},
+          {P::Barrier, 2, 145},
+          {P::Barrier, 1, 195},
+          {P::Barrier, 3, 195},
+          {P::Wall, 2, 245, 2}}},
         {"CrateYard",
-         {{P::Speed, 3, 20}, {P::Crates, 1, 45}, {P::Crates, 2, 45}, {P::Crates, 2, 95}, {P::Crates, 3, 95},
-          {P::Crates, 1, 145}, {P::Crates, 3, 145}, {P::Crates, 2, 195}, {P::Crates, 1, 245},
+         {{P::Speed, 3, 20},
+          {P::Crates, 1, 45},
+          {P::Crates, 2, 45},
+          {P::Crates, 2, 95},
+          {P::Crates, 3, 95},
+          {P::Crates, 1, 145},
+          {P::Crates, 3, 145},
+          {P::Crates, 2, 195},
+          {P::Crates, 1, 245},
           {P::Crates, 3, 245}}},
     };
     l.pickupGroups = pickupGroups(1, 2, 3, 3, {});
@@ -105,7 +138,7 @@ Variant neonNight() {
     p.rail = {0.2f, 0.95f, 1.0f, 1.0f};
     p.ground = {0.9f, 0.2f, 0.85f, 1.0f};
     p.sceneryA = {0.12f, 0.1f, 0.22f, 1.0f};
-    p.sceneryB = {1.6f, 0.25f, 1.3f, 1.0f};  // glowing window bands
+    p.sceneryB = {1.6f, 0.25f, 1.3f, 1.0f}; // glowing window bands
     p.sceneryC = {0.2f, 1.4f, 1.6f, 1.0f};
     p.scenery = Scenery::NeonCity;
     p.hudAccent = {0.2f, 0.95f, 1.0f, 1.0f};
@@ -122,13 +155,10 @@ Variant neonNight() {
         {"NeonCrates",
          {{P::Speed, 0, 20}, {P::Crates, 1, 45}, {P::Crates, 2, 95}, {P::Crates, 2, 145}, {P::Crates, 1, 195}}},
         {"Spinners", {{P::Spinner, 1, 45}, {P::Barrier, 2, 95}, {P::Crates, 1, 145}, {P::Spinner, 2, 245}}},
-        {"FireAlley",
-         {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 2, 145}, {P::Disc, 1, 170}, {P::Fire, 1, 245}}},
+        {"FireAlley", {{P::Fire, 2, 45}, {P::Fire, 1, 95}, {P::Fire, 2, 145}, {P::Disc, 1, 170}, {P::Fire, 1, 245}}},
         {"Zigzag",
-         {{P::Barrier, 1, 45}, {P::Barrier, 2, 95}, {P::Barrier, 1, 145}, {P::Barrier, 2, 195},
-          {P::Barrier, 1, 245}}},
-        {"LaserGates",
-         {{P::Gate, 1, 45}, {P::Gate, 2, 95}, {P::Magnet, 1, 120}, {P::Gate, 1, 195}, {P::Gate, 2, 245}}},
+         {{P::Barrier, 1, 45}, {P::Barrier, 2, 95}, {P::Barrier, 1, 145}, {P::Barrier, 2, 195}, {P::Barrier, 1, 245}}},
+        {"LaserGates", {{P::Gate, 1, 45}, {P::Gate, 2, 95}, {P::Magnet, 1, 120}, {P::Gate, 1, 195}, {P::Gate, 2, 245}}},
         {"Pinch",
          {{P::Barrier, 2, 45}, {P::Crates, 1, 95}, {P::Barrier, 2, 145}, {P::Fire, 1, 195}, {P::Gate, 2, 245}}},
     };
@@ -139,11 +169,13 @@ Variant neonNight() {
 namespace {
 bool blocks(Piece p) {
     switch (p) {
-    case Piece::Barrier: case Piece::Wall: case Piece::Crates: case Piece::Fire: case Piece::Gate:
-    case Piece::Spinner:
-        return true;
-    default:
-        return false;
+    case Piece::Barrier:
+    case Piece::Wall:
+    case Piece::Crates:
+    case Piece::Fire:
+    case Piece::Gate:
+    case Piece::Spinner: return true;
+    default: return false;
     }
 }
 } // namespace

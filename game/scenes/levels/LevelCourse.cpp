@@ -52,7 +52,8 @@ eng::MeshPtr roadPiece(const LevelSpec& level, float length) {
             m.append(eng::shapes::quad({0.15f, 5.0f}, line), at({x, models::kMarkingsLift, z + 2.5f}));
     }
     for (float side : {-1.0f, 1.0f}) {
-        m.append(eng::shapes::quad({0.3f, length}, line), at({side * (half - 0.3f), models::kMarkingsLift, length * 0.5f}));
+        m.append(eng::shapes::quad({0.3f, length}, line),
+                 at({side * (half - 0.3f), models::kMarkingsLift, length * 0.5f}));
         m.append(eng::shapes::box({0.4f, kDeckThickness, length}, level.palette.deck),
                  at({side * (half + 0.2f), -kDeckThickness * 0.5f + 0.15f, length * 0.5f}));
     }

@@ -15,17 +15,17 @@
 
 namespace game::levels {
 class GameOverCS;
-}
+} // namespace game::levels
 
 namespace game::scenes::levels {
 
 /// What buildCourse made.
 struct Course {
-    eng::GameObject* finish = nullptr;          ///< the finish zone ("gameover")
+    eng::GameObject* finish = nullptr; ///< the finish zone ("gameover")
     game::levels::GameOverCS* finishLine = nullptr;
-    eng::Vec3 finishCenter{0.0f};               ///< where the rival is sent
-    eng::GameObject* deck = nullptr;            ///< the road deck's solid box
-    eng::GameObject* obstacleRows = nullptr;    ///< parent of every "obstacle"
+    eng::Vec3 finishCenter{0.0f};            ///< where the rival is sent
+    eng::GameObject* deck = nullptr;         ///< the road deck's solid box
+    eng::GameObject* obstacleRows = nullptr; ///< parent of every "obstacle"
 };
 
 /// Builds the deck, obstacles, finish and scenery of `level` into `scene`. Build the

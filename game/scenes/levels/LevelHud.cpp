@@ -34,8 +34,8 @@ eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name
 eng::Slider& progressBar(eng::Scene& s, eng::GameObject& hud, const char* name, const char* title, float y,
                          float length, Vec4 color) {
     eng::Slider& bar = menus::bar(s, hud, name, at({0, 0}, {70, y}, {260, 18}, kHudLayer), 0.0f, length, color);
-    menus::label(s, bar.object(), std::string(name) + "Title", menus::Place{{0, 0.5f}, {1, 0.5f}, {-8, 0}, {60, 20}, kHudLayer},
-              title, 16, Align::Right);
+    menus::label(s, bar.object(), std::string(name) + "Title",
+                 menus::Place{{0, 0.5f}, {1, 0.5f}, {-8, 0}, {60, 20}, kHudLayer}, title, 16, Align::Right);
     return bar;
 }
 
@@ -53,18 +53,20 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     h.onScreen = &hud;
     h.playerProgress = &progressBar(s, hud, "PlayerProgress", "YOU", 18, level.length, p.hudAccent);
     h.rivalProgress = &progressBar(s, hud, "RivalProgress", "RIVAL", 44, level.length, Vec4(0.9f, 0.2f, 0.2f, 1.0f));
-    eng::GameObject& badge = menus::panel(s, hud, "PlaceBadge", at({0.5f, 0}, {0, 12}, {96, 84}, kHudLayer), p.panel, 16.0f);
+    eng::GameObject& badge =
+        menus::panel(s, hud, "PlaceBadge", at({0.5f, 0}, {0, 12}, {96, 84}, kHudLayer), p.panel, 16.0f);
     menus::label(s, badge, "PlaceTitle", at({0.5f, 0}, {0, 4}, {90, 18}, kHudLayer + 1), "PLACE", 14);
     h.place = &menus::label(s, badge, "PlaceLabel", at({0.5f, 1}, {0, -2}, {90, 60}, kHudLayer + 1), "2", 52);
     h.place->color = menus::colors::kYellowText;
 
-    h.controlType = &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
-                               "TOUCH CONTROL", 16);
+    h.controlType =
+        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
     h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                   "SWITCH CONTROLS", menus::colors::kTab);
+                                      "SWITCH CONTROLS", menus::colors::kTab);
     h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE", 16);
+    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE",
+                 16);
 
     eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
@@ -72,39 +74,39 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
     h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
 
-    eng::GameObject& card = menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0.32f}, {0, 0}, {520, 70}, kHudLayer + 2),
-                                      p.panel, 16.0f);
+    eng::GameObject& card =
+        menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0.32f}, {0, 0}, {520, 70}, kHudLayer + 2), p.panel, 16.0f);
     menus::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 34).color = p.hudAccent;
     card.add<TitleCard>();
 }
 
 void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     const endless::Palette& p = level.palette;
-    eng::GameObject& box = menus::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer),
-                                     p.panel, 18.0f);
+    eng::GameObject& box =
+        menus::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer), p.panel, 18.0f);
     h.winLose = &menus::label(s, box, "WinLose", at({0.5f, 0}, {0, 16}, {460, 50}, kOverLayer + 1), "CRASHED", 42);
     // White: the same label reads "CRASHED", "YOU   LOSE" or "YOU   WON" (an accent colour
     // such as a green level's made a crash look like a win).
     h.winLose->color = menus::colors::kWhite;
     h.posText = &menus::label(s, box, "PosText", at({0.5f, 0}, {0, 72}, {460, 40}, kOverLayer + 1), "", 32);
     eng::GameObject& reward = menus::panel(s, box, "RewardCoins", at({0.5f, 0}, {0, 120}, {360, 46}, kOverLayer + 1),
-                                        menus::colors::kModal, 12.0f);
+                                           menus::colors::kModal, 12.0f);
     menus::label(s, reward, "RewardText", fill(kOverLayer + 2),
-              "FIRST WIN  +" + std::to_string(game::levels::firstWinReward(level.number)) + " COINS", 24)
+                 "FIRST WIN  +" + std::to_string(game::levels::firstWinReward(level.number)) + " COINS", 24)
         .color = menus::colors::kYellowText;
     reward.setActive(false);
     h.rewardCoins = &reward;
-    h.previous = &menus::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1),
-                             "BACK", menus::colors::kTab);
+    h.previous = &menus::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1), "BACK",
+                                menus::colors::kTab);
     // Level 1's previous scene is the menu, which MAIN MENU already reaches (and only that
     // button puts the time scale back to 1 after a crash), so level 1 shows no BACK.
     h.previous->object().setActive(level.number != 1);
-    h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1), "RACE AGAIN",
-                            menus::colors::kWarn);
+    h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1),
+                               "RACE AGAIN", menus::colors::kWarn);
     h.next = &menus::button(s, box, "NextLevelButton", at({1, 1}, {-20, -86}, {140, 54}, kOverLayer + 1),
-                         level.number == 6 ? "ENDLESS" : "NEXT", menus::colors::kGo);
+                            level.number == 6 ? "ENDLESS" : "NEXT", menus::colors::kGo);
     h.menu = &menus::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
-                         menus::colors::kTab);
+                            menus::colors::kTab);
     box.setActive(false);
     h.resultPanel = &box;
 }

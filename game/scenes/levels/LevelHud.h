@@ -21,22 +21,22 @@ namespace game::scenes::levels {
 /// Everything the scene wires to the racers and the finish line.
 struct LevelHud {
     eng::GameObject* canvas = nullptr;
-    eng::UiScaler* scaler = nullptr;         ///< the canvas's scaler, set by GAds at start-up
-    eng::GameObject* onScreen = nullptr;     ///< the in-race HUD (OnScreenHud)
-    eng::Slider* playerProgress = nullptr;   ///< the rider's z, 0..length
-    eng::Slider* rivalProgress = nullptr;    ///< the rival's z, 0..length
-    eng::Label* place = nullptr;             ///< "1" or "2" during the race
+    eng::UiScaler* scaler = nullptr;       ///< the canvas's scaler, set by GAds at start-up
+    eng::GameObject* onScreen = nullptr;   ///< the in-race HUD (OnScreenHud)
+    eng::Slider* playerProgress = nullptr; ///< the rider's z, 0..length
+    eng::Slider* rivalProgress = nullptr;  ///< the rival's z, 0..length
+    eng::Label* place = nullptr;           ///< "1" or "2" during the race
     eng::Label* controlType = nullptr;
     eng::Button* toggleControls = nullptr;
-    eng::GameObject* controls = nullptr;     ///< the steering buttons (TheControls)
+    eng::GameObject* controls = nullptr; ///< the steering buttons (TheControls)
     eng::Button* left = nullptr;
     eng::Button* right = nullptr;
     eng::Button* wheelie = nullptr;
     eng::GameObject* pauseButton = nullptr;
-    eng::GameObject* resultPanel = nullptr;  ///< hidden until the race is over
-    eng::Label* posText = nullptr;           ///< "POS  1/2", "POS  2/2" or empty
-    eng::Label* winLose = nullptr;           ///< "YOU   WON", "YOU   LOSE"; the crash title before
-    eng::GameObject* rewardCoins = nullptr;  ///< hidden until a first win pays
+    eng::GameObject* resultPanel = nullptr; ///< hidden until the race is over
+    eng::Label* posText = nullptr;          ///< "POS  1/2", "POS  2/2" or empty
+    eng::Label* winLose = nullptr;          ///< "YOU   WON", "YOU   LOSE"; the crash title before
+    eng::GameObject* rewardCoins = nullptr; ///< hidden until a first win pays
     eng::Button* restart = nullptr;
     eng::Button* next = nullptr;
     eng::Button* previous = nullptr;

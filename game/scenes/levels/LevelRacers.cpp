@@ -68,8 +68,8 @@ eng::GameObject& bikeWithRider(eng::Scene& s, const char* name, eng::GameObject&
 /// The ragdoll with the explosion, and the loose bike: hidden until a crash.
 void crashObjects(eng::Scene& s, eng::GameObject& rider, MoveMent& m, int bike, const kit::Materials& mats) {
     eng::GameObject& holder = s.create("RagdollHolder", &rider);
-    eng::GameObject& body = kit::meshObject(s, "Ragdoll", &holder, models::ragdoll(), mats.solid, {0.0f, 0.6f, 1.8f},
-                                            {0.0f, 35.0f, 70.0f});
+    eng::GameObject& body =
+        kit::meshObject(s, "Ragdoll", &holder, models::ragdoll(), mats.solid, {0.0f, 0.6f, 1.8f}, {0.0f, 35.0f, 70.0f});
     body.setTag("ragdoll");
     body.add<ragdoll>();
     holder.setActive(false);
@@ -117,13 +117,27 @@ void wireHud(MoveMent& m, const LevelHud& hud) {
     m.ControlType = hud.controlType;
     m.OnScreenHud = hud.onScreen;
     eng::Ref<MoveMent> r(&m);
-    hud.left->bindPress([r] { if (r) r->LeftDown(); });
-    hud.left->bindRelease([r] { if (r) r->LeftUp(); });
-    hud.right->bindPress([r] { if (r) r->RightDown(); });
-    hud.right->bindRelease([r] { if (r) r->RightUp(); });
-    hud.wheelie->bindPress([r] { if (r) r->WheelieDown(); });
-    hud.wheelie->bindRelease([r] { if (r) r->WheelieUp(); });
-    hud.toggleControls->bindClick([r] { if (r) r->ToggleControls(); });
+    hud.left->bindPress([r] {
+        if (r) r->LeftDown();
+    });
+    hud.left->bindRelease([r] {
+        if (r) r->LeftUp();
+    });
+    hud.right->bindPress([r] {
+        if (r) r->RightDown();
+    });
+    hud.right->bindRelease([r] {
+        if (r) r->RightUp();
+    });
+    hud.wheelie->bindPress([r] {
+        if (r) r->WheelieDown();
+    });
+    hud.wheelie->bindRelease([r] {
+        if (r) r->WheelieUp();
+    });
+    hud.toggleControls->bindClick([r] {
+        if (r) r->ToggleControls();
+    });
 }
 
 /// The bike the player chose in the shop (the free bike when the choice is out of range).

@@ -2,8 +2,8 @@
 // The two racers of a level: the player's rider (MoveMent on a rigid body whose rotation is
 // frozen, its bike, the ragdoll and loose bike of a crash, its camera, GAds) and the rival
 // (tag "Enemy", a solid box volume, a navigation agent at the level's rival speed driven by
-// enemyCS, its bike and its own camera, hidden until the player has finished). Build the rider first: a tie at the finish goes to the racer registered
-// first, so a tie is the player's win.
+// enemyCS, its bike and its own camera, hidden until the player has finished). Build the rider first: a tie at the
+// finish goes to the racer registered first, so a tie is the player's win.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/levels/LevelHud.h"
@@ -11,10 +11,10 @@
 
 namespace game {
 class enemyCS;
-}
+} // namespace game
 namespace game::levels {
 class MoveMent;
-}
+} // namespace game::levels
 
 namespace game::scenes::levels {
 
@@ -30,7 +30,7 @@ struct LevelRider {
 
 struct Rival {
     eng::GameObject* object = nullptr;
-    eng::GameObject* camera = nullptr;  ///< hidden until the player finishes
+    eng::GameObject* camera = nullptr; ///< hidden until the player finishes
     game::enemyCS* drive = nullptr;
 };
 

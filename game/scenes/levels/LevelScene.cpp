@@ -27,9 +27,15 @@ void wireFinish(GameOverCS& f, const LevelHud& hud, const LevelRider& rider, con
     f.TheEnemy = rival.object;
     f.RewardCoins = hud.rewardCoins;
     eng::Ref<GameOverCS> r(&f);
-    hud.restart->bindClick([r] { if (r) r->RestartGame(); });
-    hud.next->bindClick([r] { if (r) r->TheNextLevel(); });
-    hud.previous->bindClick([r] { if (r) r->ThePreviousLevel(); });
+    hud.restart->bindClick([r] {
+        if (r) r->RestartGame();
+    });
+    hud.next->bindClick([r] {
+        if (r) r->TheNextLevel();
+    });
+    hud.previous->bindClick([r] {
+        if (r) r->ThePreviousLevel();
+    });
 }
 
 } // namespace
@@ -45,7 +51,6 @@ void buildLevelScene(eng::Scene& scene, int number) {
     wireFinish(*course.finishLine, hud, rider, rival);
     rival.drive->TheGameOver = course.finish;
     (void)buildCourseNavigation(scene, course); // without a mesh the rival stands still: logged
-
 }
 
 } // namespace game::scenes::levels

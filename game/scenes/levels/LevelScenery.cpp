@@ -91,7 +91,8 @@ void snow(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
         m.append(eng::shapes::cone(h * 0.7f, h, 8, p.sceneryC), at(peak));
         m.append(eng::shapes::cone(h * 0.25f, h * 0.36f, 8, p.sceneryA), at(peak + Vec3(0, h * 0.64f, 0)));
         for (int i = 0; i < 6; ++i) { // pines with snowy tips
-            const Vec3 base{besideRoad(rng, l, side, 6, 50), kGroundY + uniform(rng, 28, 36), z0 + uniform(rng, 0, kChunk)};
+            const Vec3 base{besideRoad(rng, l, side, 6, 50), kGroundY + uniform(rng, 28, 36),
+                            z0 + uniform(rng, 0, kChunk)};
             m.append(eng::shapes::cone(2.6f, 9.0f, 6, p.sceneryB), at(base));
             m.append(eng::shapes::cone(1.1f, 3.0f, 6, p.sceneryA), at(base + Vec3(0, 6.2f, 0)));
             m.append(eng::shapes::cylinder(0.5f, 30.0f, 5, Vec4(0.35f, 0.25f, 0.2f, 1)), at(base - Vec3(0, 15, 0)));
@@ -199,7 +200,8 @@ eng::MeshPtr finishBandMesh(const LevelSpec& level) {
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < squares; ++i) {
             const Vec4 c = (i + row) % 2 ? black : white;
-            m.append(eng::shapes::quad({w, w}, c), at({-half + (static_cast<float>(i) + 0.5f) * w, 0.03f, (row + 0.5f) * w}));
+            m.append(eng::shapes::quad({w, w}, c),
+                     at({-half + (static_cast<float>(i) + 0.5f) * w, 0.03f, (row + 0.5f) * w}));
             m.append(eng::shapes::box({w, w, 0.1f}, c),
                      at({-half + (static_cast<float>(i) + 0.5f) * w, 7.3f - row * w, -0.75f}));
         }
@@ -208,8 +210,8 @@ eng::MeshPtr finishBandMesh(const LevelSpec& level) {
 
 void addScenery(eng::Scene& scene, const LevelSpec& level, const kit::Materials& mats) {
     eng::GameObject& root = scene.create("Scenery");
-    const eng::MeshPtr ground = std::make_shared<Mesh>(
-        eng::shapes::quad({2.0f * kGroundHalfWidth, kChunk}, level.palette.ground));
+    const eng::MeshPtr ground =
+        std::make_shared<Mesh>(eng::shapes::quad({2.0f * kGroundHalfWidth, kChunk}, level.palette.ground));
     const int chunks = static_cast<int>((level.length + 300.0f) / kChunk) + 1;
     for (int i = 0; i < chunks; ++i) {
         const float z = static_cast<float>(i) * kChunk - 100.0f;

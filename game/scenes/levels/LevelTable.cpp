@@ -34,9 +34,14 @@ Palette look(const char* name, Vec3 sky, Vec3 ambient, Vec4 deck, Vec4 a, Vec4 b
 }
 
 LevelSpec greenHills() {
-    LevelSpec l{.number = 1, .title = "LEVEL 1  GREEN HILLS", .length = 900.0f, .lanes = 4, .rivalSpeed = 34.0f,
-                .rhythm = {.rowsPerSection = 2, .rowSpacing = 90.0f, .straight = 160.0f, .blockedPerRow = 1, .layoutSeed = 11},
-                .scenery = Scenery::Hills};
+    LevelSpec l{
+        .number = 1,
+        .title = "LEVEL 1  GREEN HILLS",
+        .length = 900.0f,
+        .lanes = 4,
+        .rivalSpeed = 34.0f,
+        .rhythm = {.rowsPerSection = 2, .rowSpacing = 90.0f, .straight = 160.0f, .blockedPerRow = 1, .layoutSeed = 11},
+        .scenery = Scenery::Hills};
     l.palette = look("green hills", {0.55f, 0.78f, 0.98f}, {0.5f, 0.52f, 0.5f}, {0.62f, 0.6f, 0.55f, 1},
                      {0.35f, 0.62f, 0.28f, 1}, {0.22f, 0.48f, 0.2f, 1}, {0.95f, 0.95f, 0.9f, 1},
                      {0.3f, 0.85f, 0.35f, 1}, {0.05f, 0.2f, 0.08f, 0.82f});
@@ -45,47 +50,67 @@ LevelSpec greenHills() {
 }
 
 LevelSpec redCanyon() {
-    LevelSpec l{.number = 2, .title = "LEVEL 2  RED CANYON", .length = 1100.0f, .lanes = 4, .rivalSpeed = 38.0f,
-                .rhythm = {.rowsPerSection = 3, .rowSpacing = 80.0f, .straight = 150.0f, .blockedPerRow = 2, .layoutSeed = 23},
-                .scenery = Scenery::Canyon};
+    LevelSpec l{
+        .number = 2,
+        .title = "LEVEL 2  RED CANYON",
+        .length = 1100.0f,
+        .lanes = 4,
+        .rivalSpeed = 38.0f,
+        .rhythm = {.rowsPerSection = 3, .rowSpacing = 80.0f, .straight = 150.0f, .blockedPerRow = 2, .layoutSeed = 23},
+        .scenery = Scenery::Canyon};
     l.palette = look("red canyon", {0.98f, 0.7f, 0.45f}, {0.55f, 0.42f, 0.38f}, {0.72f, 0.5f, 0.36f, 1},
-                     {0.78f, 0.36f, 0.22f, 1}, {0.9f, 0.55f, 0.3f, 1}, {0.4f, 0.55f, 0.25f, 1},
-                     {1.0f, 0.6f, 0.15f, 1}, {0.25f, 0.1f, 0.05f, 0.82f});
+                     {0.78f, 0.36f, 0.22f, 1}, {0.9f, 0.55f, 0.3f, 1}, {0.4f, 0.55f, 0.25f, 1}, {1.0f, 0.6f, 0.15f, 1},
+                     {0.25f, 0.1f, 0.05f, 0.82f});
     l.palette.sunEuler = {30.0f, -35.0f, 0.0f};
     return l;
 }
 
 LevelSpec harbourDusk() {
-    LevelSpec l{.number = 3, .title = "LEVEL 3  HARBOUR AT DUSK", .length = 1300.0f, .lanes = 4, .rivalSpeed = 42.0f,
-                .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 140.0f, .blockedPerRow = 2, .layoutSeed = 37},
-                .scenery = Scenery::Harbour};
+    LevelSpec l{
+        .number = 3,
+        .title = "LEVEL 3  HARBOUR AT DUSK",
+        .length = 1300.0f,
+        .lanes = 4,
+        .rivalSpeed = 42.0f,
+        .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 140.0f, .blockedPerRow = 2, .layoutSeed = 37},
+        .scenery = Scenery::Harbour};
     l.palette = look("harbour at dusk", {0.62f, 0.5f, 0.72f}, {0.42f, 0.4f, 0.5f}, {0.45f, 0.47f, 0.52f, 1},
-                     {0.15f, 0.35f, 0.55f, 1}, {0.85f, 0.3f, 0.2f, 1}, {0.95f, 0.75f, 0.2f, 1},
-                     {0.4f, 0.7f, 1.0f, 1}, {0.06f, 0.08f, 0.2f, 0.82f});
+                     {0.15f, 0.35f, 0.55f, 1}, {0.85f, 0.3f, 0.2f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.4f, 0.7f, 1.0f, 1},
+                     {0.06f, 0.08f, 0.2f, 0.82f});
     l.palette.sunEuler = {18.0f, 40.0f, 0.0f};
     l.palette.sunColor = {1.0f, 0.7f, 0.55f};
     return l;
 }
 
 LevelSpec snowPass() {
-    LevelSpec l{.number = 4, .title = "LEVEL 4  SNOW PASS", .length = 1500.0f, .lanes = 3, .rivalSpeed = 45.0f,
-                .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 150.0f, .blockedPerRow = 1, .layoutSeed = 41},
-                .scenery = Scenery::Snow};
+    LevelSpec l{
+        .number = 4,
+        .title = "LEVEL 4  SNOW PASS",
+        .length = 1500.0f,
+        .lanes = 3,
+        .rivalSpeed = 45.0f,
+        .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 150.0f, .blockedPerRow = 1, .layoutSeed = 41},
+        .scenery = Scenery::Snow};
     l.palette = look("snow pass", {0.78f, 0.86f, 0.95f}, {0.6f, 0.62f, 0.68f}, {0.55f, 0.58f, 0.65f, 1},
-                     {0.93f, 0.95f, 0.98f, 1}, {0.2f, 0.38f, 0.3f, 1}, {0.55f, 0.6f, 0.7f, 1},
-                     {0.3f, 0.75f, 1.0f, 1}, {0.08f, 0.15f, 0.28f, 0.82f});
+                     {0.93f, 0.95f, 0.98f, 1}, {0.2f, 0.38f, 0.3f, 1}, {0.55f, 0.6f, 0.7f, 1}, {0.3f, 0.75f, 1.0f, 1},
+                     {0.08f, 0.15f, 0.28f, 0.82f});
     l.palette.fogStart = 120.0f;
     l.palette.fogEnd = 700.0f;
     return l;
 }
 
 LevelSpec neonCity() {
-    LevelSpec l{.number = 5, .title = "LEVEL 5  NEON CITY", .length = 1700.0f, .lanes = 3, .rivalSpeed = 48.0f,
-                .rhythm = {.rowsPerSection = 4, .rowSpacing = 65.0f, .straight = 170.0f, .blockedPerRow = 2, .layoutSeed = 53},
-                .scenery = Scenery::City};
-    l.palette = look("neon city", {0.06f, 0.05f, 0.16f}, {0.3f, 0.28f, 0.42f}, {0.2f, 0.2f, 0.28f, 1},
-                     {0.1f, 0.1f, 0.16f, 1}, {1.6f, 0.3f, 1.2f, 1}, {0.3f, 1.4f, 1.8f, 1},
-                     {1.0f, 0.3f, 0.9f, 1}, {0.1f, 0.02f, 0.15f, 0.85f});
+    LevelSpec l{
+        .number = 5,
+        .title = "LEVEL 5  NEON CITY",
+        .length = 1700.0f,
+        .lanes = 3,
+        .rivalSpeed = 48.0f,
+        .rhythm = {.rowsPerSection = 4, .rowSpacing = 65.0f, .straight = 170.0f, .blockedPerRow = 2, .layoutSeed = 53},
+        .scenery = Scenery::City};
+    l.palette =
+        look("neon city", {0.06f, 0.05f, 0.16f}, {0.3f, 0.28f, 0.42f}, {0.2f, 0.2f, 0.28f, 1}, {0.1f, 0.1f, 0.16f, 1},
+             {1.6f, 0.3f, 1.2f, 1}, {0.3f, 1.4f, 1.8f, 1}, {1.0f, 0.3f, 0.9f, 1}, {0.1f, 0.02f, 0.15f, 0.85f});
     l.palette.sunColor = {0.6f, 0.6f, 0.9f};
     l.palette.sunIntensity = 0.7f;
     l.palette.road = {0.55f, 0.55f, 0.65f, 1.0f};
@@ -93,12 +118,17 @@ LevelSpec neonCity() {
 }
 
 LevelSpec volcanoRun() {
-    LevelSpec l{.number = 6, .title = "LEVEL 6  VOLCANO RUN", .length = 2000.0f, .lanes = 3, .rivalSpeed = 52.0f,
-                .rhythm = {.rowsPerSection = 4, .rowSpacing = 60.0f, .straight = 200.0f, .blockedPerRow = 2, .layoutSeed = 67},
-                .scenery = Scenery::Volcano};
+    LevelSpec l{
+        .number = 6,
+        .title = "LEVEL 6  VOLCANO RUN",
+        .length = 2000.0f,
+        .lanes = 3,
+        .rivalSpeed = 52.0f,
+        .rhythm = {.rowsPerSection = 4, .rowSpacing = 60.0f, .straight = 200.0f, .blockedPerRow = 2, .layoutSeed = 67},
+        .scenery = Scenery::Volcano};
     l.palette = look("volcano run", {0.35f, 0.16f, 0.12f}, {0.45f, 0.3f, 0.26f}, {0.3f, 0.26f, 0.25f, 1},
-                     {0.18f, 0.14f, 0.13f, 1}, {1.8f, 0.5f, 0.1f, 1}, {0.35f, 0.3f, 0.3f, 1},
-                     {1.0f, 0.45f, 0.1f, 1}, {0.22f, 0.05f, 0.02f, 0.85f});
+                     {0.18f, 0.14f, 0.13f, 1}, {1.8f, 0.5f, 0.1f, 1}, {0.35f, 0.3f, 0.3f, 1}, {1.0f, 0.45f, 0.1f, 1},
+                     {0.22f, 0.05f, 0.02f, 0.85f});
     l.palette.sunColor = {1.0f, 0.6f, 0.4f};
     l.palette.fogStart = 140.0f;
     l.palette.fogEnd = 750.0f;
@@ -139,7 +169,9 @@ const LevelSpec& levelSpec(int n) {
     return n >= 1 && n <= static_cast<int>(t.size()) ? t[static_cast<std::size_t>(n - 1)] : t.front();
 }
 
-float laneX(int lane, int lanes) { return (static_cast<float>(lane) - 0.5f * static_cast<float>(lanes - 1)) * kLaneWidth; }
+float laneX(int lane, int lanes) {
+    return (static_cast<float>(lane) - 0.5f * static_cast<float>(lanes - 1)) * kLaneWidth;
+}
 
 float roadHalfWidth(int lanes) { return 0.5f * kLaneWidth * static_cast<float>(lanes); }
 

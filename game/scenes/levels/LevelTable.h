@@ -32,8 +32,8 @@ struct Rhythm {
     int rowsPerSection = 3;
     float rowSpacing = 80.0f;
     float straight = 150.0f;
-    int blockedPerRow = 1;     ///< lanes each row closes (at most lanes - 1)
-    unsigned layoutSeed = 1;   ///< which lanes close: the same course every launch
+    int blockedPerRow = 1;   ///< lanes each row closes (at most lanes - 1)
+    unsigned layoutSeed = 1; ///< which lanes close: the same course every launch
 };
 
 /// One row of obstacles: its z (front face) and which lanes it closes.
@@ -48,14 +48,14 @@ enum class Scenery { Hills, Canyon, Harbour, Snow, City, Volcano };
 
 /// One level of the table.
 struct LevelSpec {
-    int number = 1;              ///< 1..6, its build index too
-    std::string title;           ///< shown at the start, e.g. "LEVEL 1  GREEN HILLS"
-    float length = 1000.0f;      ///< start line to finish line
+    int number = 1;         ///< 1..6, its build index too
+    std::string title;      ///< shown at the start, e.g. "LEVEL 1  GREEN HILLS"
+    float length = 1000.0f; ///< start line to finish line
     int lanes = 4;
-    float rivalSpeed = 30.0f;    ///< units per second of the rival's agent
+    float rivalSpeed = 30.0f; ///< units per second of the rival's agent
     Rhythm rhythm;
     Scenery scenery = Scenery::Hills;
-    endless::Palette palette;  ///< sky, fog, light, road, deck and scenery colours
+    endless::Palette palette; ///< sky, fog, light, road, deck and scenery colours
 };
 
 /// The six levels, level 1 first.

@@ -18,16 +18,18 @@ using eng::Vec2;
 using eng::Vec4;
 using namespace game::menus;
 
-eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyManager& lives)
-{
+eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyManager& lives) {
     eng::GameObject& dim = menus::panel(scene, canvas, "RewardPanel", fill(80), colors::kDim, 0.0f);
     eng::GameObject& box = menus::panel(scene, dim, "RewardBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {430.0f, 280.0f}, 81),
-                                     colors::kModal, 18.0f);
-    label(scene, box, "RewardTitle", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 82), "THANKS FOR WATCHING!", 30.0f)
+                                        colors::kModal, 18.0f);
+    label(scene, box, "RewardTitle", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 82), "THANKS FOR WATCHING!",
+          30.0f)
         .color = colors::kYellowText;
-    label(scene, box, "RewardLives", at({0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 30.0f}, 82), "+5 LIVES (UP TO 10)", 24.0f);
+    label(scene, box, "RewardLives", at({0.5f, 0.0f}, {0.0f, 70.0f}, {400.0f, 30.0f}, 82), "+5 LIVES (UP TO 10)",
+          24.0f);
     label(scene, box, "RewardBonus", at({0.5f, 0.0f}, {0.0f, 104.0f}, {400.0f, 30.0f}, 82), "BONUS: 100 COINS", 24.0f);
-    button(scene, box, "CollectButton", at({0.5f, 1.0f}, {0.0f, -74.0f}, {260.0f, 62.0f}, 82), "COLLECT 100", colors::kGold)
+    button(scene, box, "CollectButton", at({0.5f, 1.0f}, {0.0f, -74.0f}, {260.0f, 62.0f}, 82), "COLLECT 100",
+           colors::kGold)
         .bindClick([&lives] { lives.collectReward(); });
     button(scene, box, "CancelReward", at({0.5f, 1.0f}, {0.0f, -16.0f}, {180.0f, 46.0f}, 82), "CLOSE", colors::kTab)
         .bindClick([&lives] { lives.CancelAd(); });
@@ -37,28 +39,28 @@ eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyM
 
 } // namespace
 
-LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& sounds)
-{
+LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& sounds) {
     eng::GameObject& owner = scene.create("Lives");
     owner.add<GiveEnergy>();
     auto& lives = owner.add<EnergyManager>();
 
-    eng::GameObject& purse = menus::panel(scene, canvas, "PursePanel", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {214.0f, 50.0f}, 20),
-                                       colors::kPanel, 25.0f);
+    eng::GameObject& purse = menus::panel(
+        scene, canvas, "PursePanel", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {214.0f, 50.0f}, 20), colors::kPanel, 25.0f);
     menus::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold, 16.0f)
         .get<eng::Image>()
         ->icon = "coin";
-    eng::Label& cash = label(scene, purse, "CoinsText", at({0.0f, 0.5f}, {52.0f, 0.0f}, {150.0f, 40.0f}, 21), "0", 28.0f,
-                             eng::Label::Align::Left);
+    eng::Label& cash = label(scene, purse, "CoinsText", at({0.0f, 0.5f}, {52.0f, 0.0f}, {150.0f, 40.0f}, 21), "0",
+                             28.0f, eng::Label::Align::Left);
     cash.color = colors::kYellowText;
 
-    eng::GameObject& count = menus::panel(scene, canvas, "LivesPanel", at({1.0f, 0.0f}, {-12.0f, 70.0f}, {214.0f, 50.0f}, 20),
-                                       colors::kPanel, 25.0f);
-    eng::GameObject& heart = menus::panel(scene, count, "LivesBadge", at({0.0f, 0.5f}, {8.0f, 0.0f}, {72.0f, 34.0f}, 21),
-                                       Vec4(0.92f, 0.20f, 0.32f, 1.0f), 17.0f);
+    eng::GameObject& count = menus::panel(
+        scene, canvas, "LivesPanel", at({1.0f, 0.0f}, {-12.0f, 70.0f}, {214.0f, 50.0f}, 20), colors::kPanel, 25.0f);
+    eng::GameObject& heart =
+        menus::panel(scene, count, "LivesBadge", at({0.0f, 0.5f}, {8.0f, 0.0f}, {72.0f, 34.0f}, 21),
+                     Vec4(0.92f, 0.20f, 0.32f, 1.0f), 17.0f);
     label(scene, heart, "LivesCaption", fill(22), "LIVES", 16.0f);
-    eng::Label& countText = label(scene, count, "LivesText", at({0.0f, 0.5f}, {92.0f, 0.0f}, {110.0f, 40.0f}, 21), "", 28.0f,
-                                  eng::Label::Align::Left);
+    eng::Label& countText = label(scene, count, "LivesText", at({0.0f, 0.5f}, {92.0f, 0.0f}, {110.0f, 40.0f}, 21), "",
+                                  28.0f, eng::Label::Align::Left);
     auto& feed = owner.add<LiveText>();
     feed.target = &countText;
     eng::SettingsStore* store = &scene.engine().store();
@@ -67,21 +69,23 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     // Left of the lives count: buy one, or watch a video for five.
     button(scene, canvas, "BuyLife", at({1.0f, 0.0f}, {-234.0f, 70.0f}, {106.0f, 50.0f}, 20), "+1 = 300", colors::kGold)
         .bindClick([&lives] { lives.BuyTheEnergy(); });
-    button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20), "VIDEO +5", colors::kViolet)
+    button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20), "VIDEO +5",
+           colors::kViolet)
         .bindClick([&lives] { lives.ShowAd(); });
 
     // Right under the video button it speaks of (centred on it), clear of the start panel.
     constexpr float kVideoRight = 348.0f, kVideoWidth = 106.0f, kHintWidth = 170.0f;
-    eng::GameObject& hint = menus::panel(scene, canvas, "AdHint",
-                                         at({1.0f, 0.0f}, {-(kVideoRight + (kVideoWidth - kHintWidth) * 0.5f), 128.0f},
-                                            {kHintWidth, 52.0f}, 40),
-                                         colors::kViolet, 12.0f);
+    eng::GameObject& hint = menus::panel(
+        scene, canvas, "AdHint",
+        at({1.0f, 0.0f}, {-(kVideoRight + (kVideoWidth - kHintWidth) * 0.5f), 128.0f}, {kHintWidth, 52.0f}, 40),
+        colors::kViolet, 12.0f);
     label(scene, hint, "AdHintArrow", at({0.5f, 0.0f}, {0.0f, 2.0f}, {40.0f, 20.0f}, 41), "^", 20.0f);
-    label(scene, hint, "AdHintText", at({0.5f, 1.0f}, {0.0f, -4.0f}, {160.0f, 26.0f}, 41), "+5 LIVES FOR A VIDEO", 16.0f);
+    label(scene, hint, "AdHintText", at({0.5f, 1.0f}, {0.0f, -4.0f}, {160.0f, 26.0f}, 41), "+5 LIVES FOR A VIDEO",
+          16.0f);
     hint.setActive(false);
 
-    eng::GameObject& noAd = menus::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45),
-                                      colors::kWarn, 12.0f);
+    eng::GameObject& noAd =
+        menus::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45), colors::kWarn, 12.0f);
     label(scene, noAd, "NoAdText", fill(46), "NO VIDEO RIGHT NOW - TRY AGAIN SOON", 20.0f);
     noAd.setActive(false);
 

@@ -15,7 +15,7 @@
 
 namespace game {
 class Shop;
-}
+} // namespace game
 
 namespace game::scenes::menu {
 
@@ -25,8 +25,7 @@ class LiveText : public eng::Behaviour {
 public:
     eng::Ref<eng::Label> target;
     std::function<std::string()> text;
-    void lateUpdate() override
-    {
+    void lateUpdate() override {
         if (target && text) target->text = text();
     }
 };
@@ -37,8 +36,7 @@ class LiveShown : public eng::Behaviour {
 public:
     eng::ObjectRef target;
     std::function<bool()> when;
-    void lateUpdate() override
-    {
+    void lateUpdate() override {
         if (target && when) target->setActive(when());
     }
 };
@@ -48,8 +46,7 @@ public:
 class LiveLook : public eng::Behaviour {
 public:
     std::function<void()> step;
-    void lateUpdate() override
-    {
+    void lateUpdate() override {
         if (step) step();
     }
 };
@@ -78,8 +75,8 @@ Sounds buildSounds(eng::Scene& scene);
 
 /// What the purse and lives panels made.
 struct LivesUi {
-    eng::Label* purse = nullptr;        ///< the coin purse label (the shop writes it)
-    eng::GameObject* adHint = nullptr;  ///< hint shown when the Multiplayer tab opens
+    eng::Label* purse = nullptr;       ///< the coin purse label (the shop writes it)
+    eng::GameObject* adHint = nullptr; ///< hint shown when the Multiplayer tab opens
 };
 
 /// Purse and lives (top right) with buy-a-life and watch-a-video, the reward panel, the

@@ -32,9 +32,9 @@ using eng::Vec4;
 using namespace game::menus;
 
 /// A tab button whose caption is a small label (the three must fit side by side).
-eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, float x, const char* text)
-{
-    eng::Label& l = labelledButton(scene, parent, name, at({0.0f, 0.0f}, {x, 8.0f}, {92.0f, 46.0f}, 21), colors::kTab, 16.0f);
+eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, float x, const char* text) {
+    eng::Label& l =
+        labelledButton(scene, parent, name, at({0.0f, 0.0f}, {x, 8.0f}, {92.0f, 46.0f}, 21), colors::kTab, 16.0f);
     l.text = text;
     eng::Button& b = *l.object().get<eng::Button>();
     b.showsCurrent = true; // the open tab is the one that cannot be pressed
@@ -43,19 +43,17 @@ eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, f
 
 /// A tab panel below the tab row, with a title and a line of text.
 eng::GameObject& tabPanel(eng::Scene& scene, eng::GameObject& parent, const char* name, const char* title,
-                          const char* line)
-{
+                          const char* line) {
     eng::GameObject& p = node(scene, parent, name, at({0.0f, 0.0f}, {0.0f, 62.0f}, {300.0f, 290.0f}, 21));
-    label(scene, p, std::string(name) + "Title", at({0.5f, 0.0f}, {0.0f, 6.0f}, {280.0f, 38.0f}, 22), title, 30.0f).color =
-        colors::kYellowText;
+    label(scene, p, std::string(name) + "Title", at({0.5f, 0.0f}, {0.0f, 6.0f}, {280.0f, 38.0f}, 22), title, 30.0f)
+        .color = colors::kYellowText;
     label(scene, p, std::string(name) + "Text", at({0.5f, 0.0f}, {0.0f, 46.0f}, {280.0f, 24.0f}, 22), line, 17.0f);
     return p;
 }
 
-void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
-{
-    eng::GameObject& start = menus::panel(scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20),
-                                       colors::kPanel, 16.0f);
+void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu) {
+    eng::GameObject& start = menus::panel(
+        scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20), colors::kPanel, 16.0f);
     eng::Button& endlessTab = tab(scene, start, "TabEndless", 8.0f, "ENDLESS");
     // Named for what they hold: the level races and the arena duel.
     eng::Button& vsTab = tab(scene, start, "TabVS", 104.0f, "LEVELS");
@@ -66,7 +64,8 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     endlessTab.interactable = false; // the Endless tab is open at first
 
     eng::GameObject& endless = tabPanel(scene, start, "EndlessPanel", "ENDLESS RUN", "Ride as far as you can!");
-    eng::Label& best = label(scene, endless, "BestText", at({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 30.0f}, 22), "", 22.0f);
+    eng::Label& best =
+        label(scene, endless, "BestText", at({0.5f, 0.0f}, {0.0f, 96.0f}, {280.0f, 30.0f}, 22), "", 22.0f);
     auto& bestFeed = endless.add<scenes::menu::LiveText>();
     bestFeed.target = &best;
     eng::SettingsStore* store = &scene.engine().store();
@@ -81,13 +80,13 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     using Load = void (mENUmANAGER::*)();
     const std::array<Load, 6> loads{&mENUmANAGER::loadlevel1, &mENUmANAGER::loadlevel2, &mENUmANAGER::loadlevel3,
                                     &mENUmANAGER::loadlevel4, &mENUmANAGER::loadlevel5, &mENUmANAGER::loadlevel6};
-    const std::array<eng::Ref<eng::Button>*, 6> fields{nullptr, &menu.Level2, &menu.Level3, &menu.Level4, &menu.Level5,
-                                                       &menu.Level6};
+    const std::array<eng::Ref<eng::Button>*, 6> fields{nullptr,      &menu.Level2, &menu.Level3,
+                                                       &menu.Level4, &menu.Level5, &menu.Level6};
     for (int i = 0; i < 6; ++i) {
         const float x = -92.0f + 92.0f * static_cast<float>(i % 3);
         const float y = 92.0f + 84.0f * static_cast<float>(i / 3);
-        eng::Button& b = button(scene, vs, "Level" + std::to_string(i + 1), at({0.5f, 0.0f}, {x, y}, {82.0f, 72.0f}, 22),
-                                std::to_string(i + 1), colors::kAction);
+        eng::Button& b = button(scene, vs, "Level" + std::to_string(i + 1),
+                                at({0.5f, 0.0f}, {x, y}, {82.0f, 72.0f}, 22), std::to_string(i + 1), colors::kAction);
         const Load load = loads[static_cast<std::size_t>(i)];
         b.bindClick([&menu, load] { (menu.*load)(); });
         if (i > 0) {
@@ -103,7 +102,8 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     }
     vs.setActive(false);
 
-    eng::GameObject& multi = tabPanel(scene, start, "MultiplayerPanel", "ARENA DUEL", "Outride the rivals in the arena");
+    eng::GameObject& multi =
+        tabPanel(scene, start, "MultiplayerPanel", "ARENA DUEL", "Outride the rivals in the arena");
     button(scene, multi, "ArenaStart", at({0.5f, 1.0f}, {0.0f, -14.0f}, {264.0f, 96.0f}, 22), "FIGHT!", colors::kViolet)
         .bindClick([&menu] { menu.loadArena(); });
     multi.setActive(false);
@@ -119,8 +119,7 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
 
 /// A labelled slider row of the settings box bound to a stored float.
 void storedSlider(eng::Scene& scene, eng::GameObject& box, const char* name, const char* title, float y,
-                  std::string_view key, float lo, float hi, float fallback)
-{
+                  std::string_view key, float lo, float hi, float fallback) {
     label(scene, box, std::string(name) + "Title", at({0.0f, 0.0f}, {40.0f, y}, {220.0f, 26.0f}, 32), title, 18.0f,
           eng::Label::Align::Left);
     eng::Slider& slider = bar(scene, box, name, at({0.0f, 0.0f}, {270.0f, y + 4.0f}, {320.0f, 18.0f}, 32), lo, hi,
@@ -133,37 +132,37 @@ void storedSlider(eng::Scene& scene, eng::GameObject& box, const char* name, con
 }
 
 /// Sound levels, steering sensitivity and tilt calibration, under the quality choice.
-void buildPlayerSettings(eng::Scene& scene, eng::GameObject& box)
-{
+void buildPlayerSettings(eng::Scene& scene, eng::GameObject& box) {
     storedSlider(scene, box, "MasterVolume", "MASTER VOLUME", 178.0f, keys::kMasterVolume, 0.0f, 1.0f, 1.0f);
-    storedSlider(scene, box, "MusicVolume", "MUSIC VOLUME", 210.0f, keys::kMusicVolume, 0.0f, 1.0f, kDefaultMusicVolume);
+    storedSlider(scene, box, "MusicVolume", "MUSIC VOLUME", 210.0f, keys::kMusicVolume, 0.0f, 1.0f,
+                 kDefaultMusicVolume);
     storedSlider(scene, box, "SteerSensitivity", "STEERING", 242.0f, keys::kSteer, 0.5f, 4.0f, 2.0f);
     auto& tilt = box.add<TiltSettings>();
-    eng::Label& calibrate = labelledButton(scene, box, "CalibrateTilt", at({0.5f, 0.0f}, {-124.0f, 282.0f}, {236.0f, 48.0f}, 32),
-                                           colors::kAction, 17.0f);
+    eng::Label& calibrate = labelledButton(
+        scene, box, "CalibrateTilt", at({0.5f, 0.0f}, {-124.0f, 282.0f}, {236.0f, 48.0f}, 32), colors::kAction, 17.0f);
     calibrate.object().get<eng::Button>()->bindClick([&tilt] { tilt.Calibrate(); });
-    eng::Label& invert = labelledButton(scene, box, "InvertTilt", at({0.5f, 0.0f}, {124.0f, 282.0f}, {236.0f, 48.0f}, 32),
-                                        colors::kAction, 17.0f);
+    eng::Label& invert = labelledButton(
+        scene, box, "InvertTilt", at({0.5f, 0.0f}, {124.0f, 282.0f}, {236.0f, 48.0f}, 32), colors::kAction, 17.0f);
     invert.object().get<eng::Button>()->bindClick([&tilt] { tilt.ToggleInvert(); });
     tilt.calibrateCaption = &calibrate;
     tilt.invertCaption = &invert;
 }
 
-void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
-{
+void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu) {
     eng::Button& open = button(scene, canvas, "SettingsButton", at({0.0f, 0.0f}, {12.0f, 12.0f}, {140.0f, 52.0f}, 20),
                                "SETTINGS", colors::kTab);
     open.bindClick([&menu] { menu.OpenSettings(); });
-    eng::GameObject& hint = menus::panel(scene, canvas, "SettingsHint", at({0.0f, 0.0f}, {160.0f, 14.0f}, {212.0f, 48.0f}, 40),
-                                      colors::kAction, 12.0f);
+    eng::GameObject& hint = menus::panel(
+        scene, canvas, "SettingsHint", at({0.0f, 0.0f}, {160.0f, 14.0f}, {212.0f, 48.0f}, 40), colors::kAction, 12.0f);
     label(scene, hint, "SettingsHintText", fill(41), "< GRAPHICS QUALITY", 18.0f);
 
     eng::GameObject& dim = menus::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
     eng::GameObject& box = menus::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 420.0f}, 31),
-                                     colors::kModal, 18.0f);
+                                        colors::kModal, 18.0f);
     label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 12.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
         colors::kYellowText;
-    label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 54.0f}, {440.0f, 24.0f}, 32), "GRAPHICS QUALITY", 20.0f);
+    label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 54.0f}, {440.0f, 24.0f}, 32), "GRAPHICS QUALITY",
+          20.0f);
     label(scene, box, "QualityNote", at({0.5f, 0.0f}, {0.0f, 146.0f}, {440.0f, 20.0f}, 32),
           "LOW runs smoothest - HIGH looks best", 16.0f);
     using Pick = void (mENUmANAGER::*)();
@@ -178,13 +177,15 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
                                          {"HighQuality", "HIGH", "TickHigh", &mENUmANAGER::HighQuality}}};
     for (int i = 0; i < 3; ++i) {
         const Choice& c = choices[static_cast<std::size_t>(i)];
-        eng::Button& b = button(scene, box, c.name, at({0.5f, 0.0f}, {-148.0f + 148.0f * static_cast<float>(i), 82.0f},
-                                                        {132.0f, 58.0f}, 32),
-                                c.caption, colors::kAction);
+        eng::Button& b =
+            button(scene, box, c.name,
+                   at({0.5f, 0.0f}, {-148.0f + 148.0f * static_cast<float>(i), 82.0f}, {132.0f, 58.0f}, 32), c.caption,
+                   colors::kAction);
         const Pick pick = c.pick;
         b.bindClick([&menu, pick] { (menu.*pick)(); });
-        eng::GameObject& tick = menus::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
-                                          Vec4(0.15f, 0.85f, 0.35f, 1.0f), 14.0f);
+        eng::GameObject& tick =
+            menus::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
+                         Vec4(0.15f, 0.85f, 0.35f, 1.0f), 14.0f);
         label(scene, tick, std::string(c.tick) + "Text", fill(34), "ON", 18.0f);
         tick.setActive(false);
         menu.theticks[static_cast<std::size_t>(i)] = &tick;
@@ -203,16 +204,15 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
 
 /// The rate prompt at "Canvas/TheAd", carrying the ShowAd behaviour (it hides the prompt at
 /// start-up and shows it when due).
-void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
-{
+void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas) {
     eng::GameObject& prompt = menus::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
     auto& rater = prompt.add<ShowAd>();
     eng::GameObject& box = menus::panel(scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91),
-                                     colors::kModal, 18.0f);
+                                        colors::kModal, 18.0f);
     label(scene, box, "RateTitle", at({0.5f, 0.0f}, {0.0f, 22.0f}, {440.0f, 40.0f}, 92), "ENJOYING NITRO RIDER?", 30.0f)
         .color = colors::kYellowText;
-    label(scene, box, "RateText", at({0.5f, 0.0f}, {0.0f, 74.0f}, {440.0f, 30.0f}, 92), "A quick rating helps us a lot!",
-          20.0f);
+    label(scene, box, "RateText", at({0.5f, 0.0f}, {0.0f, 74.0f}, {440.0f, 30.0f}, 92),
+          "A quick rating helps us a lot!", 20.0f);
     button(scene, box, "RateIt", at({0.5f, 1.0f}, {-106.0f, -24.0f}, {196.0f, 64.0f}, 92), "RATE IT", colors::kGo)
         .bindClick([&rater] { rater.btnRatingRateIt(); });
     button(scene, box, "RemindLater", at({0.5f, 1.0f}, {106.0f, -24.0f}, {196.0f, 64.0f}, 92), "LATER", colors::kTab)
@@ -220,13 +220,12 @@ void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas)
 }
 
 /// "Quit?" for Esc, over everything but the rate prompt.
-void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu)
-{
+void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu) {
     eng::GameObject& dim = menus::panel(scene, canvas, "QuitPanel", fill(85), colors::kDim, 0.0f);
     eng::GameObject& box = menus::panel(scene, dim, "QuitBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 200.0f}, 86),
                                         colors::kModal, 18.0f);
-    label(scene, box, "QuitTitle", at({0.5f, 0.0f}, {0.0f, 24.0f}, {400.0f, 40.0f}, 87), "QUIT NITRO RIDER?", 30.0f).color =
-        colors::kYellowText;
+    label(scene, box, "QuitTitle", at({0.5f, 0.0f}, {0.0f, 24.0f}, {400.0f, 40.0f}, 87), "QUIT NITRO RIDER?", 30.0f)
+        .color = colors::kYellowText;
     auto& prompt = menu.object().add<QuitPrompt>();
     prompt.prompt = &dim;
     prompt.settings = menu.settingsPart;
@@ -241,22 +240,22 @@ void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
 /// The game's name on a gold-rimmed badge in the top bar, centred in the gap between the
 /// settings button with its hint (372 from the left) and the purse (226 from the right):
 /// 202 wide at 16:9, so the badge keeps 8 clear on each side there.
-void buildTitle(eng::Scene& scene, eng::GameObject& canvas)
-{
+void buildTitle(eng::Scene& scene, eng::GameObject& canvas) {
     constexpr float kLeftGroupEnd = 372.0f;
     constexpr float kRightGroupWidth = 226.0f;
-    eng::GameObject& rim = menus::panel(scene, canvas, "TitlePlate",
-                                     at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
-                                     colors::kGold, 25.0f);
-    eng::GameObject& plate = menus::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
-                                       Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
+    eng::GameObject& rim =
+        menus::panel(scene, canvas, "TitlePlate",
+                     at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
+                     colors::kGold, 25.0f);
+    eng::GameObject& plate =
+        menus::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
+                     Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
     label(scene, plate, "Title", fill(22), "NITRO RIDER", 25.0f).color = colors::kYellowText;
 }
 
 } // namespace
 
-void buildMenuScene(eng::Scene& scene)
-{
+void buildMenuScene(eng::Scene& scene) {
     const int startBike = scenes::menu::firstShownBike(scene);
     eng::GameObject& shopObject = scenes::menu::buildStage(scene, startBike);
     const scenes::menu::Sounds sounds = scenes::menu::buildSounds(scene);

@@ -3,7 +3,7 @@
 // the reward panel and the rate prompt.
 namespace eng {
 class Scene;
-}
+} // namespace eng
 
 namespace game {
 

@@ -33,8 +33,7 @@ const Vec3 kLeave{-13.0f, kPodiumTop, 1.5f};
 /// Bikes not in view wait below the ground.
 const Vec3 kAway{0.0f, -60.0f, 0.0f};
 
-eng::AnimationKey key(float t, Vec3 pos, float scale = kBikeScale)
-{
+eng::AnimationKey key(float t, Vec3 pos, float scale = kBikeScale) {
     return eng::AnimationKey{t, pos, Vec3(0.0f, kShowYaw, 0.0f), Vec3(scale)};
 }
 
@@ -42,8 +41,7 @@ std::string bikeName(int b) { return "Bike" + std::to_string(b); }
 
 /// A clip where `in` slides to the centre and `out` (or none, -1) slides away: in from the
 /// right and out to the left going forward, the other way round going back.
-eng::AnimationClip slideClip(int in, int out, bool back = false)
-{
+eng::AnimationClip slideClip(int in, int out, bool back = false) {
     const Vec3 enter = back ? kLeave : kEnter, leave = back ? kEnter : kLeave;
     eng::AnimationClip clip;
     clip.length = kSlideSeconds + 0.05f;
@@ -51,7 +49,8 @@ eng::AnimationClip slideClip(int in, int out, bool back = false)
         eng::AnimationTrack track{bikeName(b), {}};
         if (b == in && out >= 0) track.keys = {key(0.0f, enter), key(kSlideSeconds, kCentre)};
         else if (b == in) track.keys = {key(0.0f, kCentre)};
-        else if (b == out) track.keys = {key(0.0f, kCentre), key(kSlideSeconds, leave), key(kSlideSeconds + 0.05f, kAway)};
+        else if (b == out)
+            track.keys = {key(0.0f, kCentre), key(kSlideSeconds, leave), key(kSlideSeconds + 0.05f, kAway)};
         else track.keys = {key(0.0f, kAway)};
         clip.tracks.push_back(std::move(track));
     }
@@ -60,9 +59,8 @@ eng::AnimationClip slideClip(int in, int out, bool back = false)
 
 std::string positionBool(int b) { return b == 0 ? "8" : std::to_string(b); }
 
-eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::Mesh mesh,
-                            Vec4 color, std::string texture = {})
-{
+eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::Mesh mesh, Vec4 color,
+                            std::string texture = {}) {
     eng::GameObject& o = scene.create(std::move(name), parent);
     o.add<eng::MeshHolder>().mesh = std::make_shared<eng::Mesh>(std::move(mesh));
     auto material = eng::makeMaterial(color, std::move(texture));
@@ -71,8 +69,7 @@ eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject
     return o;
 }
 
-void buildBackdrop(eng::Scene& scene)
-{
+void buildBackdrop(eng::Scene& scene) {
     scene.renderSettings.skyColor = Vec3(0.42f, 0.70f, 1.0f);
     scene.renderSettings.fogColor = Vec3(0.42f, 0.70f, 1.0f);
     scene.renderSettings.ambientColor = Vec3(0.55f, 0.55f, 0.62f);
@@ -110,16 +107,14 @@ void buildBackdrop(eng::Scene& scene)
 
 } // namespace
 
-int firstShownBike(eng::Scene& scene)
-{
+int firstShownBike(eng::Scene& scene) {
     const auto& store = scene.engine().store();
     const int selected = store.getInt(keys::kSelect);
     if (store.getInt(keys::kBegin) == 0 || selected < 0 || selected >= kBikeCount) return 1;
     return selected;
 }
 
-std::shared_ptr<const eng::AnimatorController> carouselController(int startBike)
-{
+std::shared_ptr<const eng::AnimatorController> carouselController(int startBike) {
     auto c = std::make_shared<eng::AnimatorController>();
     c->initialState = "idle" + std::to_string(startBike);
     c->states[c->initialState] = slideClip(startBike, -1);
@@ -138,15 +133,14 @@ std::shared_ptr<const eng::AnimatorController> carouselController(int startBike)
     return c;
 }
 
-eng::GameObject& buildStage(eng::Scene& scene, int startBike)
-{
+eng::GameObject& buildStage(eng::Scene& scene, int startBike) {
     buildBackdrop(scene);
     eng::GameObject& shop = scene.create("Shop");
     meshObject(scene, "PodiumBase", &shop, eng::shapes::cylinder(2.0f, 0.2f, 24), Vec4(0.85f, 0.88f, 0.95f, 1.0f))
         .transform()
         .setLocalPosition(Vec3(0.0f, 0.1f, 0.0f));
-    auto& top = meshObject(scene, "PodiumTop", &shop, eng::shapes::cylinder(1.7f, 0.16f, 24),
-                           Vec4(0.95f, 0.62f, 0.10f, 1.0f));
+    auto& top =
+        meshObject(scene, "PodiumTop", &shop, eng::shapes::cylinder(1.7f, 0.16f, 24), Vec4(0.95f, 0.62f, 0.10f, 1.0f));
     top.transform().setLocalPosition(Vec3(0.0f, 0.28f, 0.0f));
     top.get<eng::Renderer>()->material->emission = 0.05f;
 
@@ -167,8 +161,7 @@ eng::GameObject& buildStage(eng::Scene& scene, int startBike)
     return shop;
 }
 
-Sounds buildSounds(eng::Scene& scene)
-{
+Sounds buildSounds(eng::Scene& scene) {
     eng::GameObject& root = scene.create("Sounds");
     auto make = [&](const char* name, const char* clip) {
         auto& s = scene.create(name, &root).add<eng::AudioSource>();

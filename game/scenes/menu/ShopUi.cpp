@@ -18,10 +18,10 @@ using eng::Vec2;
 using namespace game::menus;
 
 /// An arrow button: held flags on press / release, the next bike on a click.
-eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name, float side, const char* icon)
-{
-    eng::Button& b = button(scene, parent, name, at({side, 0.5f}, {side < 0.5f ? 8.0f : -8.0f, 0.0f}, {64.0f, 124.0f}, 21),
-                            "", colors::kAction);
+eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name, float side, const char* icon) {
+    eng::Button& b =
+        button(scene, parent, name, at({side, 0.5f}, {side < 0.5f ? 8.0f : -8.0f, 0.0f}, {64.0f, 124.0f}, 21), "",
+               colors::kAction);
     b.icon = icon;
     return b;
 }
@@ -29,8 +29,7 @@ eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name,
 /// The price and buy button say at a glance whether the shown bike can be bought: a price
 /// the purse cannot pay turns red and the buy button greys; an owned bike's button (free or
 /// bought) shows as the current state, not as something to press.
-void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Button& buy, eng::SettingsStore& store)
-{
+void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Button& buy, eng::SettingsStore& store) {
     auto& look = panel.add<LiveLook>();
     look.step = [&shop, &price, &buy, &store] {
         const Bike* bike = bikeAt(shop.TheObject);
@@ -46,10 +45,9 @@ void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Butto
 } // namespace
 
 Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
-                  const Sounds& sounds, eng::Label& purse)
-{
-    eng::GameObject& panel = menus::panel(scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {470.0f, 152.0f}, 20),
-                                       colors::kPanel, 16.0f);
+                  const Sounds& sounds, eng::Label& purse) {
+    eng::GameObject& panel = menus::panel(
+        scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {470.0f, 152.0f}, 20), colors::kPanel, 16.0f);
     auto& shop = shopObject.add<Shop>();
     shop.TheObject = startBike;
 
@@ -62,13 +60,14 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     left.bindClick([&shop] { shop.Previous(); });
     right.bindClick([&shop] { shop.Next(); });
 
-    auto& coin = menus::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21), colors::kGold,
-                           14.0f);
+    auto& coin = menus::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21),
+                              colors::kGold, 14.0f);
     coin.get<eng::Image>()->icon = "coin";
     auto& price = label(scene, panel, "PriceText", at({0.5f, 0.0f}, {-62.0f, 10.0f}, {150.0f, 40.0f}, 21), "", 30.0f,
                         eng::Label::Align::Left);
     price.color = colors::kYellowText;
-    auto& rewindText = label(scene, panel, "RewindText", at({0.5f, 0.0f}, {86.0f, 12.0f}, {150.0f, 36.0f}, 21), "", 20.0f);
+    auto& rewindText =
+        label(scene, panel, "RewindText", at({0.5f, 0.0f}, {86.0f, 12.0f}, {150.0f, 36.0f}, 21), "", 20.0f);
 
     eng::Label& speedCaption =
         label(scene, panel, "SpeedCaption", at({0.5f, 0.0f}, {-128.0f, 56.0f}, {96.0f, 22.0f}, 21), "SPEED", 16.0f);
@@ -78,8 +77,8 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     eng::Label& buy = labelledButton(scene, panel, "BuyButton", at({0.5f, 1.0f}, {-82.0f, -10.0f}, {156.0f, 56.0f}, 21),
                                      colors::kGold, 24.0f);
     buy.object().get<eng::Button>()->bindClick([&shop] { shop.BuyBike(); });
-    eng::Label& select = labelledButton(scene, panel, "SelectButton", at({0.5f, 1.0f}, {82.0f, -10.0f}, {156.0f, 56.0f}, 21),
-                                        colors::kGo, 24.0f);
+    eng::Label& select = labelledButton(scene, panel, "SelectButton",
+                                        at({0.5f, 1.0f}, {82.0f, -10.0f}, {156.0f, 56.0f}, 21), colors::kGo, 24.0f);
     select.object().get<eng::Button>()->bindClick([&shop] { shop.SelectBtn(); });
 
     auto& number = label(scene, panel, "BikeNumber", at({0.5f, 0.0f}, {0.0f, -34.0f}, {320.0f, 28.0f}, 21), "", 22.0f);

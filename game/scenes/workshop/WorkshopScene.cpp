@@ -31,8 +31,8 @@ using eng::Vec3;
 using eng::Vec4;
 
 constexpr int kGroundCells = 40;
-constexpr float kGroundCell = 2.0f;   // metres
-constexpr float kGroundBumps = 0.1f;  // highest point of the ground, metres
+constexpr float kGroundCell = 2.0f;  // metres
+constexpr float kGroundBumps = 0.1f; // highest point of the ground, metres
 
 eng::MaterialPtr flat(Vec4 color, std::string texture = {}, eng::Vec2 scale = eng::Vec2(1.0f)) {
     eng::MaterialPtr m = eng::makeMaterial(color, std::move(texture));
@@ -135,8 +135,8 @@ void buildInterface(eng::Scene& scene) {
     eng::Engine* engine = &scene.engine();
     button(scene, canvas, "MenuButton", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {120.0f, 52.0f}, 20), "MENU", colors::kTab)
         .bindClick([engine] { engine->loadScene(0); });
-    eng::GameObject& hint = panel(scene, canvas, "HintPanel", at({0.5f, 1.0f}, {0.0f, -10.0f}, {560.0f, 36.0f}, 20),
-                                  colors::kPanel, 10.0f);
+    eng::GameObject& hint =
+        panel(scene, canvas, "HintPanel", at({0.5f, 1.0f}, {0.0f, -10.0f}, {560.0f, 36.0f}, 20), colors::kPanel, 10.0f);
     label(scene, hint, "HintText", fill(21), "Click the ground twice to lay a road - right click cancels", 16.0f);
 }
 

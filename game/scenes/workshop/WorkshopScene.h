@@ -4,7 +4,7 @@
 // a demo road strip, debug drawing on, and a button back to the main menu.
 namespace eng {
 class Scene;
-}
+} // namespace eng
 
 namespace game {
 

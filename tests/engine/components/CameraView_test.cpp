@@ -33,7 +33,8 @@ TEST(CameraView, PointerRayRoundTripsThroughTheScreen) {
     const struct {
         eng::Screen screen;
         Vec3 world;
-    } cases[] = {{{1280, 720}, {0, 0, 0}}, {{1280, 720}, {6, 0.5f, 8}}, {{800, 1200}, {-4, 2, 3}}, {{1920, 864}, {10, 0, 20}}};
+    } cases[] = {
+        {{1280, 720}, {0, 0, 0}}, {{1280, 720}, {6, 0.5f, 8}}, {{800, 1200}, {-4, 2, 3}}, {{1920, 864}, {10, 0, 20}}};
     for (const auto& c : cases) {
         const Vec3 screen = eng::worldToScreenPoint(*camera, c.world, c.screen);
         ASSERT_GT(screen.z, 0.0f);

@@ -29,7 +29,12 @@ TEST(OneLine, ControlCharactersAreEscapedAndTheRestKept) {
         {"plain text, 'quoted' \\ path/é", "plain text, 'quoted' \\ path/é"},
         {"two\nlines\r\n", "two\\nlines\\r\\n"},
         {"tab\there", "tab\\there"},
-        {std::string("nul\0bell\x07" "esc\x1b[2J del\x7f", sizeof "nul\0bell\x07" "esc\x1b[2J del\x7f" - 1), "nul\\x00bell\\x07esc\\x1b[2J del\\x7f"},
+        {std::string("nul\0bell\x07"
+                     "esc\x1b[2J del\x7f",
+                     sizeof "nul\0bell\x07"
+                            "esc\x1b[2J del\x7f" -
+                         1),
+         "nul\\x00bell\\x07esc\\x1b[2J del\\x7f"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(eng::oneLine(c.in), c.out) << c.in;

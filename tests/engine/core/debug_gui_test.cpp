@@ -67,7 +67,8 @@ TEST(ImmediateGui, KnowsTheLastPassRectanglesAndHeldControls) {
     const struct {
         eng::Vec2 p;
         bool over;
-    } cases[] = {{{50, 50}, true}, {{10, 10}, true}, {{110, 50}, false}, {{240, 50}, true}, {{240, 61}, false}, {{5, 5}, false}};
+    } cases[] = {{{50, 50}, true},  {{10, 10}, true},   {{110, 50}, false},
+                 {{240, 50}, true}, {{240, 61}, false}, {{5, 5}, false}};
     for (const auto& c : cases) EXPECT_EQ(gui.pointerOver(c.p), c.over) << c.p.x << "," << c.p.y;
     EXPECT_FALSE(gui.controlHeld());
     h.gui.clickNext("Go");

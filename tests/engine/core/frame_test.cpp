@@ -44,9 +44,9 @@ TEST(Frame, StepsRunInTheDocumentedOrder) {
         r.name = "a";
     });
     h.run(2);
-    const std::vector<std::string> expected = {
-        "a:start", "a:update", "a:routine first step", "a:late", "a:gui",
-        "a:update", "a:routine resumed", "a:late", "a:gui"};
+    const std::vector<std::string> expected = {"a:start", "a:update", "a:routine first step", "a:late",
+                                               "a:gui",   "a:update", "a:routine resumed",    "a:late",
+                                               "a:gui"};
     EXPECT_EQ(log, expected);
 }
 

@@ -14,14 +14,18 @@ namespace eng::test {
 
 class NavTest : public ::testing::Test {
 protected:
-    void SetUp() override { h.load([](Scene&) {}); }
+    void SetUp() override {
+        h.load([](Scene&) {});
+    }
 
     Scene& scene() { return h.scene(); }
     NavigationWorld& nav() { return scene().navigation(); }
     void frames(int n) { h.run(n); }
 
     /// A floor box whose top is at y = 0.
-    void floor(Vec3 center, Vec3 size) { geometry.addBox(Mat4(1.0f), center - Vec3(0, 0.5f, 0), Vec3(size.x, 1, size.z), NavSurface::Walkable); }
+    void floor(Vec3 center, Vec3 size) {
+        geometry.addBox(Mat4(1.0f), center - Vec3(0, 0.5f, 0), Vec3(size.x, 1, size.z), NavSurface::Walkable);
+    }
     /// A block standing on the floor.
     void block(Vec3 center, Vec3 size) {
         geometry.addBox(Mat4(1.0f), center + Vec3(0, size.y * 0.5f, 0), size, NavSurface::Obstacle);

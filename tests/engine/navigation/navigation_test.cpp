@@ -58,7 +58,7 @@ TEST_F(NavTest, PathIsPendingUntilTheNextNavigationStepThenArrivesWithin30Centim
     Asker& asker = a.object().add<Asker>();
     asker.agent = &a;
     asker.target = Vec3(10, 0, 5);
-    frames(1); // the asker starts
+    frames(1);                         // the asker starts
     EXPECT_EQ(a.destination(), at(a)); // no destination yet: its own position
     asker.ask = true;
     frames(1);

@@ -81,8 +81,8 @@ TEST_F(MoverTest, GlidesOverSeamsBetweenFloorBoxes) {
         float stepOffset;
         float jitter; // floor boxes alternately this much above and below y = 0
     };
-    for (const Case c : {Case{32, 0.3f, 0}, Case{340, 0.3f, 0}, Case{32, 0, 0}, Case{340, 0, 0},
-                         Case{340, 0, 0.01f}, Case{120, 0.3f, 0.01f}}) {
+    for (const Case c : {Case{32, 0.3f, 0}, Case{340, 0.3f, 0}, Case{32, 0, 0}, Case{340, 0, 0}, Case{340, 0, 0.01f},
+                         Case{120, 0.3f, 0.01f}}) {
         SCOPED_TRACE("speed " + std::to_string(c.speed) + " step " + std::to_string(c.stepOffset) + " jitter " +
                      std::to_string(c.jitter));
         SetUp();
@@ -162,7 +162,7 @@ TEST_F(MoverTest, WalksUpSlopesWithinItsLimitOnly) {
         // Flat from z = -10 to 10, a ramp up to z = 20, then a plateau to z = 200.
         const float top = 10.0f * std::tan(glm::radians(c.degrees));
         auto ground = std::make_shared<TriangleMesh>();
-        ground->vertices = {{-5, 0, -10}, {5, 0, -10}, {5, 0, 10}, {-5, 0, 10},
+        ground->vertices = {{-5, 0, -10},  {5, 0, -10},  {5, 0, 10},     {-5, 0, 10},
                             {-5, top, 20}, {5, top, 20}, {-5, top, 200}, {5, top, 200}};
         ground->indices = {0, 2, 1, 0, 3, 2, 3, 5, 2, 3, 4, 5, 4, 7, 5, 4, 6, 7};
         scene().create("ground").add<MeshVolume>(ground);

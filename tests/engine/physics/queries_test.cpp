@@ -80,7 +80,8 @@ TEST_F(QueriesTest, SphereCastAllReturnsEveryHitInOrder) {
 }
 
 TEST_F(QueriesTest, ARegionAnswersAsTheWorldDoesUntilTheWorldChanges) {
-    for (int i = 0; i < 40; ++i) box("row" + std::to_string(i), Vec3(float(i % 5) * 3 - 6, 0, float(i) * 4 + 5), Vec3(2));
+    for (int i = 0; i < 40; ++i)
+        box("row" + std::to_string(i), Vec3(float(i % 5) * 3 - 6, 0, float(i) * 4 + 5), Vec3(2));
     sphere("coin", Vec3(0, 0, 12), 0.5f, true);
     GameObject& mover = box("mover", Vec3(3, 0, 40), Vec3(2));
     box("outside", Vec3(0, 0, 400), Vec3(2));
@@ -93,9 +94,10 @@ TEST_F(QueriesTest, ARegionAnswersAsTheWorldDoesUntilTheWorldChanges) {
         bool triggers;
     };
     const Query queries[] = {
-        {{0, 0, 0}, {0, 0, 1}, 150, false},  {{0, 0, 0}, {0, 0, 1}, 150, true},  {{-6, 0.5f, 0}, {0, 0, 1}, 150, false},
-        {{3, 0, 100}, {0, 0, -1}, 90, false}, {{-9, 0, 0}, {1, 0, 0.2f}, 60, false}, {{0, 0, 0}, {0, 0, 1}, 500, false},
-        {{9, 1.5f, 0}, {0, 0, 1}, 150, false}, {{0, 0, 0}, {0, 1, 0}, 1, false},
+        {{0, 0, 0}, {0, 0, 1}, 150, false},     {{0, 0, 0}, {0, 0, 1}, 150, true},
+        {{-6, 0.5f, 0}, {0, 0, 1}, 150, false}, {{3, 0, 100}, {0, 0, -1}, 90, false},
+        {{-9, 0, 0}, {1, 0, 0.2f}, 60, false},  {{0, 0, 0}, {0, 0, 1}, 500, false},
+        {{9, 1.5f, 0}, {0, 0, 1}, 150, false},  {{0, 0, 0}, {0, 1, 0}, 1, false},
     };
     auto same = [&](const char* when) {
         for (const Query& q : queries) {
@@ -171,7 +173,8 @@ TEST_F(QueriesTest, MeshVolumesAreHitAndBadMeshesStayOut) {
     EXPECT_NEAR(sweep[0].distance, 9.5f, 1e-2f);
     EXPECT_EQ(sweep[1].object, &copy);
     EXPECT_NEAR(sweep[1].distance, 12.5f, 1e-2f);
-    EXPECT_TRUE(physics().sphereCastAll(Vec3(8, 10, 0), 0.5f, Vec3(0, -1, 0), 100).size() == 1u); // past the copy's edge
+    EXPECT_TRUE(physics().sphereCastAll(Vec3(8, 10, 0), 0.5f, Vec3(0, -1, 0), 100).size() ==
+                1u); // past the copy's edge
 
     engine.log().capture(true);
     auto broken = std::make_shared<TriangleMesh>();

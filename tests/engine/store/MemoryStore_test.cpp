@@ -9,8 +9,7 @@ namespace {
 using eng::MemoryStore;
 using eng::StoreChange;
 
-TEST(MemoryStore, AbsentKeysReadAsTheFallback)
-{
+TEST(MemoryStore, AbsentKeysReadAsTheFallback) {
     MemoryStore store;
     EXPECT_EQ(store.getInt("nothing"), 0);
     EXPECT_EQ(store.getFloat("nothing"), 0.0f);
@@ -22,8 +21,7 @@ TEST(MemoryStore, AbsentKeysReadAsTheFallback)
 }
 
 // A key is read with the type it was written with; any other type reads as absent.
-TEST(MemoryStore, ReadsWithAnotherTypeGiveTheFallback)
-{
+TEST(MemoryStore, ReadsWithAnotherTypeGiveTheFallback) {
     MemoryStore store;
     store.setInt("i", 5);
     store.setFloat("f", 2.5f);
@@ -44,8 +42,7 @@ TEST(MemoryStore, ReadsWithAnotherTypeGiveTheFallback)
     for (const char* key : {"i", "f", "s"}) EXPECT_TRUE(store.hasKey(key)) << key;
 }
 
-TEST(MemoryStore, KeysAreCaseSensitiveAndRewritingChangesType)
-{
+TEST(MemoryStore, KeysAreCaseSensitiveAndRewritingChangesType) {
     MemoryStore store;
     store.setInt("Kills", 3);
     EXPECT_EQ(store.getInt("kills", -1), -1);
@@ -54,8 +51,7 @@ TEST(MemoryStore, KeysAreCaseSensitiveAndRewritingChangesType)
     EXPECT_EQ(store.getFloat("Kills"), 3.0f);
 }
 
-TEST(MemoryStore, WritingTheHeldValueMarksNothing)
-{
+TEST(MemoryStore, WritingTheHeldValueMarksNothing) {
     MemoryStore store;
     std::vector<StoreChange> changes;
     store.setInt("i", 0); // a new key counts as a change even with the default value
@@ -78,8 +74,7 @@ TEST(MemoryStore, WritingTheHeldValueMarksNothing)
     EXPECT_EQ(store.changeCount(), 2u);
 }
 
-TEST(MemoryStore, ChangesListEachKeyOnceWithItsLatestValue)
-{
+TEST(MemoryStore, ChangesListEachKeyOnceWithItsLatestValue) {
     MemoryStore store;
     store.load("loaded", 9);
     EXPECT_EQ(store.getInt("loaded"), 9);

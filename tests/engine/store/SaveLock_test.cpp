@@ -20,8 +20,7 @@ using eng::SqliteStore;
 /// then plays on until it is killed.
 class OtherGame {
 public:
-    OtherGame(const fs::path& save, int coins)
-    {
+    OtherGame(const fs::path& save, int coins) {
         int ready[2];
         if (::pipe(ready) != 0) throw std::runtime_error("pipe");
         pid_ = ::fork();
@@ -45,8 +44,7 @@ public:
     OtherGame& operator=(const OtherGame&) = delete;
 
     [[nodiscard]] bool running() const { return running_; }
-    void kill()
-    {
+    void kill() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
@@ -58,8 +56,7 @@ private:
     bool running_ = false;
 };
 
-TEST(SaveLock, ASecondGameOnTheSameSaveIsRefusedAndChangesNothing)
-{
+TEST(SaveLock, ASecondGameOnTheSameSaveIsRefusedAndChangesNothing) {
     test::TempDir dir;
     const fs::path save = dir / "save.db";
     {
@@ -82,8 +79,7 @@ TEST(SaveLock, ASecondGameOnTheSameSaveIsRefusedAndChangesNothing)
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
 }
 
-TEST(SaveLock, OneProcessCannotOpenOneSaveTwiceButCanReopenIt)
-{
+TEST(SaveLock, OneProcessCannotOpenOneSaveTwiceButCanReopenIt) {
     test::TempDir dir;
     const fs::path save = dir / "save.db";
     auto first = SqliteStore::open(save, [](std::string_view) {});

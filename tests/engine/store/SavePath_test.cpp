@@ -11,8 +11,7 @@ namespace {
 /// Sets or unsets an environment variable for one scope, then puts the old value back.
 class EnvOverride {
 public:
-    EnvOverride(const char* name, const char* value) : name_(name)
-    {
+    EnvOverride(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
     }
@@ -25,8 +24,7 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SavePath, FollowsXdgDataHomeThenHome)
-{
+TEST(SavePath, FollowsXdgDataHomeThenHome) {
     struct Case {
         const char* xdg;
         const char* home;
@@ -42,7 +40,8 @@ TEST(SavePath, FollowsXdgDataHomeThenHome)
         {nullptr, "not/absolute", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") + " HOME=" + (c.home ? c.home : "(unset)"));
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") +
+                     " HOME=" + (c.home ? c.home : "(unset)"));
         const EnvOverride xdg("XDG_DATA_HOME", c.xdg);
         const EnvOverride home("HOME", c.home);
         EXPECT_EQ(eng::defaultSavePath("nitrorider"), std::filesystem::path(c.expected));

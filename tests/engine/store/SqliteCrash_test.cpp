@@ -29,16 +29,14 @@ struct FrameRecord {
     std::int64_t monotonicNs;
 };
 
-std::int64_t monotonicNs()
-{
+std::int64_t monotonicNs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 /// The child's life: changes a few keys every frame, forever, logging each frame to `records`.
-[[noreturn]] void runWriter(const fs::path& save, const fs::path& records)
-{
+[[noreturn]] void runWriter(const fs::path& save, const fs::path& records) {
     auto opened = SqliteStore::open(save);
     const int fd = ::open(records.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
     if (!opened.store || fd < 0) ::_exit(3);
@@ -56,8 +54,7 @@ std::int64_t monotonicNs()
     }
 }
 
-std::vector<FrameRecord> readRecords(const fs::path& records)
-{
+std::vector<FrameRecord> readRecords(const fs::path& records) {
     const std::string bytes = test::readFile(records);
     std::vector<FrameRecord> out(bytes.size() / sizeof(FrameRecord));
     if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(FrameRecord));
@@ -65,8 +62,7 @@ std::vector<FrameRecord> readRecords(const fs::path& records)
 }
 
 /// Prints how much the kill lost: the time from the last saved frame to the kill.
-void reportLoss(const std::vector<FrameRecord>& frames, std::int64_t saved, std::int64_t killedAt)
-{
+void reportLoss(const std::vector<FrameRecord>& frames, std::int64_t saved, std::int64_t killedAt) {
     for (const auto& f : frames) {
         if (f.counter != saved) continue;
         const double lostMs = static_cast<double>(killedAt - f.monotonicNs) / 1e6;
@@ -77,8 +73,7 @@ void reportLoss(const std::vector<FrameRecord>& frames, std::int64_t saved, std:
     std::printf("killed writer: no frame of this round saved (%zu frames)\n", frames.size());
 }
 
-TEST(SqliteStoreCrash, AKilledWriterLosesAtMostTheLast100Milliseconds)
-{
+TEST(SqliteStoreCrash, AKilledWriterLosesAtMostTheLast100Milliseconds) {
     test::TempDir dir;
     const fs::path save = dir / "save.db";
     std::random_device seedSource;

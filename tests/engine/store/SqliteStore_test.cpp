@@ -27,8 +27,7 @@ public:
     RawDb& operator=(const RawDb&) = delete;
 
     /// Runs constant SQL; returns the first column of the last row, or "error: ...".
-    std::string exec(const char* sql)
-    {
+    std::string exec(const char* sql) {
         std::string last;
         char* message = nullptr;
         const auto keep = [](void* out, int, char** values, char**) {
@@ -49,28 +48,24 @@ private:
 class SqliteStoreTest : public ::testing::Test {
 protected:
     /// Opens the test's save file and expects success; log lines are collected.
-    std::unique_ptr<SqliteStore> open()
-    {
+    std::unique_ptr<SqliteStore> open() {
         auto opened = SqliteStore::open(file, sink());
         EXPECT_TRUE(opened.store) << opened.error;
         EXPECT_EQ(opened.store != nullptr, opened.error.empty());
         return std::move(opened.store);
     }
-    eng::LogSink sink()
-    {
+    eng::LogSink sink() {
         return [this](std::string_view line) {
             const std::lock_guard lock(logMutex);
             log.emplace_back(line);
         };
     }
-    std::vector<std::string> logLines()
-    {
+    std::vector<std::string> logLines() {
         const std::lock_guard lock(logMutex);
         return log;
     }
     /// Files in the test directory whose name starts with `prefix`.
-    std::vector<fs::path> filesStartingWith(const std::string& prefix) const
-    {
+    std::vector<fs::path> filesStartingWith(const std::string& prefix) const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir.path()))
             if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
@@ -89,8 +84,7 @@ struct StoredCase {
     StoreValue value;
 };
 
-void write(eng::SettingsStore& store, const StoredCase& c)
-{
+void write(eng::SettingsStore& store, const StoredCase& c) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
@@ -102,8 +96,7 @@ void write(eng::SettingsStore& store, const StoredCase& c)
 }
 
 /// The value reads back with its own type (floats bit for bit) and as absent with the others.
-void expectStored(const eng::SettingsStore& store, const StoredCase& c)
-{
+void expectStored(const eng::SettingsStore& store, const StoredCase& c) {
     SCOPED_TRACE(c.key);
     if (const auto* i = std::get_if<int>(&c.value)) {
         EXPECT_EQ(store.getInt(c.key, 123), *i);
@@ -117,8 +110,7 @@ void expectStored(const eng::SettingsStore& store, const StoredCase& c)
     }
 }
 
-const std::vector<StoredCase>& storedCases()
-{
+const std::vector<StoredCase>& storedCases() {
     static const std::vector<StoredCase> cases{
         {"totalcoins", 1250},
         {"min", INT_MIN},
@@ -140,8 +132,7 @@ const std::vector<StoredCase>& storedCases()
     return cases;
 }
 
-TEST_F(SqliteStoreTest, ValuesSurviveReopenWithTheirTypes)
-{
+TEST_F(SqliteStoreTest, ValuesSurviveReopenWithTheirTypes) {
     {
         auto store = open();
         for (const auto& c : storedCases()) write(*store, c);
@@ -154,8 +145,7 @@ TEST_F(SqliteStoreTest, ValuesSurviveReopenWithTheirTypes)
     EXPECT_TRUE(logLines().empty());
 }
 
-TEST_F(SqliteStoreTest, LaterSessionsOverwriteEarlierValues)
-{
+TEST_F(SqliteStoreTest, LaterSessionsOverwriteEarlierValues) {
     {
         auto store = open();
         store->setInt("energy", 10);
@@ -176,8 +166,7 @@ TEST_F(SqliteStoreTest, LaterSessionsOverwriteEarlierValues)
     EXPECT_EQ(store->getString("name"), "second");
 }
 
-TEST_F(SqliteStoreTest, FlushCommitsToAWriteAheadJournalledFileInMissingDirectories)
-{
+TEST_F(SqliteStoreTest, FlushCommitsToAWriteAheadJournalledFileInMissingDirectories) {
     file = dir / "data" / "nitrorider" / "save.db";
     auto store = open();
     ASSERT_TRUE(store);
@@ -190,8 +179,7 @@ TEST_F(SqliteStoreTest, FlushCommitsToAWriteAheadJournalledFileInMissingDirector
     EXPECT_EQ(raw.exec("SELECT type || ':' || value FROM settings WHERE key = 'select'"), "int:3");
 }
 
-TEST_F(SqliteStoreTest, UnchangedWritesDoNotTouchTheFile)
-{
+TEST_F(SqliteStoreTest, UnchangedWritesDoNotTouchTheFile) {
     auto store = open();
     store->setInt("coins", 5);
     store->flush();
@@ -214,28 +202,24 @@ struct UnreadableCase {
     FileMaker make;
 };
 
-void makeText(const fs::path& file)
-{
+void makeText(const fs::path& file) {
     test::writeFile(file, std::string(3000, 'z') + " not a database");
     test::writeFile(fs::path(file) += "-wal", "a stray journal");
 }
 
 /// A real save of several pages, written by the store itself.
-void makeStore(const fs::path& file)
-{
+void makeStore(const fs::path& file) {
     auto opened = SqliteStore::open(file, [](std::string_view) {});
     ASSERT_TRUE(opened.store);
     for (int i = 0; i < 300; ++i) opened.store->setString("k" + std::to_string(i), std::string(200, 'a' + i % 26));
 }
 
-void makeTruncated(const fs::path& file)
-{
+void makeTruncated(const fs::path& file) {
     makeStore(file);
     fs::resize_file(file, 3 * 4096 + 100);
 }
 
-void makeScribbled(const fs::path& file)
-{
+void makeScribbled(const fs::path& file) {
     makeStore(file);
     std::string bytes = test::readFile(file);
     ASSERT_GT(bytes.size(), 6u * 4096);
@@ -243,23 +227,21 @@ void makeScribbled(const fs::path& file)
     test::writeFile(file, bytes);
 }
 
-void makeForeign(const fs::path& file)
-{
+void makeForeign(const fs::path& file) {
     RawDb raw(file);
     raw.exec("CREATE TABLE scores (player TEXT, points INT); INSERT INTO scores VALUES ('ana', 3)");
 }
 
-void makeOtherColumns(const fs::path& file)
-{
+void makeOtherColumns(const fs::path& file) {
     RawDb raw(file);
     raw.exec("CREATE TABLE settings (name TEXT, amount INT); INSERT INTO settings VALUES ('totalcoins', 3)");
 }
 
 /// The right columns, but no key constraint: no upsert could ever write to it.
-void makeUnkeyed(const fs::path& file)
-{
+void makeUnkeyed(const fs::path& file) {
     RawDb raw(file);
-    raw.exec("CREATE TABLE settings (key TEXT, type TEXT, value); INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
+    raw.exec(
+        "CREATE TABLE settings (key TEXT, type TEXT, value); INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
 }
 
 /// SQLite reads a file shorter than one page as an empty database.
@@ -267,16 +249,14 @@ void makeEmpty(const fs::path& file) { test::writeFile(file, ""); }
 void makeOneByte(const fs::path& file) { test::writeFile(file, "x"); }
 
 /// Cut one byte into its second page: SQLite's check then reports several lines.
-void makeCutAt4097(const fs::path& file)
-{
+void makeCutAt4097(const fs::path& file) {
     makeStore(file);
     fs::resize_file(file, 4097);
 }
 
 /// Found by fuzzing the save loader: a header whose schema format number is out of range
 /// reads as "unsupported file format", a plain SQL error rather than a corruption code.
-void makeBadSchemaFormat(const fs::path& file)
-{
+void makeBadSchemaFormat(const fs::path& file) {
     makeStore(file);
     std::string bytes = test::readFile(file);
     ASSERT_GT(bytes.size(), 48u);
@@ -286,21 +266,26 @@ void makeBadSchemaFormat(const fs::path& file)
 
 /// Found by fuzzing the save loader: our columns and key, but a check that refuses text
 /// values, so every save of a frame that changed a text failed, on every launch.
-void makeRefusingStrings(const fs::path& file)
-{
+void makeRefusingStrings(const fs::path& file) {
     RawDb raw(file);
     raw.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,"
              " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'floatg')), value) WITHOUT ROWID;"
              " INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
 }
 
-TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty)
-{
+TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
     const UnreadableCase cases[] = {
-        {"text file", makeText},         {"truncated database", makeTruncated}, {"scribbled pages", makeScribbled},
-        {"foreign tables", makeForeign}, {"other columns", makeOtherColumns},   {"no key constraint", makeUnkeyed},
-        {"empty file", makeEmpty},       {"one byte", makeOneByte},             {"cut at 4097 bytes", makeCutAt4097},
-        {"schema format out of range", makeBadSchemaFormat}, {"text values refused", makeRefusingStrings},
+        {"text file", makeText},
+        {"truncated database", makeTruncated},
+        {"scribbled pages", makeScribbled},
+        {"foreign tables", makeForeign},
+        {"other columns", makeOtherColumns},
+        {"no key constraint", makeUnkeyed},
+        {"empty file", makeEmpty},
+        {"one byte", makeOneByte},
+        {"cut at 4097 bytes", makeCutAt4097},
+        {"schema format out of range", makeBadSchemaFormat},
+        {"text values refused", makeRefusingStrings},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,8 +321,7 @@ TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
-TEST_F(SqliteStoreTest, AMovedAsideSaveIsNeverOverwritten)
-{
+TEST_F(SqliteStoreTest, AMovedAsideSaveIsNeverOverwritten) {
     std::vector<std::string> contents;
     for (int round = 0; round < 3; ++round) {
         contents.push_back("garbage number " + std::to_string(round) + std::string(200, '#'));
@@ -353,8 +337,7 @@ TEST_F(SqliteStoreTest, AMovedAsideSaveIsNeverOverwritten)
     EXPECT_EQ(found, contents);
 }
 
-TEST_F(SqliteStoreTest, ASaveThatCannotBeUsedIsLeftAlone)
-{
+TEST_F(SqliteStoreTest, ASaveThatCannotBeUsedIsLeftAlone) {
     {
         auto store = open();
         store->setInt("totalcoins", 77);
@@ -382,8 +365,7 @@ TEST_F(SqliteStoreTest, ASaveThatCannotBeUsedIsLeftAlone)
     EXPECT_EQ(open()->getInt("totalcoins"), 77);
 }
 
-TEST_F(SqliteStoreTest, StoredValuesOfTheWrongKindReadAsAbsentAndStayInTheFile)
-{
+TEST_F(SqliteStoreTest, StoredValuesOfTheWrongKindReadAsAbsentAndStayInTheFile) {
     {
         auto store = open();
         store->setInt("good", 1);
@@ -405,8 +387,7 @@ TEST_F(SqliteStoreTest, StoredValuesOfTheWrongKindReadAsAbsentAndStayInTheFile)
     EXPECT_EQ(RawDb(file).exec("SELECT count(*) FROM settings"), "4");
 }
 
-TEST_F(SqliteStoreTest, FailedWritesStayInMemoryAndAreRetried)
-{
+TEST_F(SqliteStoreTest, FailedWritesStayInMemoryAndAreRetried) {
     auto store = open();
     store->setInt("totalcoins", 1);
     store->flush();

@@ -31,7 +31,8 @@ float peak(const std::vector<float>& s) {
 }
 
 TEST(SoundBank, EveryNamedSoundIsMadeAudibleAndInRange) {
-    for (const char* name : {"engine", "coin", "disc", "powerup", "crash", "click", "rewind", "whoosh", "banner", "music"}) {
+    for (const char* name :
+         {"engine", "coin", "disc", "powerup", "crash", "click", "rewind", "whoosh", "banner", "music"}) {
         SCOPED_TRACE(name);
         const eng::SoundClip* c = bank().find(name);
         ASSERT_NE(c, nullptr);
@@ -55,7 +56,9 @@ struct Fixture {
     eng::Mixer mixer{bank(), 48000};
     std::vector<float> out;
 
-    Fixture() { h.load([](eng::Scene&) {}); }
+    Fixture() {
+        h.load([](eng::Scene&) {});
+    }
     eng::AudioSource& source(const char* clip, bool loop = false) {
         auto& s = h.scene().create(clip).add<eng::AudioSource>();
         s.clip = clip;

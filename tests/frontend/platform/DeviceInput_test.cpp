@@ -58,10 +58,18 @@ TEST(ButtonBindings, KeysAndPadButtonsNameTheOnScreenButtons) {
     const struct {
         Key key;
         std::string_view button;
-    } keys[] = {{Key::Left, "LeftButton"},     {Key::A, "LeftButton"},      {Key::Right, "RightButton"},
-                {Key::D, "RightButton"},       {Key::W, "WheelieButton"},   {Key::Up, "WheelieButton"},
-                {Key::Space, "WheelieButton"}, {Key::Escape, "PauseButton"}, {Key::R, "RewindButton"},
-                {Key::C, "ControlsButton"},    {Key::T, ""},                {Key::Y, ""}};
+    } keys[] = {{Key::Left, "LeftButton"},
+                {Key::A, "LeftButton"},
+                {Key::Right, "RightButton"},
+                {Key::D, "RightButton"},
+                {Key::W, "WheelieButton"},
+                {Key::Up, "WheelieButton"},
+                {Key::Space, "WheelieButton"},
+                {Key::Escape, "PauseButton"},
+                {Key::R, "RewindButton"},
+                {Key::C, "ControlsButton"},
+                {Key::T, ""},
+                {Key::Y, ""}};
     for (const auto& k : keys) EXPECT_EQ(eng::buttonForKey(k.key), k.button) << static_cast<int>(k.key);
     EXPECT_EQ(eng::buttonForPad(eng::PadButton::A), "WheelieButton");
     EXPECT_EQ(eng::buttonForPad(eng::PadButton::Start), "PauseButton");
@@ -116,7 +124,7 @@ TEST(DeviceInput, TheArenaSensitivitySliderFollowsAFingerAndTheMouse) {
     EXPECT_FLOAT_EQ(slider->value, 4.0f);
     h.run(1);
     EXPECT_FLOAT_EQ(h.store.getFloat("steer"), 4.0f);
-    input.fingerEvent(3, eng::DeviceInput::Finger::Up, at(0.0f)); // released at the start
+    input.fingerEvent(3, eng::DeviceInput::Finger::Up, at(0.0f));   // released at the start
     input.fingerEvent(3, eng::DeviceInput::Finger::Move, at(0.5f)); // no longer held
     h.run(2);
     EXPECT_FLOAT_EQ(slider->value, 0.5f);
@@ -329,7 +337,7 @@ namespace {
 
 TEST(DeviceInput, APressTheInterfaceTakesNeverReachesFire1) {
     Fixture f;
-    f.h.engine.screen() = {800, 450}; // one pixel per reference pixel
+    f.h.engine.screen() = {800, 450};                         // one pixel per reference pixel
     eng::GameObject& overlay = f.h.scene().create("Overlay"); // a full-screen opaque overlay
     auto& r = overlay.add<eng::UiRect>();
     r.size = {0, 0};
@@ -349,12 +357,11 @@ TEST(DeviceInput, APressTheInterfaceTakesNeverReachesFire1) {
         bool touch;
         bool fire1;
     };
-    for (const Tap t : {Tap{"close button, mouse", true, {760, 40}, false, false},
-                        Tap{"overlay, mouse", true, {400, 300}, false, false},
-                        Tap{"world, mouse", false, {400, 300}, false, true},
-                        Tap{"close button, finger", true, {760, 40}, true, false},
-                        Tap{"overlay, finger", true, {400, 300}, true, false},
-                        Tap{"world, finger", false, {400, 300}, true, true}}) {
+    for (const Tap t :
+         {Tap{"close button, mouse", true, {760, 40}, false, false},
+          Tap{"overlay, mouse", true, {400, 300}, false, false}, Tap{"world, mouse", false, {400, 300}, false, true},
+          Tap{"close button, finger", true, {760, 40}, true, false},
+          Tap{"overlay, finger", true, {400, 300}, true, false}, Tap{"world, finger", false, {400, 300}, true, true}}) {
         overlay.setActive(t.overlayShown);
         f.frame();
         if (t.touch) f.input.fingerEvent(1, eng::DeviceInput::Finger::Down, t.at);

@@ -42,9 +42,9 @@ TEST(FramePacer, CapsAtTheRefreshRateOnceFramesOutrunTheDisplay) {
     eng::FramePacer pacer(0); // the display does not say: 60 Hz
     EXPECT_DOUBLE_EQ(pacer.period(), 1.0 / 60);
     double t = 1.0;
-    present(pacer, t, 3, 0.016);                 // paced so far
+    present(pacer, t, 3, 0.016); // paced so far
     present(pacer, t, eng::FramePacer::kEvidenceFrames - 1, 0.002);
-    EXPECT_FALSE(pacer.capping());               // a short burst is no evidence yet
+    EXPECT_FALSE(pacer.capping()); // a short burst is no evidence yet
     const double start = t;
     const auto waits = present(pacer, t, 600, 0.002);
     EXPECT_TRUE(pacer.capping());
@@ -58,7 +58,7 @@ TEST(FramePacer, LateFramesAreNotMadeUpForByHurriedOnes) {
     double t = 0.0;
     present(pacer, t, 20, 0.001); // capping now
     ASSERT_TRUE(pacer.capping());
-    present(pacer, t, 1, 0.200);  // one long stall
+    present(pacer, t, 1, 0.200); // one long stall
     const auto waits = present(pacer, t, 5, 0.001);
     for (std::size_t i = 1; i < waits.size(); ++i) EXPECT_NEAR(waits[i], 1.0 / 60 - 0.001, 1e-9);
 }

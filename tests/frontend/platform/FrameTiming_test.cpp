@@ -10,8 +10,8 @@ TEST(FrameClock, FollowsTheRealClockClampedToATenthOfASecond) {
     eng::FrameClock c;
     EXPECT_FLOAT_EQ(c.next(100.0), eng::FrameClock::kFirstFrame);
     EXPECT_NEAR(c.next(100.016), 0.016f, 1e-6f);
-    EXPECT_FLOAT_EQ(c.next(105.0), 0.1f);     // a stall is one long frame, no more
-    EXPECT_FLOAT_EQ(c.next(104.0), 0.0f);     // a clock going back gives a still frame
+    EXPECT_FLOAT_EQ(c.next(105.0), 0.1f); // a stall is one long frame, no more
+    EXPECT_FLOAT_EQ(c.next(104.0), 0.0f); // a clock going back gives a still frame
     EXPECT_NEAR(c.next(104.05), 0.05f, 1e-6f);
 }
 

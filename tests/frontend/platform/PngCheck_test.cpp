@@ -76,8 +76,8 @@ TEST(PngCheck, ScreenshotShowsAPictureWithAHud) {
     const Contrast hud = contrastIn(p, 0, 0, p.w * 3 / 10, p.h * 2 / 10);
     EXPECT_GT(hud.edgeShare, 0.015) << "no text-like edges in the top-left corner";
     EXPECT_GT(hud.high - hud.low, 80.0f) << "no light-on-dark contrast in the top-left corner";
-    std::printf("png_check width=%d height=%d luma_sd=%.1f colours=%zu hud_edges=%.4f hud_range=%.0f\n", p.w, p.h,
-                sd, colours.size(), hud.edgeShare, hud.high - hud.low);
+    std::printf("png_check width=%d height=%d luma_sd=%.1f colours=%zu hud_edges=%.4f hud_range=%.0f\n", p.w, p.h, sd,
+                colours.size(), hud.edgeShare, hud.high - hud.low);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ protected:
         gl.maybeSave(px, "model_" + name);
         std::vector<bool> covered(px.size() / 4);
         for (std::size_t i = 0; i < covered.size(); ++i)
-            covered[i] = std::abs(px[i * 4] - 140) > 6 || std::abs(px[i * 4 + 1] - 191) > 6 || std::abs(px[i * 4 + 2] - 242) > 6;
+            covered[i] =
+                std::abs(px[i * 4] - 140) > 6 || std::abs(px[i * 4 + 1] - 191) > 6 || std::abs(px[i * 4 + 2] - 242) > 6;
         return covered;
     }
     static double share(const std::vector<bool>& c) {
@@ -75,12 +76,18 @@ TEST_F(ModelGalleryTest, EveryModelShows) {
         float distance;
         Vec3 centre;
     } all[] = {
-        {"rider", models::rider(), 4, {0, 1.1f, 0}},      {"ragdoll", models::ragdoll(), 5, {0, 0, 0}},
-        {"train", models::trainCar(), 30, {0, 1.9f, 0}},  {"crate", models::crate(), 8, {0, 1.25f, 0}},
-        {"barrier", models::barrier(), 8, {0, 0.7f, 0}},  {"fire", models::fire(), 7, {0, 1, 0}},
-        {"coin", models::coin(), 3, {0, 0, 0}},           {"disc", models::disc(), 3.5f, {0, 0, 0}},
-        {"speed", models::speedPickup(), 3.5f, {0, 0, 0}}, {"magnet", models::magnetPickup(), 3.5f, {0, 0, 0}},
-        {"tele", models::telePickup(), 3.5f, {0, 0, 0}},  {"chaser", models::chaser(), 7, {0, 0, 0}},
+        {"rider", models::rider(), 4, {0, 1.1f, 0}},
+        {"ragdoll", models::ragdoll(), 5, {0, 0, 0}},
+        {"train", models::trainCar(), 30, {0, 1.9f, 0}},
+        {"crate", models::crate(), 8, {0, 1.25f, 0}},
+        {"barrier", models::barrier(), 8, {0, 0.7f, 0}},
+        {"fire", models::fire(), 7, {0, 1, 0}},
+        {"coin", models::coin(), 3, {0, 0, 0}},
+        {"disc", models::disc(), 3.5f, {0, 0, 0}},
+        {"speed", models::speedPickup(), 3.5f, {0, 0, 0}},
+        {"magnet", models::magnetPickup(), 3.5f, {0, 0, 0}},
+        {"tele", models::telePickup(), 3.5f, {0, 0, 0}},
+        {"chaser", models::chaser(), 7, {0, 0, 0}},
         {"telegate", models::teleGate(), 16, {0, 3, 0}},
     };
     for (const auto& m : all) {

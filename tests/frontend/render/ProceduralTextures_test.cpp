@@ -15,7 +15,7 @@ TEST(ProceduralTextures, PreparedImagesMatchFreshOnesAndUnknownNamesStayUnknown)
     eng::prepareProceduralTextures(names);
     for (std::string_view name : eng::proceduralTextureNames()) {
         eng::TextureImage first, second;
-        ASSERT_TRUE(eng::makeProceduralTexture(name, first)) << name; // the prepared one
+        ASSERT_TRUE(eng::makeProceduralTexture(name, first)) << name;  // the prepared one
         ASSERT_TRUE(eng::makeProceduralTexture(name, second)) << name; // painted now
         EXPECT_GT(first.width, 0) << name;
         EXPECT_EQ(first.width, second.width) << name;

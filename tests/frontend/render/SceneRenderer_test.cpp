@@ -186,7 +186,8 @@ TEST_F(SceneRendererTest, AMeshChangedInPlaceIsUploadedAgainWhenItsVersionChange
 TEST_F(SceneRendererTest, MeshesOfDestroyedObjectsLeaveTheGpu) {
     eng::Scene& s = scene();
     std::vector<eng::GameObject*> boxes;
-    for (int i = 0; i < 5; ++i) boxes.push_back(&box(s, {static_cast<float>(i) - 2.0f, 2, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0, 1}));
+    for (int i = 0; i < 5; ++i)
+        boxes.push_back(&box(s, {static_cast<float>(i) - 2.0f, 2, 0}, {0.5f, 0.5f, 0.5f}, {1, 0, 0, 1}));
     draw();
     EXPECT_EQ(renderer.stats().meshesOnGpu, 5);
     for (auto* b : boxes) s.destroy(*b);
@@ -268,8 +269,9 @@ TEST_F(SceneRendererTest, EveryParticleKindDrawsAndFollowsTheQualityCount) {
         Kind kind;
         bool continuous;
         const char* name;
-    } kinds[] = {{Kind::Burst, false, "burst"},      {Kind::SpeedLines, true, "speedlines"}, {Kind::Sparkle, true, "sparkle"},
-                 {Kind::Flame, true, "flame"},       {Kind::Smoke, true, "smoke"},            {Kind::Explosion, false, "explosion"}};
+    } kinds[] = {{Kind::Burst, false, "burst"},    {Kind::SpeedLines, true, "speedlines"},
+                 {Kind::Sparkle, true, "sparkle"}, {Kind::Flame, true, "flame"},
+                 {Kind::Smoke, true, "smoke"},     {Kind::Explosion, false, "explosion"}};
     for (const auto& k : kinds) {
         int drawn[2] = {0, 0};
         for (int pass = 0; pass < 2; ++pass) {

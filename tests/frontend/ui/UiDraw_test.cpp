@@ -175,12 +175,12 @@ TEST(UiDraw, ImmediateButtonsClickOnReleaseAndOnATapWithinOneFrame) {
     const eng::Vec2 on{150, 100}, off{600, 400};
     frame(on, false, false); // start-up frame: the behaviour starts
     frame(on, false, false);
-    frame(on, true, true);   // press
-    frame(on, true, false);  // held
+    frame(on, true, true);  // press
+    frame(on, true, false); // held
     EXPECT_EQ(user.clicks, 0);
     frame(on, false, false); // released over it: a click
     EXPECT_EQ(user.clicks, 1);
-    frame(on, false, true);  // a tap that came and went between two frames
+    frame(on, false, true); // a tap that came and went between two frames
     frame(on, false, false);
     EXPECT_EQ(user.clicks, 2);
     frame(on, true, true); // pressed on it, let go elsewhere: no click

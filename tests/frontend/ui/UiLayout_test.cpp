@@ -22,7 +22,9 @@ void expectBox(const eng::UiBox& b, float x, float y, float w, float h) {
 struct RectPlace {
     eng::Vec2 anchor, pivot, offset, size;
 };
-RectPlace rect(eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 offset, eng::Vec2 size) { return {anchor, pivot, offset, size}; }
+RectPlace rect(eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 offset, eng::Vec2 size) {
+    return {anchor, pivot, offset, size};
+}
 
 eng::UiBox place(const RectPlace& s, const eng::UiBox& parent, float scale) {
     eng::UiRect r;
@@ -47,7 +49,10 @@ TEST(UiLayout, PlacesByAnchorPivotOffsetAndSize) {
         {"bottom-right corner, 12 in", rect({1, 1}, {1, 1}, {-12, -12}, {64, 64}), 1, {824, 424, 64, 64}},
         {"scaled: offset and size times 2", rect({1, 0}, {1, 0}, {-10, 10}, {50, 20}), 2, {780, 70, 100, 40}},
         {"zero size stretches", rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), 1, {100, 50, 800, 450}},
-        {"stretched width, fixed height at the bottom", rect({0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 40}), 1.5f, {100, 440, 800, 60}},
+        {"stretched width, fixed height at the bottom",
+         rect({0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 40}),
+         1.5f,
+         {100, 440, 800, 60}},
         {"negative size insets", rect({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-20, -10}), 2, {120, 60, 760, 430}},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,9 @@ struct Fixture {
     eng::UiPointers pointers;
     const eng::Screen screen{800, 450};
 
-    Fixture() { h.load([](eng::Scene&) {}); }
+    Fixture() {
+        h.load([](eng::Scene&) {});
+    }
 
     eng::GameObject& element(const std::string& name, eng::UiBox b, eng::GameObject* parent = nullptr) {
         auto& o = h.scene().create(name, parent);

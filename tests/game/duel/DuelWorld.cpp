@@ -33,13 +33,17 @@ void DuelWorld::wireRider(eng::Scene& s, eng::GameObject& canvas) {
         g.setActive(on);
         return eng::ObjectRef(&g);
     };
-    auto label = [&](const std::string& name) { return eng::Ref<eng::Label>(&s.create(name, &canvas).add<eng::Label>()); };
+    auto label = [&](const std::string& name) {
+        return eng::Ref<eng::Label>(&s.create(name, &canvas).add<eng::Label>());
+    };
     auto effect = [&](const char* name, bool on) {
         eng::GameObject& g = s.create(name, &r);
         g.setActive(on);
         return eng::Ref<eng::ParticleEffect>(&g.add<eng::ParticleEffect>());
     };
-    auto sound = [&](const char* name) { return eng::Ref<eng::AudioSource>(&s.create(name, &r).add<eng::AudioSource>()); };
+    auto sound = [&](const char* name) {
+        return eng::Ref<eng::AudioSource>(&s.create(name, &r).add<eng::AudioSource>());
+    };
     game::DuelMov& m = *rider;
     m.TheModel = object("Model", true, &r);
     m.SpeedWarp = effect("SpeedWarp", false);
@@ -82,7 +86,9 @@ void DuelWorld::wireMatch(eng::Scene& s, eng::GameObject& canvas) {
         return eng::ObjectRef(&g);
     };
     auto label = [&](const char* name) { return eng::Ref<eng::Label>(&s.create(name, &canvas).add<eng::Label>()); };
-    auto sound = [&](const char* name) { return eng::Ref<eng::AudioSource>(&s.create(name, &canvas).add<eng::AudioSource>()); };
+    auto sound = [&](const char* name) {
+        return eng::Ref<eng::AudioSource>(&s.create(name, &canvas).add<eng::AudioSource>());
+    };
     e.watchAd = object("WatchAd", false);
     e.GameOverImage = rider->GameOverImage;
     e.TotalMoney = label("TotalMoney");

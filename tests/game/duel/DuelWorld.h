@@ -29,9 +29,9 @@ struct DuelWorld {
 
     struct Options {
         int select = 1;
-        bool firstRun = false;   ///< "begin1" absent: the tutorial shows
-        bool withMatch = true;   ///< an EnergySc beside the HUD
-        float steer = 2.0f;      ///< stored "steer" (a later run)
+        bool firstRun = false; ///< "begin1" absent: the tutorial shows
+        bool withMatch = true; ///< an EnergySc beside the HUD
+        float steer = 2.0f;    ///< stored "steer" (a later run)
     };
 
     DuelWorld() : DuelWorld(Options{}) {}

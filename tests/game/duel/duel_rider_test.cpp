@@ -126,7 +126,7 @@ TEST(DuelContacts, TheContactTable) {
         bool trigger;
         bool crash;
         bool over;
-    } cases[] = {{"obstacle", true, true, true}, {"obstacle", false, true, true}, {"Enemy", true, true, true},
+    } cases[] = {{"obstacle", true, true, true}, {"obstacle", false, true, true},  {"Enemy", true, true, true},
                  {"Enemy", false, true, true},   {"gameover", false, false, true}, {"gameover", true, false, false},
                  {"coin", false, false, false},  {"Player", true, false, false}};
     for (const auto& c : cases) {
@@ -202,7 +202,7 @@ TEST(DuelGameOver, BestKillsNeedsStrictlyMoreAndPays300) {
         EXPECT_EQ(DuelWorld::shown(w.rider->GameOverImage), !c.newBest) << what;
         EXPECT_EQ(DuelWorld::text(w.rider->TheDistanceTex), "") << what;
         EXPECT_TRUE(w.rider->thecol->isTrigger()) << what;
-        w.run(150); // past the new-best banner's 2 s
+        w.run(150);                                                     // past the new-best banner's 2 s
         EXPECT_EQ(DuelWorld::text(w.rider->CoinText[3]), "+3") << what; // the bonus row, on either path
     }
 }

@@ -33,7 +33,7 @@ TEST(ArenaMatch, ClockAtExactlyZeroEndsTheMatchWithoutACrash) {
     w.run(1, 0.25f);
     EXPECT_FALSE(w.rider->isdead);
     EXPECT_EQ(DuelWorld::text(w.match->TimeText), "0"); // 0.25 rounds to 0
-    w.run(1, 0.25f); // exactly 0
+    w.run(1, 0.25f);                                    // exactly 0
     EXPECT_TRUE(w.rider->isdead);
     EXPECT_EQ(w.store().getInt("dead"), 0);
     w.run(3);

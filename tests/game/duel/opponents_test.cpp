@@ -18,7 +18,9 @@ using eng::Vec3;
 using testing_support::ArenaWorld;
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool finite(eng::Quat q) { return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w); }
+bool finite(eng::Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
 
 TEST(EnemyAi, KillPaysTheRiderOnceAndRemovesTheOpponent) {
     ArenaWorld w;

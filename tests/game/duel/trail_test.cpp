@@ -59,8 +59,8 @@ TEST(Trail, Grows300ThenRecyclesTheOldestWithAConstantObjectCount) {
     EXPECT_EQ(w.trail->size(), 300u);
     EXPECT_EQ(w.h.scene().objectCount(), base + 299);
     // Newest first, one frame apart; the old tail end was carried to the head 50 frames ago.
-    EXPECT_NEAR(w.trail->segment(0)->transform().position().z - w.trail->segment(1)->transform().position().z,
-                0.5f, 1e-3f);
+    EXPECT_NEAR(w.trail->segment(0)->transform().position().z - w.trail->segment(1)->transform().position().z, 0.5f,
+                1e-3f);
     EXPECT_EQ(w.trail->segment(49), oldest);
 }
 

@@ -135,7 +135,8 @@ private:
         m.OnScreenHud = object("OnScreenHud", true, &canvas);
         m.TheTutorial = object("TheTutorial", false, &canvas);
         for (int i = 0; i < 8; ++i)
-            m.TheModels[static_cast<std::size_t>(i)] = object(("Bike" + std::to_string(i)).c_str(), false, &*m.TheModel);
+            m.TheModels[static_cast<std::size_t>(i)] =
+                object(("Bike" + std::to_string(i)).c_str(), false, &*m.TheModel);
         m.Playercam = object("Playercam", true, &r);
         m.RagdollCam = object("RagdollCam", false, &r);
         m.GameOverObjects = object("GameOverObjects", false, &r);

@@ -58,8 +58,8 @@ TEST(Hazards, TrainSpeedIsFixedAtStartFromTheRidersBand) {
         float riderZ;
         float speed;
     };
-    for (const Case c : {Case{0, 20}, Case{999, 20}, Case{1000, 30}, Case{1999.5f, 30}, Case{2000, 40},
-                         Case{3999, 40}, Case{4000, 60}, Case{12000, 60}}) {
+    for (const Case c : {Case{0, 20}, Case{999, 20}, Case{1000, 30}, Case{1999.5f, 30}, Case{2000, 40}, Case{3999, 40},
+                         Case{4000, 60}, Case{12000, 60}}) {
         HazardWorld w(c.riderZ);
         eng::GameObject& t = w.make("train", {0, 0, c.riderZ + 100.0f});
         auto& tr = t.add<game::train>();

@@ -101,9 +101,8 @@ TEST(Rewind, LastRewindHidesTheOfferAndAnEmptyRewindStillCounts) {
 }
 
 TEST(Rewind, RiderMovementIsZeroedAndOtherInstancesKeepTheirCount) {
-    testing_support::RiderWorld w({}, [](eng::Scene& s) {
-        s.findWithTag("Player")->add<game::Timebody>().isplayr = true;
-    });
+    testing_support::RiderWorld w({},
+                                  [](eng::Scene& s) { s.findWithTag("Player")->add<game::Timebody>().isplayr = true; });
     w.run(10);
     auto* body = w.riderObject->get<game::Timebody>();
     EXPECT_NE(w.rider->moveDirection, eng::Vec3(0.0f));

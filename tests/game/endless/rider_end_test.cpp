@@ -23,7 +23,7 @@ void expectCrashed(RiderWorld& w, const std::string& what) {
     EXPECT_FALSE(RiderWorld::shown(r.Playercam)) << what;
     EXPECT_TRUE(RiderWorld::shown(r.RagdollCam)) << what;
     EXPECT_TRUE(RiderWorld::shown(r.GameOverObjects)) << what;
-    EXPECT_EQ(w.ads.shows(), 1) << what; // the ad loaded at start-up
+    EXPECT_EQ(w.ads.shows(), 1) << what;   // the ad loaded at start-up
     EXPECT_EQ(w.ads.created(), 2) << what; // ...and the next one requested
 }
 
@@ -141,7 +141,6 @@ TEST(RiderGameOver, EqualBestIsNoNewBest) {
     EXPECT_EQ(RiderWorld::text(r.CoinText[2]), "22");
     EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "+0");
     EXPECT_EQ(RiderWorld::text(r.TheDistanceTex), "1000 M");
-
 }
 
 TEST(RiderGameOver, ANonFiniteStoredBestScoreCountsAsNoneWithOneLine) {

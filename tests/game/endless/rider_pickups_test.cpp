@@ -22,10 +22,8 @@ TEST(RiderPickups, EveryRowBeforeAndAfterTheCrash) {
         Tally delta;
         bool destroyed;
     } rows[] = {
-        {"disc", false, {3, 3, 10, 0.5f}, true},
-        {"coin", false, {1, 0, 0, 0}, true},
-        {"speed", false, {5, 5, 110, 0}, true},
-        {"magnet", true, {7, 7, 320, 0}, true},
+        {"disc", false, {3, 3, 10, 0.5f}, true}, {"coin", false, {1, 0, 0, 0}, true},
+        {"speed", false, {5, 5, 110, 0}, true},  {"magnet", true, {7, 7, 320, 0}, true},
         {"tele", true, {0, 0, 0, 0}, false},
     };
     for (bool dead : {false, true}) {

@@ -173,9 +173,9 @@ TEST(Spawners, DifficultyBandIsKeptButNotUsed) {
         float z;
         int min, max;
     };
-    const Case cases[] = {{0, 0, 6},       {1000, 0, 6},     {1000.5f, 0, 27}, {1001, 7, 13},
-                          {2000, 7, 13},   {2001, 14, 20},   {3000, 14, 20},   {3001, 21, 27},
-                          {4000, 21, 27},  {4000.5f, 0, 27}, {9000, 0, 27}};
+    const Case cases[] = {{0, 0, 6},      {1000, 0, 6},     {1000.5f, 0, 27}, {1001, 7, 13},
+                          {2000, 7, 13},  {2001, 14, 20},   {3000, 14, 20},   {3001, 21, 27},
+                          {4000, 21, 27}, {4000.5f, 0, 27}, {9000, 0, 27}};
     for (const Case& c : cases) {
         const game::DifficultyBand b = game::difficultyBand(c.z);
         EXPECT_EQ(b.min, c.min) << c.z;
@@ -200,8 +200,8 @@ TEST(DifficultyBand, SlicesScaleTheBandToTheTemplatesGiven) {
     } cases[] = {
         {{0, 6}, 28, 0, 6},   {{7, 13}, 28, 7, 13}, {{0, 27}, 28, 0, 27}, // the band as written
         {{0, 6}, 10, 0, 1},   {{7, 13}, 10, 2, 4},  {{14, 20}, 10, 5, 6},
-        {{21, 27}, 10, 7, 9}, {{0, 27}, 10, 0, 9},                         // scaled to ten
-        {{0, 6}, 3, 0, 1},    {{21, 27}, 3, 1, 2},                         // never one index
+        {{21, 27}, 10, 7, 9}, {{0, 27}, 10, 0, 9}, // scaled to ten
+        {{0, 6}, 3, 0, 1},    {{21, 27}, 3, 1, 2}, // never one index
         {{0, 6}, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -212,8 +212,8 @@ TEST(DifficultyBand, SlicesScaleTheBandToTheTemplatesGiven) {
 }
 
 TEST(DifficultyBand, GradedTilesComeFromTheBandOfTheirPlace) {
-    SpawnerWorld<game::endlessspawner> w({"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"}, {},
-                                         0.0f, /*graded=*/true);
+    SpawnerWorld<game::endlessspawner> w({"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"}, {}, 0.0f,
+                                         /*graded=*/true);
     w.h.run(1); // start-up
     ASSERT_EQ(w.spawner->activetiles.size(), 21u);
     for (std::size_t i = 1; i < w.spawner->activetiles.size(); ++i) {

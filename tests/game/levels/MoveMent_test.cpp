@@ -18,7 +18,8 @@ TEST_F(LevelRace, ForwardAndSidewaysSpeedsByModeAndWheelie) {
         bool wheelie;
         float forward, sideways; // units per second at full steer
     };
-    for (const Case c : {Case{0, false, 40, 10}, Case{0, true, 70, 2.5f}, Case{1, false, 40, 15}, Case{1, true, 70, 5}}) {
+    for (const Case c :
+         {Case{0, false, 40, 10}, Case{0, true, 70, 2.5f}, Case{1, false, 40, 15}, Case{1, true, 70, 5}}) {
         SCOPED_TRACE(testing::Message() << "controls " << c.controls << " wheelie " << c.wheelie);
         load(1);
         world.store.setInt(game::keys::kControls, c.controls);

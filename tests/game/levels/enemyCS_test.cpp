@@ -72,8 +72,7 @@ TEST_F(RivalAlone, ReachesTheFinishOfEveryLevelWithinItsPathLengthOverSpeedTimes
         load(level.number);
         ASSERT_TRUE(scene().navigation().built()) << scene().navigation().error();
         const eng::Vec3 start = rival().transform().position();
-        const eng::NavRoute route =
-            scene().navigation().route(start, finish().object().transform().position());
+        const eng::NavRoute route = scene().navigation().route(start, finish().object().transform().position());
         ASSERT_TRUE(route.complete);
         EXPECT_GT(route.length(), level.length);
         EXPECT_EQ(rival().get<eng::NavAgent>()->speed, level.rivalSpeed);

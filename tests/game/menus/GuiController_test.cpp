@@ -21,8 +21,7 @@ struct RunWorld {
     Headless h;
     game::PauseUi ui;
     eng::GameObject* controls = nullptr;
-    explicit RunWorld(std::optional<int> music = std::nullopt)
-    {
+    explicit RunWorld(std::optional<int> music = std::nullopt) {
         if (music) h.store.setInt(keys::kMusic, *music);
         h.engine.registerScene(0, "menu stand-in", [](eng::Scene&) {});
         h.load(
@@ -40,8 +39,7 @@ struct RunWorld {
     float volume() { return h.engine.audio().masterVolume; }
 };
 
-TEST(Pause, PauseAndResumeSwitchEverythingTogether)
-{
+TEST(Pause, PauseAndResumeSwitchEverythingTogether) {
     RunWorld w;
     ASSERT_EQ(w.ui.pauseButton->name(), "PauseButton");
     EXPECT_FALSE(w.ui.panel->activeSelf());
@@ -66,14 +64,14 @@ TEST(Pause, PauseAndResumeSwitchEverythingTogether)
     EXPECT_FALSE(w.ui.panel->activeSelf());
 }
 
-TEST(Pause, TheSoundKeyInEveryState)
-{
+TEST(Pause, TheSoundKeyInEveryState) {
     struct Case {
         std::optional<int> music;
         const char* label; // after a running frame; nullptr: left as it was
         float volume;      // after a running frame
     };
-    const Case cases[] = {{std::nullopt, "SOUND ON", 1.0f}, {0, "SOUND ON", 1.0f}, {1, "SOUND OFF", 0.0f}, {7, nullptr, 0.5f}};
+    const Case cases[] = {
+        {std::nullopt, "SOUND ON", 1.0f}, {0, "SOUND ON", 1.0f}, {1, "SOUND OFF", 0.0f}, {7, nullptr, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.music ? std::to_string(*c.music) : "absent");
         RunWorld w;
@@ -93,8 +91,7 @@ TEST(Pause, TheSoundKeyInEveryState)
     }
 }
 
-TEST(Pause, ResumingWithTheSoundOffIsLoudForOneStepOnly)
-{
+TEST(Pause, ResumingWithTheSoundOffIsLoudForOneStepOnly) {
     RunWorld w(1);
     EXPECT_EQ(w.volume(), 0.0f);
     w.tap("PauseButton");
@@ -105,15 +102,16 @@ TEST(Pause, ResumingWithTheSoundOffIsLoudForOneStepOnly)
     EXPECT_EQ(w.soundLabel(), "SOUND OFF");
 }
 
-TEST(Pause, TogglingWhilePausedChangesTheLabelAtOnceAndTheVolumeAfterResuming)
-{
+TEST(Pause, TogglingWhilePausedChangesTheLabelAtOnceAndTheVolumeAfterResuming) {
     struct Case {
         std::optional<int> music;
         int written;
         const char* label;
         float volumeAfterResume;
     };
-    const Case cases[] = {{std::nullopt, 1, "SOUND OFF", 0.0f}, {0, 1, "SOUND OFF", 0.0f}, {1, 0, "SOUND ON", 1.0f},
+    const Case cases[] = {{std::nullopt, 1, "SOUND OFF", 0.0f},
+                          {0, 1, "SOUND OFF", 0.0f},
+                          {1, 0, "SOUND ON", 1.0f},
                           {7, 0, "SOUND ON", 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.music ? std::to_string(*c.music) : "absent");
@@ -141,8 +139,7 @@ TEST(Pause, TogglingWhilePausedChangesTheLabelAtOnceAndTheVolumeAfterResuming)
     EXPECT_EQ(w.volume(), 0.0f);
 }
 
-TEST(Pause, MainMenuUnfreezesAndLeavesThePauseFlag)
-{
+TEST(Pause, MainMenuUnfreezesAndLeavesThePauseFlag) {
     RunWorld w(1);
     w.tap("PauseButton");
     w.tap("MainMenuButton");

@@ -26,29 +26,27 @@ const eng::Clock::TimePoint kNoon = std::chrono::sys_days{std::chrono::year{2026
 struct RefillWorld {
     Headless h;
     game::GiveEnergy* refill = nullptr;
-    RefillWorld()
-    {
+    RefillWorld() {
         h.engine.clock().set(kNoon);
         h.load([this](eng::Scene& s) { refill = &s.create("Lives").add<game::GiveEnergy>(); });
     }
     int lives() { return h.store.getInt(keys::kEnergy); }
     /// Runs one frame at `t` on the device clock.
-    void frameAt(eng::Clock::TimePoint t)
-    {
+    void frameAt(eng::Clock::TimePoint t) {
         h.engine.clock().set(t);
         h.run(1);
     }
     [[nodiscard]] bool logged() { return h.engine.log().contains("since lives dropped from full"); }
 };
 
-TEST(GiveEnergy, TheDefaultTimeStampRefillsAnyCountAtOnce)
-{
+TEST(GiveEnergy, TheDefaultTimeStampRefillsAnyCountAtOnce) {
     for (int stored : {-5, 0, 3, 9}) {
         RefillWorld w;
         w.h.store.setInt(keys::kEnergy, stored);
         w.h.run(1);
         EXPECT_EQ(w.lives(), 10) << stored;
-        EXPECT_TRUE(w.h.engine.log().contains(" since lives dropped from full (now 10). 0 reloads passed. Lives Left: 10"))
+        EXPECT_TRUE(
+            w.h.engine.log().contains(" since lives dropped from full (now 10). 0 reloads passed. Lives Left: 10"))
             << stored;
     }
     RefillWorld absent; // no key at all reads 0 and is written 10 in the same frame
@@ -56,8 +54,7 @@ TEST(GiveEnergy, TheDefaultTimeStampRefillsAnyCountAtOnce)
     EXPECT_EQ(absent.lives(), 10);
 }
 
-TEST(GiveEnergy, AFullCountDoesNothingAndLogsNothing)
-{
+TEST(GiveEnergy, AFullCountDoesNothingAndLogsNothing) {
     for (int stored : {10, 12, INT_MAX}) {
         RefillWorld w;
         w.h.store.setInt(keys::kEnergy, stored);
@@ -67,8 +64,7 @@ TEST(GiveEnergy, AFullCountDoesNothingAndLogsNothing)
     }
 }
 
-TEST(GiveEnergy, AfterALostLifeTheCountRefillsOnceEnoughIntervalsHavePassed)
-{
+TEST(GiveEnergy, AfterALostLifeTheCountRefillsOnceEnoughIntervalsHavePassed) {
     struct Case {
         int stored;
         std::chrono::milliseconds refillAfter; // 5 s per missing life
@@ -86,8 +82,7 @@ TEST(GiveEnergy, AfterALostLifeTheCountRefillsOnceEnoughIntervalsHavePassed)
     }
 }
 
-TEST(GiveEnergy, OnlyADropFromFullStampsTheTime)
-{
+TEST(GiveEnergy, OnlyADropFromFullStampsTheTime) {
     RefillWorld w;
     w.refill->lostLife();
     const auto stamp = w.refill->lostLifeTimeStamp;
@@ -98,8 +93,7 @@ TEST(GiveEnergy, OnlyADropFromFullStampsTheTime)
     EXPECT_FALSE(w.h.store.hasKey(keys::kEnergy)); // the store is not written
 }
 
-TEST(GiveEnergy, AClockSetBackWaitsForWholeIntervalsAfterTheStamp)
-{
+TEST(GiveEnergy, AClockSetBackWaitsForWholeIntervalsAfterTheStamp) {
     RefillWorld w;
     w.refill->lostLife();
     w.h.store.setInt(keys::kEnergy, 6);
@@ -107,16 +101,16 @@ TEST(GiveEnergy, AClockSetBackWaitsForWholeIntervalsAfterTheStamp)
     EXPECT_EQ(w.refill->amountOfIntervalsPassed, -3);
     EXPECT_EQ(w.refill->getAmountOfLives(), 3);
     EXPECT_EQ(w.lives(), 6);
-    EXPECT_TRUE(w.h.engine.log().contains("it's been -00:00:12 since lives dropped from full (now 6). -3 reloads passed. "
-                                          "Lives Left: 3"));
+    EXPECT_TRUE(
+        w.h.engine.log().contains("it's been -00:00:12 since lives dropped from full (now 6). -3 reloads passed. "
+                                  "Lives Left: 3"));
     w.frameAt(kNoon + 19s);
     EXPECT_EQ(w.lives(), 6);
     w.frameAt(kNoon + 20s);
     EXPECT_EQ(w.lives(), 10);
 }
 
-TEST(GiveEnergy, SpansAreWrittenAsDaysHoursMinutesSecondsAndFraction)
-{
+TEST(GiveEnergy, SpansAreWrittenAsDaysHoursMinutesSecondsAndFraction) {
     using T = game::GiveEnergy::Ticks;
     struct Case {
         T span;
@@ -137,8 +131,7 @@ struct LivesWorld {
     eng::GameObject* noAd = nullptr;
     eng::GameObject* panel = nullptr;
     eng::AudioSource* sound = nullptr;
-    explicit LivesWorld(bool withService = true)
-    {
+    explicit LivesWorld(bool withService = true) {
         if (withService) h.engine.setAdServices(nullptr, &videos);
         h.load([this](eng::Scene& s) {
             lives = &s.create("Lives").add<game::EnergyManager>();
@@ -157,8 +150,7 @@ struct LivesWorld {
     int coins() { return h.store.getInt(keys::kTotalCoins); }
 };
 
-TEST(EnergyManager, TheClampKeepsTheCountWithinZeroToTen)
-{
+TEST(EnergyManager, TheClampKeepsTheCountWithinZeroToTen) {
     struct Case {
         int stored, after;
     };
@@ -173,8 +165,7 @@ TEST(EnergyManager, TheClampKeepsTheCountWithinZeroToTen)
     EXPECT_FALSE(absent.h.store.hasKey(keys::kEnergy)); // absent reads 0: nothing to clamp
 }
 
-TEST(EnergyManager, NoReadyVideoShowsTheMessageForTwoSeconds)
-{
+TEST(EnergyManager, NoReadyVideoShowsTheMessageForTwoSeconds) {
     for (bool service : {true, false}) {
         LivesWorld w(service);
         w.videos.ready = false;
@@ -189,8 +180,7 @@ TEST(EnergyManager, NoReadyVideoShowsTheMessageForTwoSeconds)
     }
 }
 
-TEST(EnergyManager, VideoOutcomes)
-{
+TEST(EnergyManager, VideoOutcomes) {
     struct Case {
         eng::VideoResult result;
         const char* line;
@@ -219,8 +209,7 @@ TEST(EnergyManager, VideoOutcomes)
     }
 }
 
-TEST(EnergyManager, CollectPaysTheBonusAndCancelDoesNot)
-{
+TEST(EnergyManager, CollectPaysTheBonusAndCancelDoesNot) {
     LivesWorld w;
     w.lives->ShowAd();
     ASSERT_TRUE(w.panel->activeSelf());
@@ -242,8 +231,7 @@ TEST(EnergyManager, CollectPaysTheBonusAndCancelDoesNot)
     EXPECT_EQ(w.coins(), INT_MAX);
 }
 
-TEST(EnergyManager, BuyingALife)
-{
+TEST(EnergyManager, BuyingALife) {
     struct Case {
         int coins, lives;
         int coinsAfter, livesAfter;
@@ -260,8 +248,7 @@ TEST(EnergyManager, BuyingALife)
     }
 }
 
-TEST(EnergyManager, AResultArrivingAfterTheSceneIsGoneIsDropped)
-{
+TEST(EnergyManager, AResultArrivingAfterTheSceneIsGoneIsDropped) {
     LivesWorld w;
     w.videos.outcome.reset(); // the video is still playing
     w.h.store.setInt(keys::kEnergy, 4);
@@ -272,8 +259,7 @@ TEST(EnergyManager, AResultArrivingAfterTheSceneIsGoneIsDropped)
     EXPECT_EQ(w.energy(), 4);
 }
 
-TEST(LivesInTheMenu, ButtonsBuyALifeAndWatchAVideoThenCollect)
-{
+TEST(LivesInTheMenu, ButtonsBuyALifeAndWatchAVideoThenCollect) {
     Menu m([](eng::MemoryStore& s) {
         s.setInt(keys::kBegin, 2);
         s.setInt(keys::kEnergy, 10);

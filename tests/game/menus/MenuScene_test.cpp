@@ -20,10 +20,10 @@ struct Box {
 };
 
 /// Where the element sits on a screen `width` x 450 reference pixels.
-Box layout(const eng::GameObject& o, float width)
-{
+Box layout(const eng::GameObject& o, float width) {
     const eng::Transform* parent = o.transform().parent();
-    const Box p = parent && parent->object().get<eng::UiRect>() ? layout(parent->object(), width) : Box{0, 0, width, 450};
+    const Box p =
+        parent && parent->object().get<eng::UiRect>() ? layout(parent->object(), width) : Box{0, 0, width, 450};
     const auto* r = o.get<eng::UiRect>();
     if (!r) return p;
     const float pw = p.x1 - p.x0, ph = p.y1 - p.y0;
@@ -35,8 +35,7 @@ Box layout(const eng::GameObject& o, float width)
     return Box{x, y, x + w, y + h};
 }
 
-bool under(const eng::GameObject& o, const eng::GameObject* root)
-{
+bool under(const eng::GameObject& o, const eng::GameObject* root) {
     for (const eng::Transform* t = &o.transform(); t; t = t->parent())
         if (&t->object() == root) return true;
     return false;
@@ -44,8 +43,7 @@ bool under(const eng::GameObject& o, const eng::GameObject* root)
 
 /// Every shown button (under `root` when given) fits the screen, is thumb-sized, and
 /// overlaps no other shown button; shown labels fit the screen.
-void checkLayout(eng::Scene& scene, const char* state, const eng::GameObject* root = nullptr)
-{
+void checkLayout(eng::Scene& scene, const char* state, const eng::GameObject* root = nullptr) {
     for (float width : {800.0f, 1000.0f}) { // 16:9 and 20:9
         std::vector<std::pair<std::string, Box>> buttons;
         for (const auto& o : scene.objects()) {
@@ -62,14 +60,14 @@ void checkLayout(eng::Scene& scene, const char* state, const eng::GameObject* ro
             EXPECT_GE(b.x1 - b.x0, 44.0f) << where;
             EXPECT_GE(b.y1 - b.y0, 44.0f) << where;
             for (const auto& [other, ob] : buttons)
-                EXPECT_FALSE(b.x0 < ob.x1 && ob.x0 < b.x1 && b.y0 < ob.y1 && ob.y0 < b.y1) << where << " overlaps " << other;
+                EXPECT_FALSE(b.x0 < ob.x1 && ob.x0 < b.x1 && b.y0 < ob.y1 && ob.y0 < b.y1)
+                    << where << " overlaps " << other;
             buttons.emplace_back(o->name(), b);
         }
     }
 }
 
-TEST(MenuScene, EveryScreenFitsLandscapePhonesWithThumbSizedButtons)
-{
+TEST(MenuScene, EveryScreenFitsLandscapePhonesWithThumbSizedButtons) {
     Menu m;
     m.h.run(200); // past the settings hint
     checkLayout(m.scene(), "Endless tab");
@@ -86,8 +84,7 @@ TEST(MenuScene, EveryScreenFitsLandscapePhonesWithThumbSizedButtons)
     checkLayout(m.scene(), "rate prompt", &menu_test::object(m.scene(), "RateBox"));
 }
 
-TEST(MenuScene, TheTitleBadgeSitsClearOfTheTopBar)
-{
+TEST(MenuScene, TheTitleBadgeSitsClearOfTheTopBar) {
     Menu m;
     m.h.run(1);
     ASSERT_TRUE(menu_test::object(m.scene(), "SettingsHint").activeInHierarchy()) << "checked beside the hint";
@@ -106,8 +103,7 @@ TEST(MenuScene, TheTitleBadgeSitsClearOfTheTopBar)
     }
 }
 
-TEST(MenuScene, TheRatePromptAtCanvasTheAdShowsWhenDueAndItsButtonsWork)
-{
+TEST(MenuScene, TheRatePromptAtCanvasTheAdShowsWhenDueAndItsButtonsWork) {
     Menu fresh;
     fresh.h.run(1);
     ASSERT_NE(fresh.scene().findIncludingHidden("Canvas/TheAd"), nullptr);
@@ -134,8 +130,7 @@ TEST(MenuScene, TheRatePromptAtCanvasTheAdShowsWhenDueAndItsButtonsWork)
     EXPECT_EQ(static_cast<eng::RecordingUrlOpener&>(rate.h.engine.urlOpener()).opened.size(), 1u);
 }
 
-TEST(MenuScene, ThePodiumStartsOnTheSelectedBike)
-{
+TEST(MenuScene, ThePodiumStartsOnTheSelectedBike) {
     struct Case {
         int begin, select, shown;
     };

@@ -22,8 +22,7 @@ namespace keys = game::keys;
 struct ShopWorld : Menu {
     game::Shop& shop;
     explicit ShopWorld(int bike = 1, const std::function<void(eng::MemoryStore&)>& prepare = {})
-        : Menu(prepare), shop(behaviour<game::Shop>())
-    {
+        : Menu(prepare), shop(behaviour<game::Shop>()) {
         h.run(1);
         shop.TheObject = bike;
         h.run(1);
@@ -32,8 +31,7 @@ struct ShopWorld : Menu {
     std::uint32_t buySounds() { return menu_test::object(scene(), "BuySound").get<eng::AudioSource>()->playSerial(); }
 };
 
-TEST(Shop, EveryLabelByBikeAndOwnership)
-{
+TEST(Shop, EveryLabelByBikeAndOwnership) {
     struct Row {
         int bike;
         const char* price;
@@ -41,8 +39,8 @@ TEST(Shop, EveryLabelByBikeAndOwnership)
         const char* rewind;
     };
     // The shop's table as the game shows it.
-    const Row rows[] = {{0, "25000", 130, "REWIND X6"}, {1, "FREE", 70, "REWIND X1"}, {2, "1500", 80, "REWIND X1"},
-                        {3, "4500", 90, "REWIND X2"},   {4, "7300", 95, "REWIND X3"}, {5, "8000", 100, "REWIND X3"},
+    const Row rows[] = {{0, "25000", 130, "REWIND X6"}, {1, "FREE", 70, "REWIND X1"},  {2, "1500", 80, "REWIND X1"},
+                        {3, "4500", 90, "REWIND X2"},   {4, "7300", 95, "REWIND X3"},  {5, "8000", 100, "REWIND X3"},
                         {6, "13000", 105, "REWIND X4"}, {7, "20000", 110, "REWIND X5"}};
     for (const Row& r : rows) {
         for (int bought : {0, 1, 2}) {
@@ -68,8 +66,7 @@ TEST(Shop, EveryLabelByBikeAndOwnership)
     }
 }
 
-TEST(Shop, ABikeOutsideTheTableOnlyRefreshesThePurse)
-{
+TEST(Shop, ABikeOutsideTheTableOnlyRefreshesThePurse) {
     ShopWorld w(1);
     const std::string price = w.text("PriceText");
     w.shop.TheObject = 8;
@@ -83,14 +80,13 @@ TEST(Shop, ABikeOutsideTheTableOnlyRefreshesThePurse)
     EXPECT_EQ(w.h.store.getInt(keys::kSelect), 1);
 }
 
-TEST(Shop, PurchasesAtExactAndShortPrices)
-{
+TEST(Shop, PurchasesAtExactAndShortPrices) {
     struct Case {
         int bike;
         int coins;
         bool buys;
     };
-    const Case cases[] = {{2, 1500, true},  {2, 1499, false},  {4, 7300, true},   {4, 7299, false}, {6, 13000, true},
+    const Case cases[] = {{2, 1500, true},   {2, 1499, false}, {4, 7300, true},   {4, 7299, false}, {6, 13000, true},
                           {6, 12999, false}, {0, 25000, true}, {0, 24999, false}, {7, 50000, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("bike " + std::to_string(c.bike) + " with " + std::to_string(c.coins));
@@ -102,15 +98,14 @@ TEST(Shop, PurchasesAtExactAndShortPrices)
         EXPECT_EQ(w.coins(), c.buys ? c.coins - price : c.coins);
         EXPECT_EQ(w.buySounds(), c.buys ? 1u : 0u);
         EXPECT_EQ(menu_test::clicks(w.scene()), clicksBefore); // buying plays no click
-        EXPECT_EQ(w.h.store.getInt(keys::kSelect), 1);          // nor selects
+        EXPECT_EQ(w.h.store.getInt(keys::kSelect), 1);         // nor selects
         w.h.run(1);
         EXPECT_EQ(w.text("BuyButton"), c.buys ? "BOUGHT" : "BUY");
         EXPECT_EQ(w.shown("SelectButton"), c.buys);
     }
 }
 
-TEST(Shop, BuyingAnOwnedOrTheFreeBikeChangesNothing)
-{
+TEST(Shop, BuyingAnOwnedOrTheFreeBikeChangesNothing) {
     ShopWorld w(3, [](eng::MemoryStore& s) {
         s.setInt(keys::kTotalCoins, 100000);
         s.setInt(keys::kBought(3), 1);
@@ -124,8 +119,7 @@ TEST(Shop, BuyingAnOwnedOrTheFreeBikeChangesNothing)
     EXPECT_EQ(w.buySounds(), 0u);
 }
 
-TEST(Shop, SelectingNeedsOwnershipAndAlwaysClicks)
-{
+TEST(Shop, SelectingNeedsOwnershipAndAlwaysClicks) {
     struct Case {
         int bike;
         int bought;
@@ -156,8 +150,7 @@ TEST(Shop, SelectingNeedsOwnershipAndAlwaysClicks)
     EXPECT_EQ(w.text("SelectButton"), "SELECTED");
 }
 
-TEST(Shop, TheCarouselTable)
-{
+TEST(Shop, TheCarouselTable) {
     struct Row {
         int before;
         const char* trigger;
@@ -193,8 +186,7 @@ TEST(Shop, TheCarouselTable)
     EXPECT_EQ(w.shop.TheObject, -1);
 }
 
-TEST(Shop, TheRightArrowSlidesTheNextBikeInAndTheLeftOneThePrevious)
-{
+TEST(Shop, TheRightArrowSlidesTheNextBikeInAndTheLeftOneThePrevious) {
     ShopWorld w(3, [](eng::MemoryStore& s) {
         s.setInt(keys::kBegin, 2);
         s.setInt(keys::kSelect, 3); // the podium starts on the selected bike
@@ -229,15 +221,16 @@ TEST(Shop, TheRightArrowSlidesTheNextBikeInAndTheLeftOneThePrevious)
     EXPECT_NEAR(z("Bike7").x, 0.0f, 1e-4f);
 }
 
-TEST(Shop, APriceThePurseCannotPayShowsAndTheBuyButtonGreys)
-{
+TEST(Shop, APriceThePurseCannotPayShowsAndTheBuyButtonGreys) {
     struct Case {
         int bike;
         int coins;
         bool bought;
         bool buyable;
         bool red;
-    } cases[] = {{2, 1499, false, false, true}, {2, 1500, false, true, false}, {2, 90000, true, false, false},
+    } cases[] = {{2, 1499, false, false, true},
+                 {2, 1500, false, true, false},
+                 {2, 90000, true, false, false},
                  {1, 0, false, false, false}};
     for (const Case& c : cases) {
         ShopWorld w(c.bike, [&c](eng::MemoryStore& s) {
@@ -253,16 +246,14 @@ TEST(Shop, APriceThePurseCannotPayShowsAndTheBuyButtonGreys)
     }
 }
 
-TEST(Shop, TheShownBikeIsNamedWithItsSpeed)
-{
+TEST(Shop, TheShownBikeIsNamedWithItsSpeed) {
     ShopWorld w(0, [](eng::MemoryStore&) {});
     w.h.run(1);
     EXPECT_EQ(menu_test::object(w.scene(), "BikeNumber").get<eng::Label>()->text, "THUNDERBOLT  -  1 OF 8");
     EXPECT_EQ(menu_test::object(w.scene(), "SpeedCaption").get<eng::Label>()->text, "SPEED 130");
 }
 
-TEST(Shop, HoldingBothArrowsAddsCoinsEveryFrameAndStopsAtTheLimit)
-{
+TEST(Shop, HoldingBothArrowsAddsCoinsEveryFrameAndStopsAtTheLimit) {
     ShopWorld w(1, [](eng::MemoryStore& s) { s.setInt(keys::kTotalCoins, 5); });
     auto& left = menu_test::buttonOf(w.scene(), "ShopLeft");
     auto& right = menu_test::buttonOf(w.scene(), "ShopRight");

@@ -97,14 +97,10 @@ TEST(DeviceConfig, SettingsOutOfRangeAreRefused) {
         const char* line;
         bool accepted;
     } cases[] = {
-        {"interstitial_load_seconds = 3e38", false},
-        {"interstitial_load_seconds = 3601", false},
-        {"interstitial_load_seconds = inf", false},
-        {"interstitial_load_seconds = nan", false},
-        {"interstitial_load_seconds = 3600", true},
-        {"interstitial_load_seconds = 0", true},
-        {"rewarded_video_seconds = 1e-3", true},
-        {"force_offline = maybe", false},
+        {"interstitial_load_seconds = 3e38", false}, {"interstitial_load_seconds = 3601", false},
+        {"interstitial_load_seconds = inf", false},  {"interstitial_load_seconds = nan", false},
+        {"interstitial_load_seconds = 3600", true},  {"interstitial_load_seconds = 0", true},
+        {"rewarded_video_seconds = 1e-3", true},     {"force_offline = maybe", false},
     };
     for (const auto& c : cases) {
         eng::DeviceConfig config;
@@ -133,7 +129,8 @@ TEST(DeviceConfig, ManyBadLinesGiveTenWarningsAndACount) {
 }
 
 TEST(DeviceConfig, OnlyRegularFilesUpTo64KiBAreReadAndOthersSayWhyInOneLine) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("nitro-conf-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("nitro-conf-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "zero.conf");
@@ -144,15 +141,19 @@ TEST(DeviceConfig, OnlyRegularFilesUpTo64KiBAreReadAndOthersSayWhyInOneLine) {
         std::filesystem::path file;
         const char* why; // empty: read
     } cases[] = {
-        {dir / "fifo.conf", "not a regular file"}, {dir / "zero.conf", "not a regular file"},
-        {dir / "random.conf", "not a regular file"}, {dir, "not a regular file"},
-        {dir / "big.conf", "larger than 64 KiB"},  {dir / "absent.conf", ""},
+        {dir / "fifo.conf", "not a regular file"},
+        {dir / "zero.conf", "not a regular file"},
+        {dir / "random.conf", "not a regular file"},
+        {dir, "not a regular file"},
+        {dir / "big.conf", "larger than 64 KiB"},
+        {dir / "absent.conf", ""},
         {dir / "cap.conf", ""},
     };
     for (const auto& c : cases) {
         eng::DeviceConfig config;
         std::vector<std::string> warnings;
-        const bool read = eng::applyDeviceConfigFile(c.file, config, [&](std::string_view w) { warnings.emplace_back(w); });
+        const bool read =
+            eng::applyDeviceConfigFile(c.file, config, [&](std::string_view w) { warnings.emplace_back(w); });
         SCOPED_TRACE(c.file.string());
         if (*c.why) {
             EXPECT_FALSE(read);

@@ -19,8 +19,7 @@ namespace {
 using menu_test::Menu;
 namespace keys = game::keys;
 
-TEST(MainMenu, FirstLaunchWritesTheFourDefaultsOnceAndInOrder)
-{
+TEST(MainMenu, FirstLaunchWritesTheFourDefaultsOnceAndInOrder) {
     menu_test::RecordingStore store;
     eng::Engine engine(store, 1);
     engine.log().setSink({});
@@ -45,8 +44,7 @@ TEST(MainMenu, FirstLaunchWritesTheFourDefaultsOnceAndInOrder)
     EXPECT_EQ(store.inner.getInt(keys::kSelect), 5);
 }
 
-TEST(MainMenu, AnyNonZeroBeginSkipsTheDefaults)
-{
+TEST(MainMenu, AnyNonZeroBeginSkipsTheDefaults) {
     Menu m([](eng::MemoryStore& s) { s.setInt(keys::kBegin, 7); });
     m.h.run(1);
     EXPECT_FALSE(m.h.store.hasKey(keys::kSelect));
@@ -54,10 +52,9 @@ TEST(MainMenu, AnyNonZeroBeginSkipsTheDefaults)
     EXPECT_EQ(m.h.store.getInt(keys::kBegin), 7);
 }
 
-TEST(MainMenu, LevelButtonsAreEnabledOnlyByAStoredOne)
-{
+TEST(MainMenu, LevelButtonsAreEnabledOnlyByAStoredOne) {
     struct Case {
-        std::array<int, 5> stored; // "level2" .. "level6"
+        std::array<int, 5> stored;  // "level2" .. "level6"
         std::array<bool, 6> usable; // Level1 .. Level6
     };
     const Case cases[] = {
@@ -84,8 +81,7 @@ TEST(MainMenu, LevelButtonsAreEnabledOnlyByAStoredOne)
     EXPECT_TRUE(menu_test::buttonOf(m.scene(), "Level2").interactable);
 }
 
-TEST(MainMenu, QualityButtonsSetPresetsAndTheTickFollowsOnTheNextFrame)
-{
+TEST(MainMenu, QualityButtonsSetPresetsAndTheTickFollowsOnTheNextFrame) {
     Menu m;
     m.h.run(1);
     m.tap("LowQuality"); // hidden inside the closed settings panel: nothing
@@ -115,8 +111,7 @@ TEST(MainMenu, QualityButtonsSetPresetsAndTheTickFollowsOnTheNextFrame)
     }
 }
 
-TEST(MainMenu, TabsShowTheirPanelAndGreyTheirButtonWithAClick)
-{
+TEST(MainMenu, TabsShowTheirPanelAndGreyTheirButtonWithAClick) {
     Menu m;
     m.h.run(1);
     struct Case {
@@ -141,17 +136,16 @@ TEST(MainMenu, TabsShowTheirPanelAndGreyTheirButtonWithAClick)
     }
 }
 
-TEST(MainMenu, LoadButtonsRequestTheirSceneAndAllButLevelFiveClick)
-{
+TEST(MainMenu, LoadButtonsRequestTheirSceneAndAllButLevelFiveClick) {
     struct Case {
         const char* button;
         const char* tab; // tab that shows the button
         int scene;
         bool click;
     };
-    const Case cases[] = {{"Level1", "TabVS", 1, true},      {"Level2", "TabVS", 2, true},
-                          {"Level4", "TabVS", 4, true},      {"Level5", "TabVS", 5, false},
-                          {"Level6", "TabVS", 6, true},      {"ArenaStart", "TabMultiplayer", 9, true},
+    const Case cases[] = {{"Level1", "TabVS", 1, true},           {"Level2", "TabVS", 2, true},
+                          {"Level4", "TabVS", 4, true},           {"Level5", "TabVS", 5, false},
+                          {"Level6", "TabVS", 6, true},           {"ArenaStart", "TabMultiplayer", 9, true},
                           {"EndlessStart", "TabEndless", 7, true}};
     for (const Case& c : cases) {
         Menu m([](eng::MemoryStore& s) {
@@ -168,8 +162,7 @@ TEST(MainMenu, LoadButtonsRequestTheirSceneAndAllButLevelFiveClick)
     }
 }
 
-TEST(MainMenu, AnUnbuiltSceneLogsOneLineAndTheMenuStays)
-{
+TEST(MainMenu, AnUnbuiltSceneLogsOneLineAndTheMenuStays) {
     Menu m;
     m.h.run(1);
     m.tap("TabMultiplayer");
@@ -183,8 +176,7 @@ TEST(MainMenu, AnUnbuiltSceneLogsOneLineAndTheMenuStays)
     EXPECT_EQ(lines, std::vector<std::string>{"Scene 9 is not in this build; staying in scene 0"});
 }
 
-TEST(MainMenu, EscClosesTheSettingsElseAsksBeforeQuitting)
-{
+TEST(MainMenu, EscClosesTheSettingsElseAsksBeforeQuitting) {
     Menu m;
     eng::ScriptedInput keys;
     m.h.engine.addInputSource(keys);
@@ -212,8 +204,7 @@ TEST(MainMenu, EscClosesTheSettingsElseAsksBeforeQuitting)
     EXPECT_TRUE(m.h.engine.quitRequested());
 }
 
-TEST(MainMenu, SettingsPanelReplacesTheStartPanelAndQuitEndsTheGame)
-{
+TEST(MainMenu, SettingsPanelReplacesTheStartPanelAndQuitEndsTheGame) {
     Menu m;
     m.h.run(1);
     m.tap("SettingsButton");
@@ -230,8 +221,7 @@ TEST(MainMenu, SettingsPanelReplacesTheStartPanelAndQuitEndsTheGame)
     EXPECT_TRUE(m.h.engine.quitRequested());
 }
 
-TEST(MainMenu, HintsShowForThreeSecondsFromTheirFirstShowing)
-{
+TEST(MainMenu, HintsShowForThreeSecondsFromTheirFirstShowing) {
     Menu m;
     m.h.run(1); // start-up shows the settings hint
     EXPECT_TRUE(m.shown("SettingsHint"));

@@ -33,10 +33,10 @@ void expectWellFormed(const eng::MeshPtr& mesh, const std::string& name) {
 
 TEST(Models, EveryModelIsWellFormedAndShared) {
     const std::pair<const char*, eng::MeshPtr (*)()> all[] = {
-        {"rider", models::rider},       {"ragdoll", models::ragdoll},     {"train", models::trainCar},
-        {"crate", models::crate},       {"barrier", models::barrier},     {"fire", models::fire},
-        {"coin", models::coin},         {"disc", models::disc},           {"speed", models::speedPickup},
-        {"magnet", models::magnetPickup}, {"tele", models::telePickup},   {"chaser", models::chaser},
+        {"rider", models::rider},         {"ragdoll", models::ragdoll}, {"train", models::trainCar},
+        {"crate", models::crate},         {"barrier", models::barrier}, {"fire", models::fire},
+        {"coin", models::coin},           {"disc", models::disc},       {"speed", models::speedPickup},
+        {"magnet", models::magnetPickup}, {"tele", models::telePickup}, {"chaser", models::chaser},
         {"telegate", models::teleGate},
     };
     for (const auto& [name, make] : all) {
@@ -80,11 +80,11 @@ TEST(Models, BikesAreRideSizedOnTheGroundFacingForward) {
         const eng::Mesh& b = *models::bike(i);
         Vec3 lo, hi;
         b.bounds(lo, hi);
-        EXPECT_NEAR(lo.y, 0.0f, 0.02f) << i;              // wheels on the ground
-        EXPECT_NEAR(hi.z - lo.z, 2.2f, 0.45f) << i;        // about 2.2 long
-        EXPECT_NEAR(hi.y - lo.y, 1.2f, 0.3f) << i;         // about 1.2 high
+        EXPECT_NEAR(lo.y, 0.0f, 0.02f) << i;        // wheels on the ground
+        EXPECT_NEAR(hi.z - lo.z, 2.2f, 0.45f) << i; // about 2.2 long
+        EXPECT_NEAR(hi.y - lo.y, 1.2f, 0.3f) << i;  // about 1.2 high
         EXPECT_LT(hi.x - lo.x, 1.2f) << i;
-        EXPECT_NEAR(hi.x + lo.x, 0.0f, 0.05f) << i;        // centred across
+        EXPECT_NEAR(hi.x + lo.x, 0.0f, 0.05f) << i; // centred across
         EXPECT_NEAR(models::riderMount(i).y, 0.0f, 0.15f) << i;
     }
     EXPECT_EQ(models::riderMount(9), Vec3(0.0f));

@@ -97,10 +97,10 @@ TEST(TrackSurfaces, TheRoadIsOneQuadWithLinesJustAboveItWhereTheLanesMeet) {
         bool painted;
         const char* what;
     } cases[] = {
-        {0.05f, -22.3f, true, "centre line, dash"},     {0.05f, -17.0f, false, "centre line, gap"},
-        {-6.1f, 18.6f, true, "left lane line, dash"},   {6.0f, 23.5f, false, "right lane line, gap"},
-        {-11.2f, -17.3f, true, "left edge, solid"},     {11.35f, 24.9f, true, "right edge, solid"},
-        {3.0f, -22.0f, false, "middle of a lane"},      {-11.8f, 0.0f, false, "beyond the edge line"},
+        {0.05f, -22.3f, true, "centre line, dash"},   {0.05f, -17.0f, false, "centre line, gap"},
+        {-6.1f, 18.6f, true, "left lane line, dash"}, {6.0f, 23.5f, false, "right lane line, gap"},
+        {-11.2f, -17.3f, true, "left edge, solid"},   {11.35f, 24.9f, true, "right edge, solid"},
+        {3.0f, -22.0f, false, "middle of a lane"},    {-11.8f, 0.0f, false, "beyond the edge line"},
     };
     for (const auto& c : cases) {
         const Sample s = sampleAt(*paint, c.x, c.z);

@@ -66,7 +66,9 @@ struct RoadWorld {
         h.run(1);
     }
     void click(eng::Vec3 world, int button = 0) { clickPixel(pixel(world), button); }
-    [[nodiscard]] game::roads::RoadNode& node(std::size_t i) const { return *network->nodes.at(i)->get<game::roads::RoadNode>(); }
+    [[nodiscard]] game::roads::RoadNode& node(std::size_t i) const {
+        return *network->nodes.at(i)->get<game::roads::RoadNode>();
+    }
     [[nodiscard]] std::size_t count(const std::string& line) {
         std::size_t n = 0;
         for (const auto& l : h.engine.log().captured()) n += l == line;

@@ -15,7 +15,9 @@ using game::roads::BezierCurve;
 using game::roads::CatmullRom;
 using game::roads::CurveImplementation;
 
-void expectNear(Vec3 a, Vec3 b, float eps = 1e-5f) { EXPECT_LT(glm::length(a - b), eps) << a.x << "," << a.y << "," << a.z; }
+void expectNear(Vec3 a, Vec3 b, float eps = 1e-5f) {
+    EXPECT_LT(glm::length(a - b), eps) << a.x << "," << a.y << "," << a.z;
+}
 
 TEST(Curves, HermiteEndsAndDerivatives) {
     const Vec3 p0(1, 2, 3), p1(4, 0, 8), m0(1, 1, 0), m1(0, -2, 5);
@@ -28,7 +30,8 @@ TEST(Curves, HermiteEndsAndDerivatives) {
     // The derivative matches a finite difference in the middle.
     const float t = 0.37f, h = 1e-3f;
     CatmullRom::Interpolate(p0, p1, m0, m1, t, tangent);
-    const Vec3 slope = (CatmullRom::Interpolate(p0, p1, m0, m1, t + h) - CatmullRom::Interpolate(p0, p1, m0, m1, t - h)) / (2 * h);
+    const Vec3 slope =
+        (CatmullRom::Interpolate(p0, p1, m0, m1, t + h) - CatmullRom::Interpolate(p0, p1, m0, m1, t - h)) / (2 * h);
     expectNear(tangent, slope, 1e-2f);
 }
 

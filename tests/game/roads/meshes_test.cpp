@@ -61,7 +61,7 @@ TEST(ProceduralRenderer, TwoBoxesMakeFortyEightOutwardVertices) {
         const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
         const Vec3 face = glm::cross(b - a, c - a);
         EXPECT_GT(glm::dot(face, (a + b + c) / 3.0f - centre), 0.0f); // winding faces out
-        EXPECT_GT(glm::dot(face, m.normals[m.indices[i]]), 0.0f);       // and agrees with the normal
+        EXPECT_GT(glm::dot(face, m.normals[m.indices[i]]), 0.0f);     // and agrees with the normal
     }
     EXPECT_EQ(p.h.scene().find("Ground")->get<eng::Renderer>()->material, p.gen->MeshMaterial);
 }

@@ -75,7 +75,7 @@ TEST(RoadGraph, SegmentsOncePerJoinedPair) {
     ASSERT_EQ(g.network->Segments.size(), 2u);
     EXPECT_EQ(g.count("Segment added"), 2u);
     EXPECT_TRUE(g.network->Segments[0].Equals(RoadGraphEdge(c, g.a))); // either order
-    EXPECT_EQ(g.network->Segments[0].StartPoint.get(), g.a);            // from the first in `nodes`
+    EXPECT_EQ(g.network->Segments[0].StartPoint.get(), g.a);           // from the first in `nodes`
     EXPECT_TRUE(RoadGraphEdge::Equals(g.network->Segments[1], RoadGraphEdge(g.a, g.b)));
     EXPECT_FALSE(g.network->Segments[1].Equals(RoadGraphEdge(g.b, c)));
 }

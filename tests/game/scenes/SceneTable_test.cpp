@@ -31,7 +31,8 @@ TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
         EXPECT_EQ(engine.scene()->buildIndex(), row.index);
         EXPECT_EQ(engine.scene()->name(), row.name);
     }
-    EXPECT_TRUE(seen.count(game::kMenuScene) && seen.count(game::kEndlessScene) && seen.count(game::kEndlessNightScene));
+    EXPECT_TRUE(seen.count(game::kMenuScene) && seen.count(game::kEndlessScene) &&
+                seen.count(game::kEndlessNightScene));
 }
 
 TEST(SceneTable, RestartDrawAndLevelIndices) {

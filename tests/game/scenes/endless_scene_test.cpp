@@ -70,9 +70,9 @@ TEST(EndlessScene, EveryRiderReferenceIsFilledIn) {
     for (int index : {game::kEndlessScene, game::kEndlessNightScene}) {
         Game g(index);
         game::MoveMentEndless& m = g.rider();
-        const eng::ObjectRef objects[] = {m.TheModel, m.GameOverImage, m.SpeedOverIndicator, m.TheControls,
-                                          m.BestScore, m.PauseTheGame, m.OnScreenHud, m.TheTutorial,
-                                          m.Playercam, m.RagdollCam, m.GameOverObjects, m.StuffHolder,
+        const eng::ObjectRef objects[] = {m.TheModel,  m.GameOverImage, m.SpeedOverIndicator, m.TheControls,
+                                          m.BestScore, m.PauseTheGame,  m.OnScreenHud,        m.TheTutorial,
+                                          m.Playercam, m.RagdollCam,    m.GameOverObjects,    m.StuffHolder,
                                           m.FlyEffect, m.TheLight};
         for (const auto& o : objects) EXPECT_TRUE(o) << index;
         for (const auto& bike : m.TheModels) {
@@ -195,10 +195,11 @@ TEST(EndlessScene, InAWindowTheAutopilotClosesTheAdAfterAPauseAndRestartsWhenAsk
     for (const bool restart : {true, false}) {
         SCOPED_TRACE(restart ? "restarting" : "ending at the crash");
         Game g(game::kEndlessScene);
-        g.store.setFloat(keys::kBestScore, 1e9f); // no new-best banner: the panel shows at once
+        g.store.setFloat(keys::kBestScore, 1e9f);                 // no new-best banner: the panel shows at once
         eng::SimulatedInterstitials ads(g.engine, {0.0f, false}); // loaded at once, with an overlay
         g.engine.setAdServices(&ads, nullptr);
-        g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(game::autopilot::EndlessAutopilot::Options{.restartAfterCrash = restart});
+        g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(
+            game::autopilot::EndlessAutopilot::Options{.restartAfterCrash = restart});
         g.engine.addInputSource(*g.autopilot);
         g.run(30);
         ASSERT_FALSE(g.rider().isdead);

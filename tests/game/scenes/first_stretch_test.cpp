@@ -49,9 +49,7 @@ TEST(FirstStretch, NoInputRunsPassTheFirst500Metres) {
 }
 
 /// Items that block a lane.
-int hazards(const game::scenes::endless::TileSpec& tile) {
-    return static_cast<int>(openLanesByRow(tile, {}).size());
-}
+int hazards(const game::scenes::endless::TileSpec& tile) { return static_cast<int>(openLanesByRow(tile, {}).size()); }
 
 TEST(FirstStretch, TilesOfTheFirstBandCarryFewerHazardRowsThanTheRest) {
     namespace es = game::scenes::endless;
@@ -66,8 +64,10 @@ TEST(FirstStretch, TilesOfTheFirstBandCarryFewerHazardRowsThanTheRest) {
         EXPECT_LT(firstMean, laterMean) << v.palette.name;
         for (int i = 0; i <= first.hi; ++i)
             for (const es::RowGap& row : openLanesByRow(tiles[static_cast<std::size_t>(i)], v.layout.trainLanes))
-                EXPECT_NE(std::find(row.openLanes.begin(), row.openLanes.end(), v.layout.startLane), row.openLanes.end())
-                    << v.palette.name << ": tile " << tiles[static_cast<std::size_t>(i)].name << " blocks the start lane";
+                EXPECT_NE(std::find(row.openLanes.begin(), row.openLanes.end(), v.layout.startLane),
+                          row.openLanes.end())
+                    << v.palette.name << ": tile " << tiles[static_cast<std::size_t>(i)].name
+                    << " blocks the start lane";
     }
 }
 

@@ -85,7 +85,8 @@ TEST(NewPlayer, SteeringOffTheRoadEndsTheRunAtTheRailWithTheCamerasClearOfTheSce
             }
             ASSERT_TRUE(m.isdead) << "scene " << scene << (left ? " left" : " right");
             EXPECT_LT(frames, 120) << "the rail is reached within two seconds of steering";
-            EXPECT_LE(std::abs(r.engine.scene()->findWithTag("Player")->transform().position().x), es::kRailX + 0.7f) << "one frame of sideways motion past the rail at most";
+            EXPECT_LE(std::abs(r.engine.scene()->findWithTag("Player")->transform().position().x), es::kRailX + 0.7f)
+                << "one frame of sideways motion past the rail at most";
             EXPECT_EQ(game::summariseRun(*r.engine.scene()).end, "crash");
             for (int i = 0; i < 300; ++i) { // the crash camera circles the ragdoll
                 r.run(1);

@@ -10,8 +10,7 @@
 
 namespace {
 
-TEST(Purse, AddsAndSaturatesAtTheIntegerLimits)
-{
+TEST(Purse, AddsAndSaturatesAtTheIntegerLimits) {
     struct Case {
         int start;
         long long delta;
@@ -39,8 +38,7 @@ TEST(Purse, AddsAndSaturatesAtTheIntegerLimits)
     }
 }
 
-TEST(Purse, AnAbsentPurseStartsAtZero)
-{
+TEST(Purse, AnAbsentPurseStartsAtZero) {
     eng::MemoryStore store;
     EXPECT_EQ(game::addCoins(store, 30), 30);
     EXPECT_EQ(store.getInt(game::keys::kTotalCoins), 30);

@@ -13,8 +13,7 @@ namespace {
 using game::keys::KeyType;
 
 /// A fresh installation reads 0, 0.0 or the empty text for every key.
-void expectAllDefaults(const eng::SettingsStore& store)
-{
+void expectAllDefaults(const eng::SettingsStore& store) {
     for (const auto& info : game::keys::kAllKeys) {
         SCOPED_TRACE(std::string(info.key));
         EXPECT_FALSE(store.hasKey(info.key));
@@ -26,8 +25,7 @@ void expectAllDefaults(const eng::SettingsStore& store)
     }
 }
 
-TEST(StoredKeys, AFreshStoreReadsEveryDefault)
-{
+TEST(StoredKeys, AFreshStoreReadsEveryDefault) {
     expectAllDefaults(eng::MemoryStore{});
     test::TempDir dir;
     auto opened = eng::SqliteStore::open(dir / "save.db");
@@ -35,8 +33,7 @@ TEST(StoredKeys, AFreshStoreReadsEveryDefault)
     expectAllDefaults(*opened.store);
 }
 
-TEST(StoredKeys, TheTableListsEachKeyOnce)
-{
+TEST(StoredKeys, TheTableListsEachKeyOnce) {
     std::set<std::string_view> seen;
     for (const auto& info : game::keys::kAllKeys) {
         EXPECT_FALSE(info.key.empty());
@@ -45,19 +42,27 @@ TEST(StoredKeys, TheTableListsEachKeyOnce)
     EXPECT_EQ(seen.size(), 43u); // the 39 keys of the game and four player settings
 }
 
-TEST(StoredKeys, NumberedKeys)
-{
+TEST(StoredKeys, NumberedKeys) {
     using namespace game::keys;
     struct Case {
         std::string_view got;
         std::string_view expected;
     };
     const Case cases[] = {
-        {kBought(0), "0bought"},  {kBought(1), ""},          {kBought(2), "2bought"},
-        {kBought(7), "7bought"},  {kBought(-1), ""},         {kBought(8), ""},
-        {kLevelUnlocked(1), ""},  {kLevelUnlocked(2), "level2"}, {kLevelUnlocked(7), "level7"},
-        {kLevelUnlocked(8), ""},  {kPassed(1), ""},          {kPassed(2), "passed2"},
-        {kPassed(7), "passed7"},  {kPassed(8), ""},
+        {kBought(0), "0bought"},
+        {kBought(1), ""},
+        {kBought(2), "2bought"},
+        {kBought(7), "7bought"},
+        {kBought(-1), ""},
+        {kBought(8), ""},
+        {kLevelUnlocked(1), ""},
+        {kLevelUnlocked(2), "level2"},
+        {kLevelUnlocked(7), "level7"},
+        {kLevelUnlocked(8), ""},
+        {kPassed(1), ""},
+        {kPassed(2), "passed2"},
+        {kPassed(7), "passed7"},
+        {kPassed(8), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
 }
