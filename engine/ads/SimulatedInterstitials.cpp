@@ -141,7 +141,7 @@ void SimulatedInterstitials::State::putUpOverlay() {
     GameObject& close = scene.create("AdCloseButton", &root);
     rect(close, {1.0f, 0.0f}, {-16.0f, 16.0f}, {kAdCloseSize, kAdCloseSize}, kAdOverlayLayer + 3);
     auto& button = close.add<Button>();
-    button.caption = "X";
+    button.caption = std::string(1, 'X'); // (g++ 12 warns, wrongly, on a one-letter literal)
     ObjectRef rootRef(&root);
     button.bindClick([rootRef] {
         if (rootRef) rootRef->scene().destroy(*rootRef);
