@@ -76,6 +76,13 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name
     return b;
 }
 
+eng::Button& iconButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                        const char* icon, eng::Vec4 color) {
+    eng::Button& b = button(scene, parent, std::move(name), place, "", color);
+    b.icon = icon;
+    return b;
+}
+
 eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                            eng::Vec4 color, float fontSize) {
     eng::Button& b = button(scene, parent, std::move(name), place, "", color);

@@ -46,6 +46,12 @@ struct Place {
 /// Fills the parent.
 [[nodiscard]] Place fill(int layer = 0);
 
+/// Layers of a run's interface, shared by every riding scene: the HUD, the panels over it
+/// (pause, game over, results), and the tutorial card above both.
+inline constexpr int kHudLayer = 10;
+inline constexpr int kOverLayer = 30;
+inline constexpr int kTutorialLayer = 40;
+
 /// Layer of the "turn your device" card: above the game's interface, below ad overlays.
 inline constexpr int kTurnDeviceLayer = 5000;
 
@@ -66,6 +72,9 @@ eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, 
 /// A button with a caption (empty for buttons whose text is a label of their own).
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                     std::string caption, eng::Vec4 color);
+/// A button that shows an icon (a name the interface drawer knows) instead of a caption.
+eng::Button& iconButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
+                        const char* icon, eng::Vec4 color);
 /// A button whose text is a label on the button's own object (so hiding the label's
 /// object hides the button); returns that label.
 eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,

@@ -12,17 +12,12 @@ using menus::at;
 using menus::fill;
 using Align = eng::Label::Align;
 
-constexpr int kHudLayer = 10;
-constexpr int kOverLayer = 30;
+using menus::kHudLayer;
+using menus::kOverLayer;
 constexpr int kOfferLayer = 36;
-constexpr int kTutorialLayer = 40;
+using menus::kTutorialLayer;
 
-eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
-                        const char* icon, Vec4 color) {
-    eng::Button& b = menus::button(s, parent, name, place, "", color);
-    b.icon = icon;
-    return b;
-}
+using menus::iconButton;
 
 void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette& p) {
     h.kills =

@@ -17,16 +17,11 @@ using menus::at;
 using menus::fill;
 using Align = eng::Label::Align;
 
-constexpr int kHudLayer = 10;
-constexpr int kOverLayer = 30;
-constexpr int kTutorialLayer = 40;
+using menus::kHudLayer;
+using menus::kOverLayer;
+using menus::kTutorialLayer;
 
-eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
-                        const char* icon, Vec4 color) {
-    eng::Button& b = menus::button(s, parent, name, place, "", color);
-    b.icon = icon;
-    return b;
-}
+using menus::iconButton;
 
 void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));

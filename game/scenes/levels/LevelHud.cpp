@@ -19,17 +19,12 @@ using menus::at;
 using menus::fill;
 using Align = eng::Label::Align;
 
-constexpr int kHudLayer = 10;
-constexpr int kOverLayer = 30;
+using menus::kHudLayer;
+using menus::kOverLayer;
 /// Seconds the level's title stays on screen at the start.
 constexpr float kTitleSeconds = 2.5f;
 
-eng::Button& iconButton(eng::Scene& s, eng::GameObject& parent, const char* name, const menus::Place& place,
-                        const char* icon, Vec4 color) {
-    eng::Button& b = menus::button(s, parent, name, place, "", color);
-    b.icon = icon;
-    return b;
-}
+using menus::iconButton;
 
 eng::Slider& progressBar(eng::Scene& s, eng::GameObject& hud, const char* name, const char* title, float y,
                          float length, Vec4 color) {
