@@ -6,9 +6,11 @@
 #include <array>
 
 #include "engine/components/AudioSource.h"
+#include "engine/components/Button.h"
 #include "engine/components/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/endless/Pieces.h"
 
@@ -41,5 +43,33 @@ struct Effects {
     eng::GameObject* fly = nullptr;           ///< teleport flight effect, hidden
 };
 Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit);
+
+/// Binds the buttons every rider has: steering held left and right, the wheelie held, and
+/// the control-mode switch, to the rider's operations of the same names.
+template <class Rider>
+void bindRidingButtons(eng::Button& left, eng::Button& right, eng::Button& wheelie, eng::Button& toggle, Rider& rider) {
+    eng::Ref<Rider> r(&rider);
+    left.bindPress([r] {
+        if (r) r->LeftDown();
+    });
+    left.bindRelease([r] {
+        if (r) r->LeftUp();
+    });
+    right.bindPress([r] {
+        if (r) r->RightDown();
+    });
+    right.bindRelease([r] {
+        if (r) r->RightUp();
+    });
+    wheelie.bindPress([r] {
+        if (r) r->WheelieDown();
+    });
+    wheelie.bindRelease([r] {
+        if (r) r->WheelieUp();
+    });
+    toggle.bindClick([r] {
+        if (r) r->ToggleControls();
+    });
+}
 
 } // namespace game::scenes::rig

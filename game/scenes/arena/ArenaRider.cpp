@@ -17,32 +17,12 @@ using eng::Vec3;
 
 void bindControls(const Hud& hud, DuelMov& m) {
     eng::Ref<DuelMov> r(&m);
-    hud.left->bindPress([r] {
-        if (r) r->LeftDown();
-    });
-    hud.left->bindRelease([r] {
-        if (r) r->LeftUp();
-    });
-    hud.right->bindPress([r] {
-        if (r) r->RightDown();
-    });
-    hud.right->bindRelease([r] {
-        if (r) r->RightUp();
-    });
-    hud.wheelie->bindPress([r] {
-        if (r) r->WheelieDown();
-    });
-    hud.wheelie->bindRelease([r] {
-        if (r) r->WheelieUp();
-    });
+    rig::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
     hud.jump->bindPress([r] {
         if (r) r->jumpDown();
     });
     hud.jump->bindRelease([r] {
         if (r) r->jumpup();
-    });
-    hud.toggleControls->bindClick([r] {
-        if (r) r->ToggleControls();
     });
     hud.tutorialDone->bindClick([r] {
         if (r) r->FinishedTutorial();

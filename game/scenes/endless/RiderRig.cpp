@@ -43,27 +43,7 @@ using rig::sound;
 void bindControls(const Hud& hud, MoveMentEndless& m, Timebody& t, eng::Engine& engine) {
     eng::Ref<MoveMentEndless> r(&m);
     eng::Ref<Timebody> tb(&t);
-    hud.left->bindPress([r] {
-        if (r) r->LeftDown();
-    });
-    hud.left->bindRelease([r] {
-        if (r) r->LeftUp();
-    });
-    hud.right->bindPress([r] {
-        if (r) r->RightDown();
-    });
-    hud.right->bindRelease([r] {
-        if (r) r->RightUp();
-    });
-    hud.wheelie->bindPress([r] {
-        if (r) r->WheelieDown();
-    });
-    hud.wheelie->bindRelease([r] {
-        if (r) r->WheelieUp();
-    });
-    hud.toggleControls->bindClick([r] {
-        if (r) r->ToggleControls();
-    });
+    rig::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
     hud.tutorialDone->bindClick([r] {
         if (r) r->FinishedTutorial();
     });

@@ -1,5 +1,6 @@
 #include "game/scenes/levels/LevelRacers.h"
 
+#include "game/scenes/RiderKit.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
 #include "engine/components/ParticleEffect.h"
@@ -116,28 +117,7 @@ void wireHud(MoveMent& m, const LevelHud& hud) {
     m.PauseBtn = hud.pauseButton;
     m.ControlType = hud.controlType;
     m.OnScreenHud = hud.onScreen;
-    eng::Ref<MoveMent> r(&m);
-    hud.left->bindPress([r] {
-        if (r) r->LeftDown();
-    });
-    hud.left->bindRelease([r] {
-        if (r) r->LeftUp();
-    });
-    hud.right->bindPress([r] {
-        if (r) r->RightDown();
-    });
-    hud.right->bindRelease([r] {
-        if (r) r->RightUp();
-    });
-    hud.wheelie->bindPress([r] {
-        if (r) r->WheelieDown();
-    });
-    hud.wheelie->bindRelease([r] {
-        if (r) r->WheelieUp();
-    });
-    hud.toggleControls->bindClick([r] {
-        if (r) r->ToggleControls();
-    });
+    rig::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
 }
 
 /// The bike the player chose in the shop (the free bike when the choice is out of range).
