@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/platform/QuietStderr.h"
+#include "engine/platform/SessionBusGuard.h"
 
 namespace eng {
 
@@ -22,6 +23,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     int up = 0;
     {
         QuietStderr quiet;
+        SessionBusGuard noBusLaunch;
         up = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
     if (up != 0) {
