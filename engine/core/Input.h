@@ -127,6 +127,10 @@ public:
     /// overlay): "Fire1" does not see it, down or up. Ends once the pointer is let go.
     void claimPointer() { pointerClaimed_ = true; }
     [[nodiscard]] bool pointerClaimed() const { return pointerClaimed_; }
+    /// Whether the player's last press was a finger on the screen (true) or a key, a mouse
+    /// button or a gamepad (false): words on screen name keys only for a player who has them.
+    [[nodiscard]] bool lastPressByTouch() const { return lastPressByTouch_; }
+    void setLastPressByTouch(bool touch) { lastPressByTouch_ = touch; }
 
 private:
     struct State {
@@ -143,6 +147,7 @@ private:
     glm::vec2 mousePos_{0.0f};
     glm::vec3 accel_{0.0f};
     bool pointerClaimed_ = false;
+    bool lastPressByTouch_ = false;
     float tiltZero_ = 0.0f;
     bool tiltInverted_ = false;
 };

@@ -106,6 +106,7 @@ void DeviceInput::letGoOfEverything(Input& input) {
 void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
     Input& input = engine.input();
     const bool jumpScene = scene && scene->findIncludingHidden(buttons::kJump);
+    notePressKind(input, e);
     switch (e.kind) {
     case Event::KeyE: {
         const Key k = static_cast<Key>(e.code);
@@ -148,6 +149,12 @@ void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
         if (scene) tapButton(*scene, buttons::kPause);
         break;
     }
+}
+
+void DeviceInput::notePressKind(Input& input, const Event& e) {
+    if (e.kind == Event::FingerE && e.phase == Finger::Down) input.setLastPressByTouch(true);
+    const bool pressed = e.down && (e.kind == Event::KeyE || e.kind == Event::PadE);
+    if (pressed || (e.kind == Event::MouseButtonE && e.down && !e.fromTouch)) input.setLastPressByTouch(false);
 }
 
 void DeviceInput::stick(Scene* scene, float x) {

@@ -91,6 +91,8 @@ private:
     void stick(Scene* scene, float x);
     void letGoOfEverything(Input& input);
     void secondFinger(Input& input, long long id, Finger phase);
+    /// Keeps Input's "last press by touch" up to date.
+    static void notePressKind(Input& input, const Event& e);
     void updateTilt(Engine& engine);
 
     const DeviceReadings* devices_;

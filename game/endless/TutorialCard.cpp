@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Input.h"
 #include "engine/store/SettingsStore.h"
+#include "game/common/KeyHints.h"
 #include "game/common/RefActions.h"
 #include "game/state/StoredKeys.h"
 
@@ -20,8 +22,9 @@ std::string_view tutorialSwitchCaption(int controls) {
 
 void TutorialCard::update() {
     const int controls = static_cast<int>(store().getInt(keys::kControls));
-    common::setText(steerLine, std::string(tutorialSteerLine(controls)));
-    common::setText(switchCaption, std::string(tutorialSwitchCaption(controls)));
+    const bool touch = input().lastPressByTouch();
+    common::setText(steerLine, common::keyHintsFor(tutorialSteerLine(controls), touch));
+    common::setText(switchCaption, common::keyHintsFor(tutorialSwitchCaption(controls), touch));
 }
 
 } // namespace game

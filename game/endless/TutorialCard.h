@@ -2,6 +2,7 @@
 // The first-run tutorial card: keeps its words matching the control mode the player has
 // (stored key "controls": 1 tilt, 0 the on-screen arrows), so a player steering by tilt is
 // never told to hold arrows that are not on screen, and names the switch between the two.
+// Keys are named only to a player who pressed one last (common/KeyHints).
 // It sits on the tutorial overlay and works only while the overlay is shown.
 #include <string_view>
 

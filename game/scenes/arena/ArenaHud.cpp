@@ -1,6 +1,7 @@
 #include "game/scenes/arena/ArenaHud.h"
 
 #include "engine/components/Image.h"
+#include "game/common/KeyHints.h"
 #include "game/menus/MenuWidgets.h"
 
 namespace game::scenes::arena {
@@ -78,7 +79,8 @@ void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
     };
     float y = 70;
     for (const char* line : lines) {
-        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19);
+        common::followKeyHints(
+            menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19));
         y += 36;
     }
     h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),

@@ -1,6 +1,7 @@
 #include "game/scenes/endless/Hud.h"
 
 #include "engine/components/Image.h"
+#include "game/common/KeyHints.h"
 #include "game/endless/TutorialCard.h"
 #include "game/menus/GuiController.h"
 #include "game/menus/MenuWidgets.h"
@@ -98,6 +99,7 @@ void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
         eng::Label& l =
             menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
         if (!steer) steer = &l;
+        else common::followKeyHints(l);
         y += 36;
     }
     steer->color = menus::colors::kYellowText;

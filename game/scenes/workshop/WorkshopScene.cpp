@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/MeshVolume.h"
+#include "game/common/KeyHints.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/roads/CurveImplementation.h"
 #include "game/roads/GUITest.h"
@@ -137,7 +138,9 @@ void buildInterface(eng::Scene& scene) {
         .bindClick([engine] { engine->loadScene(0); });
     eng::GameObject& hint =
         panel(scene, canvas, "HintPanel", at({0.5f, 1.0f}, {0.0f, -10.0f}, {560.0f, 36.0f}, 20), colors::kPanel, 10.0f);
-    label(scene, hint, "HintText", fill(21), "Click the ground twice to lay a road - right click cancels", 16.0f);
+    common::followKeyHints(
+        label(scene, hint, "HintText", fill(21), "Click the ground twice to lay a road - right click cancels", 16.0f),
+        "Tap the ground twice to lay a road - a second finger cancels");
 }
 
 } // namespace

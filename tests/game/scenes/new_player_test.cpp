@@ -65,6 +65,34 @@ TEST(NewPlayer, TheTutorialSpeaksOfTheControlModeThePlayerHasAndSwitchesIt) {
     }
 }
 
+// On a touch screen the card names no keys: the same lines without their "(…)" hints.
+TEST(NewPlayer, TheTutorialNamesKeysOnlyToAPlayerWhoPressedOne) {
+    Launch r(game::kEndlessScene, /*firstRun=*/true, /*controls=*/0);
+    r.run(2);
+    eng::GameObject& tutorial = r.find("Tutorial");
+    auto* card = tutorial.get<game::TutorialCard>();
+    ASSERT_NE(card, nullptr);
+    std::vector<eng::Label*> lines; // the box's words and the switch's caption
+    for (const eng::Transform* part : r.find("TutorialBox").transform().children())
+        if (eng::Label* l = part->object().getInChildren<eng::Label>()) lines.push_back(l);
+    auto shown = [&] {
+        std::string all;
+        for (eng::Label* l : lines) all += l->text + "|";
+        return all;
+    };
+    EXPECT_NE(shown().find("(W or Space)"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("(or A / D)"), std::string::npos) << shown();
+    r.engine.input().setLastPressByTouch(true);
+    r.run(1);
+    EXPECT_EQ(shown().find('('), std::string::npos) << shown();
+    EXPECT_NE(shown().find("Hold WHEELIE for a boost"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("Hold the arrows to change lanes"), std::string::npos) << shown();
+    EXPECT_NE(shown().find("USE TILT INSTEAD|"), std::string::npos) << shown();
+    r.engine.input().setLastPressByTouch(false);
+    r.run(1);
+    EXPECT_NE(shown().find("(R)"), std::string::npos) << shown();
+}
+
 } // namespace
 
 namespace {
