@@ -180,6 +180,7 @@ bool startUp(WindowRun& run, std::string& error) {
     wo.height = o.windowHeight;
     wo.fullscreen = o.fullscreen;
     wo.vsync = !run.bench; // the benchmark measures the work, not the display's pace
+    wo.beforeDriver = [&run] { run.warmup.waitUntilWarm(); };
     run.window = eng::Window::open(wo, error);
     if (!run.window) return false; // the future joins the build
     eng::startupMark("window-open");

@@ -43,12 +43,29 @@ void DriverWarmup::release() {
     wake_.notify_all();
 }
 
+void DriverWarmup::waitUntilWarm() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, [this] { return warm_; });
+}
+
+void DriverWarmup::markWarm() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        warm_ = true;
+    }
+    wake_.notify_all();
+}
+
 void DriverWarmup::finish() {
     release();
     if (worker_.joinable()) worker_.join();
 }
 
 void DriverWarmup::run() {
+    struct Warm {
+        DriverWarmup& w;
+        ~Warm() { w.markWarm(); } // on every way out, the window may go on
+    } warmAtExit{*this};
     if (!epoxy_has_egl()) return; // no libEGL: calling into it would end the program
     struct ThreadState {
         ~ThreadState() { eglReleaseThread(); }
@@ -72,6 +89,7 @@ void DriverWarmup::run() {
     if (context == EGL_NO_CONTEXT) return;
     if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         compileOnce();
+        markWarm();
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait(lock, [this] { return released_; });
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

@@ -5,6 +5,11 @@
 // compiler, so the window's context finds both ready (together about a quarter of a
 // cold start on a software GL). Where that EGL platform is missing it does nothing; it
 // never draws, and it changes nothing the window's context sees.
+//
+// The driver's own first-time set-up is not safe to run on two threads at once (Mesa's
+// loader and software rasteriser fill shared tables as they go), so the window waits
+// (`waitUntilWarm`) before it creates its context: connecting to the display and
+// building the scene still overlap the warm-up, the two driver entries do not.
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -20,6 +25,9 @@ public:
     DriverWarmup(const DriverWarmup&) = delete;
     DriverWarmup& operator=(const DriverWarmup&) = delete;
 
+    /// Returns once the worker is out of the driver's set-up: its context made and its
+    /// first shader compiled, or given up. Call before the window's context is created.
+    void waitUntilWarm();
     /// Lets the worker free its context (without waiting for it). Call once the window's
     /// context has compiled its shaders: the compiler's shared state lives while some
     /// context holds it.
@@ -29,10 +37,12 @@ public:
 
 private:
     void run();
+    void markWarm();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
+    bool warm_ = false; ///< the worker no longer sets the driver up
     std::thread worker_;
 };
 

@@ -6,6 +6,8 @@ namespace eng {
 
 DriverWarmup::DriverWarmup() = default;
 DriverWarmup::~DriverWarmup() = default;
+void DriverWarmup::waitUntilWarm() {}
+void DriverWarmup::markWarm() {}
 void DriverWarmup::release() {}
 void DriverWarmup::finish() {}
 void DriverWarmup::run() {}

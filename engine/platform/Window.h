@@ -20,6 +20,9 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    /// Called just before the window's GL driver is first entered (the window and its
+    /// context are created); a warm-up of the driver on another thread finishes there.
+    std::function<void()> beforeDriver;
 };
 
 /// Whether a display is likely there: DISPLAY or WAYLAND_DISPLAY set, or SDL_VIDEODRIVER

@@ -1,5 +1,5 @@
 // The GL driver warm-up: harmless with or without an EGL platform, and a window's GL
-// context made meanwhile still compiles and draws.
+// context made after it is warm still compiles and draws.
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
@@ -11,6 +11,7 @@ namespace {
 
 TEST(DriverWarmup, AContextMadeWhileItRunsWorksAndFinishingTwiceIsHarmless) {
     eng::DriverWarmup warmup;
+    warmup.waitUntilWarm(); // as the window does before its context: returns on every path
     {
         render_test::GlContext gl{64, 64};
         if (!gl.ok()) GTEST_SKIP() << "no GL context: " << gl.error();
@@ -28,6 +29,7 @@ TEST(DriverWarmup, AContextMadeWhileItRunsWorksAndFinishingTwiceIsHarmless) {
         warmup.finish(); // before the window's context goes, as the window loop does
     }
     warmup.finish();
+    warmup.waitUntilWarm(); // finished: still returns at once
 }
 
 } // namespace
