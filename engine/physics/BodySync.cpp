@@ -152,8 +152,9 @@ void PhysicsWorld::Impl::flushDirty() {
 
 void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
     ++revision;
-    const int group = b.moving ? kMovingGroup : kStaticGroup;
-    const int mask = b.moving ? kAllGroups : (kMovingGroup | kQueryGroup);
+    const bool keptStill = !b.moving && b.kind == PhysicsBody::Kind::Volume && b.volume().keptStill();
+    const int group = b.moving ? kMovingGroup : keptStill ? kKeptGroup : kStaticGroup;
+    const int mask = b.moving ? kAllGroups : keptStill ? kQueryGroup : (kMovingGroup | kQueryGroup);
     if (b.kind == PhysicsBody::Kind::Rigid) {
         world->addRigidBody(b.rigidBody(), group, mask);
     } else {
@@ -162,6 +163,7 @@ void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
     }
     b.inWorld = true;
     b.addedAtStep = stepCount;
+    kept->entered(b);
     ++inWorldCount;
     if (b.moving) ++movingCount;
     else ++staticJoins;
@@ -170,6 +172,7 @@ void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
 void PhysicsWorld::Impl::leaveWorld(PhysicsBody& b) {
     if (!b.inWorld) return;
     ++revision;
+    kept->leaving(b);
     world->removeCollisionObject(b.co.get());
     b.inWorld = false;
     --inWorldCount;
@@ -248,6 +251,7 @@ void PhysicsWorld::Impl::replaceShape(PhysicsBody& b, std::unique_ptr<btCollisio
     if (b.inWorld) {
         // Pair algorithms hold on to the old shape.
         broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.co->getBroadphaseHandle(), dispatcher.get());
+        kept->dropPairsOf(b);
     }
     b.co->setCollisionShape(shape.get());
     b.shape = std::move(shape);
@@ -378,8 +382,9 @@ void PhysicsWorld::Impl::syncVolume(PhysicsBody& b, const Placement& now) {
     if (!b.inWorld) {
         enterWorld(b);
         changed = true;
-    } else if (!carryStill(b)) {
-        world->updateSingleAabb(b.co.get());
+    } else {
+        if (!carryStill(b)) world->updateSingleAabb(b.co.get());
+        kept->moved(b);
     }
     if (changed) volumeChanged(b);
 }

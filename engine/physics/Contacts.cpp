@@ -13,9 +13,12 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
         return false;
     const PhysicsBody* a = bodyOf(p0);
     const PhysicsBody* b = bodyOf(p1);
-    if (!a || !b) return true;
-    if (layers && !(((*layers)[a->layer] >> b->layer) & 1u)) return false;
-    return !related(a->object, b->object);
+    return !a || !b || meets(*a, *b);
+}
+
+bool PairFilter::meets(const PhysicsBody& a, const PhysicsBody& b) const {
+    if (layers && !(((*layers)[a.layer] >> b.layer) & 1u)) return false;
+    return !related(a.object, b.object);
 }
 
 ContactKey makeKey(const PhysicsBody& x, const PhysicsBody& y, bool trigger) {

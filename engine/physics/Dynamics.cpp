@@ -18,6 +18,11 @@ void SceneDynamicsWorld::updateAabbs() {
     }
 }
 
+void SceneDynamicsWorld::performDiscreteCollisionDetection() {
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    owner_.kept->collide();
+}
+
 void SceneDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     auto dynamic = [](const btCollisionObject* o) {
         const btRigidBody* rb = btRigidBody::upcast(o);

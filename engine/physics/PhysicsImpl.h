@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/physics/CharacterMover.h"
+#include "engine/physics/KeptPairs.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -30,6 +31,8 @@ bool finite(Vec3 v);
 inline constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
 inline constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 inline constexpr int kQueryGroup = 0x40;
+/// Volumes kept still: seen by queries, never paired by the broadphase (see KeptPairs.h).
+inline constexpr int kKeptGroup = 0x80;
 inline constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
 /// Manifold points at most this far apart count as touching.
 inline constexpr float kTouchSlop = 0.005f;
@@ -80,6 +83,7 @@ struct PhysicsBody {
     bool trigger = false;
     bool ridesBody = false; ///< a volume on an object with a rigid body
     std::uint8_t layer = 0; ///< collision layer (volumes only; others stay on 0)
+    KeptEntry keptEntry;    ///< its place in the kept-still set, while in the world
 
     // Rigid bodies.
     Vec3 pendingForce{0.0f};
@@ -118,6 +122,9 @@ using LayerTable = std::array<std::uint32_t, PhysicsWorld::kLayers>;
 struct PairFilter final : btOverlapFilterCallback {
     const LayerTable* layers = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    /// The part that does not depend on broadphase groups: the layers meet and neither
+    /// object is the other or below it.
+    [[nodiscard]] bool meets(const PhysicsBody& a, const PhysicsBody& b) const;
 };
 
 /// A contact between two objects; ordered by registration, so event order is repeatable.
@@ -149,6 +156,8 @@ public:
     /// One fixed step of dynamics, collision detection included.
     void substep(btScalar h) { internalSingleStepSimulation(h); }
     void updateAabbs() override;
+    /// Bullet's collision pass, then the kept-still volumes' own pairs (KeptPairs).
+    void performDiscreteCollisionDetection() override;
     void solveConstraints(btContactSolverInfo& info) override;
 
 protected:
@@ -207,6 +216,7 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     LayerTable layers;
     std::unique_ptr<SceneDynamicsWorld> world;
+    std::unique_ptr<KeptPairs> kept; ///< pairs of volumes kept still, outside the pair cache
 
     // State ----------------------------------------------------------------------------
     struct ObjectEntry {

@@ -25,6 +25,7 @@ PhysicsWorld::Impl::Impl()
     filter.layers = &layers;
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), *this);
+    kept = std::make_unique<KeptPairs>(*dispatcher, *world, filter);
     world->setForceUpdateAllAabbs(false);
     world->setGravity(btVector3(0, 0, 0)); // gravity is applied per body (useGravity)
 }
@@ -114,7 +115,8 @@ PhysicsStats PhysicsWorld::stats() const {
     PhysicsStats s;
     s.bodiesInWorld = impl_->inWorldCount;
     s.movingBodies = impl_->movingCount;
-    s.pairs = static_cast<std::size_t>(impl_->broadphase->getOverlappingPairCache()->getNumOverlappingPairs());
+    s.pairs = static_cast<std::size_t>(impl_->broadphase->getOverlappingPairCache()->getNumOverlappingPairs()) +
+              impl_->kept->pairs();
     s.touching = impl_->previous.size();
     const btDbvt& still = impl_->broadphase->m_sets[1];
     s.stillTreeDepth = still.m_root ? btDbvt::maxdepth(still.m_root) : 0;
