@@ -67,7 +67,9 @@ eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const s
         agent.acceleration = 30.0f;
         agent.radius = 0.8f;
         agent.updateRotation = false; // EnemyAi faces its destination itself
-        o.add<eng::BoxVolume>(Vec3(1.2f, 1.4f, 2.2f), Vec3(0.0f, 0.7f, 0.0f)).setTrigger(true);
+        auto& body = o.add<eng::BoxVolume>(Vec3(1.2f, 1.4f, 2.2f), Vec3(0.0f, 0.7f, 0.0f));
+        body.setTrigger(true);
+        body.setLayer(kRivalLayer);
         o.add<EnemyAi>().points = waypoints;
         rivalBody(s, o, rival, *kit);
         eng::GameObject& trailAt = s.create("Trail", &o);

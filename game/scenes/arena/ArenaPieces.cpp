@@ -59,6 +59,13 @@ void addPickups(eng::Scene& s, const endless::Kit& kit) {
     endless::addTeleTarget(s, holder, kTeleTarget, kit);
 }
 
+void separateLayers(eng::Scene& scene) {
+    eng::PhysicsWorld& physics = scene.physics();
+    for (int a : {kTrailLayer, kRivalTrailLayer})
+        for (int b : {kTrailLayer, kRivalTrailLayer}) physics.setLayersMeet(a, b, false);
+    physics.setLayersMeet(kRivalLayer, kRivalTrailLayer, false);
+}
+
 eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent) {
     eng::MeshPtr mesh = ribbonPiece(color);
     eng::MaterialPtr glow = kit.mats.glow;
@@ -68,7 +75,7 @@ eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool oppon
                                g.setTag(opponent ? "obstacle" : "Player");
                                auto& v = g.add<eng::BoxVolume>(kSegmentVolume);
                                v.setTrigger(true);
-                               v.setLayer(kTrailLayer);
+                               v.setLayer(opponent ? kRivalTrailLayer : kTrailLayer);
                                v.setKeptStill(true); // carried to the head, never moving between
                                g.add<eng::MeshHolder>().mesh = mesh;
                                g.add<eng::Renderer>().material = glow;

@@ -1,7 +1,9 @@
 #pragma once
 // The arena's pickups and the segments of its light trails. Trail segments are trigger
-// boxes on their own collision layer (kTrailLayer), which does not meet itself: a paused
-// match piles 300 segments of each trail at one point, and those piles must cost nothing.
+// boxes on collision layers of their own, which do not meet each other: a paused match
+// piles 300 segments of each trail at one point, and those piles must cost nothing. Nor do
+// opponents meet opponents' segments (an opponent dies only on the player's trail, and an
+// opponent sliding along its own trail as it turns would be tested against it every frame).
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -9,8 +11,12 @@
 
 namespace game::scenes::arena {
 
-/// Collision layer of trail segments.
+/// Collision layers: the player's trail segments, the opponents' trail segments, opponents.
 inline constexpr int kTrailLayer = 1;
+inline constexpr int kRivalTrailLayer = 2;
+inline constexpr int kRivalLayer = 3;
+/// Which of the arena's layers do not meet.
+void separateLayers(eng::Scene& scene);
 /// Trail segment: a slim glowing post centred where it is laid (a trail object sits half the
 /// post's height above the floor), its trigger box a little wider than the post.
 inline constexpr eng::Vec3 kSegmentSize{0.5f, 1.3f, 0.5f};

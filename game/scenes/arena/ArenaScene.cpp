@@ -91,7 +91,7 @@ void buildArenaScene(eng::Scene& scene) {
     auto kit = std::make_shared<endless::Kit>();
     kit->palette = arenaPalette();
     kit->mats = endless::makeMaterials(kit->palette);
-    scene.physics().setLayersMeet(kTrailLayer, kTrailLayer, false); // piled trails cost nothing
+    separateLayers(scene); // piled trails cost nothing
 
     scenes::rig::applyLook(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
