@@ -49,12 +49,12 @@ eng::GameObject& riderObject(eng::Scene& s, Vec3 start) {
     return rider;
 }
 
-eng::GameObject& crashCameraRig(eng::Scene& s, const Kit& kit, Vec3 start, eng::GameObject* second) {
+eng::GameObject& crashCameraRig(eng::Scene& s, const Kit& kit, Vec3 start, eng::GameObject* second, CrashView view) {
     eng::GameObject& rig = s.create("CrashCamRig");
     rig.transform().setPosition(start);
     eng::GameObject& crashCam = camera(s, "CrashCamera", &rig, 1);
-    crashCam.transform().setLocalPosition({0.0f, 3.2f, -9.0f});
-    crashCam.transform().setLocalEulerAngles({15.0f, 0.0f, 0.0f});
+    crashCam.transform().setLocalPosition({0.0f, view.height, -view.back});
+    crashCam.transform().setLocalEulerAngles({view.pitch, 0.0f, 0.0f});
     endless::addCrashRig(rig, bikes(s, rig, kit, false), second);
     rig.setActive(false);
     return rig;

@@ -20,9 +20,18 @@ namespace game::scenes::rig {
 void applyLook(eng::Scene& s, const endless::Palette& palette);
 /// The rider object at `start`, tagged "Player", with its character mover and box volume.
 eng::GameObject& riderObject(eng::Scene& s, eng::Vec3 start);
+/// Where the crash camera stands on its rig: its circle about the ragdoll must stay clear of
+/// the scene's solid pieces (the endless run keeps its scenery outside the circle; the arena
+/// lifts the camera over its blocks).
+struct CrashView {
+    float height = 3.2f; ///< above the ragdoll, metres
+    float back = 9.0f;   ///< radius of its circle, metres
+    float pitch = 15.0f; ///< degrees down
+};
 /// The crash-camera rig at `start` (hidden until a crash shows it): a camera turning about
 /// the ragdoll and showing the selected bike; `second` is the rig's second point, or none.
-eng::GameObject& crashCameraRig(eng::Scene& s, const endless::Kit& kit, eng::Vec3 start, eng::GameObject* second);
+eng::GameObject& crashCameraRig(eng::Scene& s, const endless::Kit& kit, eng::Vec3 start, eng::GameObject* second,
+                                CrashView view = {});
 /// A sound on `o` playing `clip`.
 eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume = 1.0f, bool loop = false);
 /// A particle effect on `o`.

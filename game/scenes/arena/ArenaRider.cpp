@@ -1,5 +1,8 @@
 #include "game/scenes/arena/ArenaRider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/duel/DuelMov.h"
@@ -7,6 +10,7 @@
 #include "game/menus/GAds.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/RiderKit.h"
+#include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaPieces.h"
 
 namespace game::scenes::arena {
@@ -75,6 +79,18 @@ TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) 
     return t;
 }
 
+/// The crash camera circles the ragdoll above the arena's tallest block, so that a crash
+/// against a block never puts it inside one, looking down on the ragdoll from there.
+scenes::rig::CrashView crashView() {
+    float tallest = 0.0f;
+    for (const Block& b : kBlocks) tallest = std::max(tallest, b.size.y);
+    scenes::rig::CrashView v;
+    v.height = tallest + kCrashCameraClearance;
+    v.back = kCrashCameraBack;
+    v.pitch = glm::degrees(std::atan2(v.height - kRagdollHeight, v.back));
+    return v;
+}
+
 void cameras(eng::Scene& s, ArenaRider& out, const endless::Kit& kit, Vec3 start, DuelMov& m) {
     eng::GameObject& cam = scenes::rig::camera(s, "RiderCamera", out.object, 0);
     cam.transform().setLocalPosition(kCameraOffset);
@@ -82,7 +98,7 @@ void cameras(eng::Scene& s, ArenaRider& out, const endless::Kit& kit, Vec3 start
     m.Playercam = &cam;
     out.camera = &cam;
 
-    eng::GameObject& crashRig = scenes::rig::crashCameraRig(s, kit, start, nullptr);
+    eng::GameObject& crashRig = scenes::rig::crashCameraRig(s, kit, start, nullptr, crashView());
     m.RagdollCam = &crashRig;
     out.crashRig = &crashRig;
 }

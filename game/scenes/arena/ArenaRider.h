@@ -18,6 +18,11 @@ namespace game::scenes::arena {
 /// The riding camera's place behind and above the bike (rider axes) and its pitch.
 inline constexpr eng::Vec3 kCameraOffset{0.0f, 3.3f, -6.6f};
 inline constexpr float kCameraPitch = 13.0f;
+/// The crash camera: how far over the tallest block it circles, the circle's radius, and
+/// the height on the ragdoll it looks at (metres).
+inline constexpr float kCrashCameraClearance = 2.5f;
+inline constexpr float kCrashCameraBack = 8.0f;
+inline constexpr float kRagdollHeight = 0.5f;
 /// The player's trail colour.
 inline constexpr eng::Vec4 kPlayerTrail{0.2f, 1.5f, 1.9f, 1.0f};
 
