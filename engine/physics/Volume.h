@@ -46,7 +46,8 @@ public:
     /// A volume that game code carries from place to place now and then (a trail segment
     /// moved to the head of its trail) but that never moves between: it stays in the still
     /// group however often it is placed, so it meets only moving volumes, never the floor
-    /// or the other still volumes round it. Set before its first frame.
+    /// or the other still volumes round it, and costs no pair-cache bookkeeping however many
+    /// there are; queries see it as any volume. Set before its first frame.
     [[nodiscard]] bool keptStill() const { return keptStill_; }
     void setKeptStill(bool on) { keptStill_ = on; }
 
