@@ -56,7 +56,7 @@ struct RaycastHit {
 struct PhysicsStats {
     std::size_t bodiesInWorld = 0; ///< volumes, movers and rigid bodies in the world
     std::size_t movingBodies = 0;  ///< of those, the ones in the moving group
-    std::size_t pairs = 0;         ///< broadphase pairs (each has at least one moving side)
+    std::size_t pairs = 0;         ///< pairs of volumes whose boxes meet (each has a moving side)
     std::size_t touching = 0;      ///< object pairs touching at the last step
     int stillTreeDepth = 0;        ///< depth of the broadphase tree of still volumes
 };
