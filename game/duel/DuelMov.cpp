@@ -19,6 +19,7 @@ void DuelMov::start() {
     controller = eng::Ref<eng::CharacterMover>(object().get<eng::CharacterMover>());
     selectCar();
     rider::resetRunFlags(store());
+    magnetCoins_.gather(scene()); // "magnet" is 0 now
     rider::tutorialStartup(parts_);
     thecol = eng::Ref<eng::BoxVolume>(object().get<eng::BoxVolume>());
     startRoutine(Waittime());
@@ -42,6 +43,11 @@ void DuelMov::update() {
     if (!isTele) TheMove();
     if (transform().position().y <= rider::kFallHeight) fallCrash();
     rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
+}
+
+void DuelMov::lateUpdate() {
+    // The magnet's routine ends after the frame's steps; the coins stop from the next frame.
+    if (magnetCoins_.attracting() && store().getInt(keys::kMagnet) != 1) magnetCoins_.attract(false);
 }
 
 void DuelMov::selectCar() { rider::showBikeModel(TheModels, store().getInt(keys::kSelect)); }

@@ -29,6 +29,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/duel/MagnetCoins.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/BikeTable.h"
 
@@ -109,6 +110,8 @@ public:
     /// Tutorial hold, game over or: flight, magnet, HUD, wheelie, test keys, control mode,
     /// steering input, move, fall check, button steering.
     void update() override;
+    /// Switches the magnet's coins off once "magnet" reads 0 (see MagnetCoins).
+    void lateUpdate() override;
     /// Crash on "obstacle"/"Enemy"; pickups by tag.
     void onTriggerEnter(eng::GameObject& other) override;
     /// Crash on "obstacle"/"Enemy"; quiet end on "gameover".
@@ -162,6 +165,8 @@ private:
 
     /// The pieces the shared rider steps work on, bound to the fields above.
     rider::RiderParts parts_ = rider::partsOf(*this);
+    /// The scene's coins, switched on only while the magnet draws them.
+    MagnetCoins magnetCoins_;
 };
 
 } // namespace game

@@ -50,7 +50,8 @@ void DuelMov::onTriggerEnter(eng::GameObject& other) {
         startRoutine(HideColliders());
         log().write("speed");
     } else if (other.compareTag("magnet")) {
-        startRoutine(MagnetTime());
+        startRoutine(MagnetTime()); // "magnet" is 1 from its first step on
+        magnetCoins_.attract(true);
     }
 }
 
