@@ -22,6 +22,7 @@ void ImGuiLayer::prepareFonts() {
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         atlas_->GetTexDataAsAlpha8(&pixels, &w, &h); // rasterises every glyph
+        fonts_.outlines().build(*atlas_);
     });
 }
 
@@ -47,6 +48,9 @@ bool ImGuiLayer::init(std::string& error, std::string& note) {
         shutdown();
         return false;
     }
+    UiOutlines& outlines = fonts_.outlines();
+    if (!outlines.pixels().empty()) // without it outlined text is drawn as offset copies
+        outlines.setTexture(gl_->addAlphaTexture(outlines.pixels().data(), outlines.width(), outlines.height()));
     return true;
 }
 

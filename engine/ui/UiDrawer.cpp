@@ -137,7 +137,7 @@ void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, floa
     const float lineH = pixels * 1.15f;
     float y = box.y + (box.h - lineH * static_cast<float>(rows.size())) * 0.5f + (lineH - pixels) * 0.5f;
     const ImU32 ink = rgba(color);
-    const ImU32 edge = IM_COL32(10, 10, 20, static_cast<int>(200 * std::clamp(color.a, 0.0f, 1.0f)));
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const float o = std::max(1.0f, pixels / 16.0f);
     for (auto r : rows) {
         const float w = font->CalcTextSizeA(pixels, FLT_MAX, 0, r.data(), r.data() + r.size()).x;
@@ -146,9 +146,11 @@ void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, floa
         else if (align == 2) x = box.x + box.w - w;
         x = std::floor(x);
         const float yy = std::floor(y);
-        if (outline) {
-            // Four diagonal copies read as an outline at these thicknesses and cost half
-            // of eight (text is most of what the interface fills).
+        // One layer of grown glyphs (a touch darker: the offset copies overlapped); four
+        // diagonal copies for a line the outline layer lacks a glyph of.
+        if (outline && !fonts.outlines().draw(l, font, pixels, Vec2(x, yy),
+                                              IM_COL32(10, 10, 20, static_cast<int>(230 * alpha)), r)) {
+            const ImU32 edge = IM_COL32(10, 10, 20, static_cast<int>(200 * alpha));
             static constexpr float dirs[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
             for (const auto& d : dirs)
                 l.AddText(font, pixels, ImVec2(x + d[0] * o, yy + d[1] * o), edge, r.data(), r.data() + r.size());

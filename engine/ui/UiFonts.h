@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiOutlines.h"
+
 struct ImFont;
 struct ImFontAtlas;
 
@@ -19,6 +21,9 @@ public:
     [[nodiscard]] ImFont* pick(float pixels) const;
     /// Path of the TTF in use, or empty for the built-in font.
     [[nodiscard]] const std::string& path() const { return path_; }
+    /// The bakes' outline layer (built with the atlas, see UiOutlines).
+    [[nodiscard]] const UiOutlines& outlines() const { return outlines_; }
+    [[nodiscard]] UiOutlines& outlines() { return outlines_; }
 
 private:
     struct Bake {
@@ -27,6 +32,7 @@ private:
     };
     std::vector<Bake> bakes_;
     std::string path_;
+    UiOutlines outlines_;
 };
 
 /// Candidate TTF paths, best first.

@@ -13,6 +13,9 @@ namespace {
 /// Interface draws handed to the GL in one batch.
 constexpr int kDrawsPerFlush = 8;
 
+// Colours leave the vertex shader premultiplied by their alpha, and both fragment shaders
+// are the plainest there are (the colour; the colour times the atlas): a software GL
+// (llvmpipe) then draws them on its 8-bit fast path, a tenth off the interface there.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -22,22 +25,15 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
-    vColor = aColor;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
     gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
 }
 )";
 
-// The plain shader reads vUv (the test never passes) so that both programs take the same
-// fragment inputs: a software GL (llvmpipe) compiles a triangle-setup routine for each
-// layout of fragment inputs at its first draw, about 5 ms, and the two share one.
 const char* kPlain = R"(#version 330 core
-in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
-void main() {
-    outColor = vColor;
-    if (vUv.x < -1e30 || vUv.y < -1e30) outColor = vec4(0.0);
-}
+void main() { outColor = vColor; }
 )";
 
 const char* kTextured = R"(#version 330 core
@@ -45,7 +41,7 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uFont;
 out vec4 outColor;
-void main() { outColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); }
+void main() { outColor = vColor * texture(uFont, vUv).r; }
 )";
 
 unsigned compile(GLenum kind, const char* source, std::string& error) {
@@ -95,6 +91,25 @@ struct SavedState {
         glUseProgram(program);
     }
 };
+
+/// A one-channel texture of `pixels`, filtered, clamped at its edges.
+unsigned uploadAlpha(const unsigned char* pixels, int w, int h) {
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    return id;
+}
+
+GLuint textureOf(ImTextureID id) { return static_cast<GLuint>(reinterpret_cast<std::intptr_t>(id)); }
 
 } // namespace
 
@@ -153,17 +168,7 @@ bool UiGlRenderer::init(std::string& error) {
     int w = 0, h = 0;
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
-    GLint previous = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
-    glGenTextures(1, &font_);
-    glBindTexture(GL_TEXTURE_2D, font_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    font_ = uploadAlpha(pixels, w, h);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(font_)));
     io.BackendRendererName = "nitrorider_gl33";
     if (glGetError() != GL_NO_ERROR) {
@@ -174,7 +179,22 @@ bool UiGlRenderer::init(std::string& error) {
     return true;
 }
 
+void* UiGlRenderer::addAlphaTexture(const unsigned char* pixels, int width, int height) {
+    if (!vao_ || !pixels || width <= 0 || height <= 0) return nullptr;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const unsigned id = uploadAlpha(pixels, width, height);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &id);
+        return nullptr;
+    }
+    extraTextures_.push_back(id);
+    return reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
+}
+
 void UiGlRenderer::shutdown() {
+    for (unsigned t : extraTextures_) glDeleteTextures(1, &t);
+    extraTextures_.clear();
     if (font_) glDeleteTextures(1, &font_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -185,6 +205,15 @@ void UiGlRenderer::shutdown() {
     plain_ = textured_ = Program{};
 }
 
+/// What one render keeps across its commands.
+struct UiGlRenderer::Pass {
+    const ImDrawVert* vtx = nullptr;
+    const ImDrawIdx* idx = nullptr;
+    ImVec2 white, origin, framebufferScale;
+    float height = 0;
+    unsigned program = 0, texture = 0;
+};
+
 void UiGlRenderer::render(const ImDrawData& data) {
     drawCalls_ = 0;
     const float w = data.DisplaySize.x * data.FramebufferScale.x;
@@ -192,7 +221,7 @@ void UiGlRenderer::render(const ImDrawData& data) {
     if (!vao_ || w <= 0 || h <= 0 || data.TotalVtxCount == 0) return;
     const SavedState saved;
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // premultiplied colours: the same blend as before
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
@@ -205,66 +234,75 @@ void UiGlRenderer::render(const ImDrawData& data) {
         glUseProgram(p->id);
         glUniform2f(p->scale, sx, sy);
     }
-    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
-    const ImVec2 origin = data.DisplayPos;
-    const ImVec2 fb = data.FramebufferScale;
-    unsigned current = 0;
+    Pass pass{.white = ImGui::GetIO().Fonts->TexUvWhitePixel,
+              .origin = data.DisplayPos,
+              .framebufferScale = data.FramebufferScale,
+              .height = h,
+              .program = textured_.id,
+              .texture = font_};
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
-        const ImDrawVert* vtx = list.VtxBuffer.Data;
-        const ImDrawIdx* idx = list.IdxBuffer.Data;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)), vtx,
+        pass.vtx = list.VtxBuffer.Data;
+        pass.idx = list.IdxBuffer.Data;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)), pass.vtx,
                      GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)), idx,
-                     GL_STREAM_DRAW);
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            if (cmd.UserCallback || cmd.ElemCount == 0) continue;
-            const ImVec4 c = cmd.ClipRect;
-            const float x0 = (c.x - origin.x) * fb.x, y0 = (c.y - origin.y) * fb.y;
-            const float x1 = (c.z - origin.x) * fb.x, y1 = (c.w - origin.y) * fb.y;
-            if (x1 <= x0 || y1 <= y0) continue;
-            glScissor(static_cast<GLint>(x0), static_cast<GLint>(h - y1), static_cast<GLsizei>(x1 - x0),
-                      static_cast<GLsizei>(y1 - y0));
-            // Runs of triangles that are all plain colour (every corner on the atlas's white
-            // pixel) or not, in order.
-            const unsigned first = cmd.IdxOffset, end = cmd.IdxOffset + cmd.ElemCount;
-            unsigned runStart = first;
-            bool runPlain = false;
-            auto plainAt = [&](unsigned t) {
-                for (unsigned k = 0; k < 3; ++k) {
-                    const ImVec2 uv = vtx[idx[t + k] + cmd.VtxOffset].uv;
-                    if (uv.x != white.x || uv.y != white.y) return false;
-                }
-                return true;
-            };
-            auto flush = [&](unsigned upTo) {
-                if (upTo <= runStart) return;
-                const Program& p = runPlain ? plain_ : textured_;
-                if (current != p.id) {
-                    glUseProgram(p.id);
-                    current = p.id;
-                }
-                gl::drawElementsBaseVertex(
-                    GL_TRIANGLES, static_cast<GLsizei>(upTo - runStart),
-                    sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(runStart) * sizeof(ImDrawIdx)),
-                    static_cast<GLint>(cmd.VtxOffset));
-                // A GL that rasterises on worker threads (llvmpipe) starts on each batch
-                // while the rest is submitted: a quarter off the menu's interface there.
-                if (++drawCalls_ % kDrawsPerFlush == 0) glFlush();
-            };
-            for (unsigned t = first; t + 2 < end; t += 3) {
-                const bool plain = plainAt(t);
-                if (t == first) runPlain = plain;
-                else if (plain != runPlain) {
-                    flush(t);
-                    runStart = t;
-                    runPlain = plain;
-                }
-            }
-            flush(end);
-        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)),
+                     pass.idx, GL_STREAM_DRAW);
+        for (const ImDrawCmd& cmd : list.CmdBuffer)
+            if (!cmd.UserCallback && cmd.ElemCount > 0) drawCommand(cmd, pass);
     }
+}
+
+void UiGlRenderer::drawCommand(const ImDrawCmd& cmd, Pass& pass) {
+    const ImVec4 c = cmd.ClipRect;
+    const ImVec2 o = pass.origin, fb = pass.framebufferScale;
+    const float x0 = (c.x - o.x) * fb.x, y0 = (c.y - o.y) * fb.y;
+    const float x1 = (c.z - o.x) * fb.x, y1 = (c.w - o.y) * fb.y;
+    if (x1 <= x0 || y1 <= y0) return;
+    glScissor(static_cast<GLint>(x0), static_cast<GLint>(pass.height - y1), static_cast<GLsizei>(x1 - x0),
+              static_cast<GLsizei>(y1 - y0));
+    const unsigned texture = cmd.TextureId ? textureOf(cmd.TextureId) : font_;
+    if (texture != pass.texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        pass.texture = texture;
+    }
+    // Runs of triangles that are all plain colour (every corner on the atlas's white pixel)
+    // or not, in order. Only the atlas has that pixel.
+    const bool atlas = texture == font_;
+    auto plainAt = [&](unsigned t) {
+        for (unsigned k = 0; k < 3; ++k) {
+            const ImVec2 uv = pass.vtx[pass.idx[t + k] + cmd.VtxOffset].uv;
+            if (uv.x != pass.white.x || uv.y != pass.white.y) return false;
+        }
+        return true;
+    };
+    const unsigned first = cmd.IdxOffset, end = cmd.IdxOffset + cmd.ElemCount;
+    unsigned runStart = first;
+    bool runPlain = atlas && plainAt(first);
+    for (unsigned t = first + 3; atlas && t + 2 < end; t += 3) {
+        const bool plain = plainAt(t);
+        if (plain == runPlain) continue;
+        drawRun(cmd, runStart, t, runPlain, pass);
+        runStart = t;
+        runPlain = plain;
+    }
+    drawRun(cmd, runStart, end, runPlain, pass);
+}
+
+void UiGlRenderer::drawRun(const ImDrawCmd& cmd, unsigned from, unsigned to, bool plain, Pass& pass) {
+    if (to <= from) return;
+    const Program& p = plain ? plain_ : textured_;
+    if (pass.program != p.id) {
+        glUseProgram(p.id);
+        pass.program = p.id;
+    }
+    gl::drawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(to - from),
+                               sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(from) * sizeof(ImDrawIdx)),
+                               static_cast<GLint>(cmd.VtxOffset));
+    // A GL that rasterises on worker threads (llvmpipe) starts on each batch while the rest
+    // is submitted: a quarter off the menu's interface there.
+    if (++drawCalls_ % kDrawsPerFlush == 0) glFlush();
 }
 
 } // namespace eng

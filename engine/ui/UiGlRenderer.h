@@ -5,7 +5,9 @@
 // rasteriser plain fills then cost less than half as much, and the interface is mostly
 // plain fills. Draw order is kept exactly. The font atlas lives as a one-channel texture.
 #include <string>
+#include <vector>
 
+struct ImDrawCmd;
 struct ImDrawData;
 
 namespace eng {
@@ -25,6 +27,9 @@ public:
     /// Draws `data` over the whole viewport of the bound framebuffer. Leaves blending,
     /// scissoring, depth testing and face culling as it found them.
     void render(const ImDrawData& data);
+    /// Uploads a one-channel texture drawn like the font atlas (tinted by the vertex colour);
+    /// its ImGui texture id, or nullptr when it could not be made. Freed with the renderer.
+    void* addAlphaTexture(const unsigned char* pixels, int width, int height);
     /// Draw calls of the last render.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
@@ -33,10 +38,14 @@ private:
         unsigned id = 0;
         int scale = -1;
     };
+    struct Pass;
     bool build(Program& p, const char* fragment, std::string& error);
+    void drawCommand(const ImDrawCmd& cmd, Pass& pass);
+    void drawRun(const ImDrawCmd& cmd, unsigned from, unsigned to, bool plain, Pass& pass);
 
     Program plain_, textured_;
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, font_ = 0;
+    std::vector<unsigned> extraTextures_;
     int drawCalls_ = 0;
 };
 
