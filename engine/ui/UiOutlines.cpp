@@ -20,8 +20,8 @@ struct Source {
 };
 
 /// How much of an outline `distance` bake pixels out of the glyph covers: full within its
-/// width, fading over the last pixel.
-float coverage(float distance, float width) { return std::clamp(width + 0.5f - distance, 0.0f, 1.0f); }
+/// width (as a copy offset that far would), fading over the pixel beyond.
+float coverage(float distance, float width) { return std::clamp(width + 1.0f - distance, 0.0f, 1.0f); }
 
 /// One pass of the growth along a row or column: the largest neighbour within reach,
 /// weighed by how far it lies.
@@ -65,8 +65,8 @@ Source sourceOf(const ImFontAtlas& atlas, const ImFontGlyph& g, float width) {
     s.h = static_cast<int>(std::lround(g.V1 * static_cast<float>(atlas.TexHeight))) - s.y;
     if (g.X1 > g.X0) s.texelsPerPixelX = static_cast<float>(s.w) / (g.X1 - g.X0);
     if (g.Y1 > g.Y0) s.texelsPerPixelY = static_cast<float>(s.h) / (g.Y1 - g.Y0);
-    s.reachX = static_cast<int>(std::ceil(width * s.texelsPerPixelX));
-    s.reachY = static_cast<int>(std::ceil(width * s.texelsPerPixelY));
+    s.reachX = static_cast<int>(std::ceil((width + 1.0f) * s.texelsPerPixelX)) - 1;
+    s.reachY = static_cast<int>(std::ceil((width + 1.0f) * s.texelsPerPixelY)) - 1;
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <imgui.h>
 
 #include "engine/components/Button.h"
+#include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/UiRect.h"
 #include "engine/core/Behaviour.h"
@@ -150,6 +151,58 @@ TEST(UiDraw, LeavesTheSceneRenderersGlStateAndBuffersAlone) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_GT(f.layer.drawCalls(), 0);
     glDeleteBuffers(1, &theirs);
+}
+
+/// Dark pixels (an outline over a light panel) in a box, and where they lie on average.
+struct Ring {
+    int count = 0;
+    glm::vec2 centre{0};
+};
+Ring darkIn(const Drawn& d, eng::UiBox b) {
+    Ring r;
+    for (int y = int(b.y); y < int(b.y + b.h); ++y)
+        for (int x = int(b.x); x < int(b.x + b.w); ++x)
+            if (d.px[(static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4] < 70) {
+                ++r.count;
+                r.centre += glm::vec2(x, y);
+            }
+    if (r.count) r.centre /= float(r.count);
+    return r;
+}
+
+TEST(UiDraw, OutlinedTextHasItsRingFromTheOutlineLayerAsFromOffsetCopies) {
+    Fixture f;
+    if (!f.ready) GTEST_SKIP() << "no GL context: " << f.gl.error();
+    f.element("Back", {0, 0, kW, kH}).add<eng::Image>().color = {0.8f, 0.8f, 0.8f, 1.0f};
+    // Small and large text from several bakes; the second row of each pair holds a letter
+    // outside ASCII, which the outline layer lacks, so that row is drawn with four copies.
+    struct Case {
+        float size;
+        const char* text;
+    };
+    const Case cases[] = {{14, "MENU"}, {14, "M\xc3\x89NU"}, {40, "RIDE"}, {40, "R\xc3\x8f" "DE"},
+                          {90, "GO"}, {90, "G\xc3\x96"}};
+    for (int i = 0; i < 6; ++i) {
+        auto& l = f.element("Text" + std::to_string(i), {20.0f + 390.0f * float(i % 2), 10.0f + 140.0f * float(i / 2), 360, 130})
+                      .add<eng::Label>();
+        l.text = cases[i].text;
+        l.fontSize = cases[i].size;
+        l.color = {1, 1, 1, 1};
+    }
+    const Drawn d = f.draw();
+    for (int i = 0; i < 6; i += 2) {
+        const eng::UiBox layer{20, 10.0f + 140.0f * float(i / 2), 360, 130};
+        const eng::UiBox copies{layer.x + 390, layer.y, layer.w, layer.h};
+        const Ring a = darkIn(d, layer), b = darkIn(d, copies);
+        SCOPED_TRACE(cases[i].size);
+        ASSERT_GT(b.count, 20) << "the offset copies drew no outline";
+        EXPECT_GT(a.count, b.count * 0.6f) << "the outline layer is missing or too thin";
+        EXPECT_LT(a.count, b.count * 1.6f) << "the outline layer is too thick";
+        EXPECT_GT(d.brightIn(layer), d.brightIn(copies) / 2) << "the letters themselves must show on top";
+        // The ring sits around the text, not beside it (both rows start alike).
+        const glm::vec2 textCentre(layer.x + layer.w * 0.5f, layer.y + layer.h * 0.5f);
+        EXPECT_LT(glm::length(a.centre - textCentre), cases[i].size * 0.35f);
+    }
 }
 
 struct GuiUser : eng::Behaviour {
