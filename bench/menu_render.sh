@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The menu's frame time against the endless run's, on two cores of a software GL, in one
 # run: --bench-render of scene 0 and scene 7 taken in turns (the machine may be shared,
-# so several rounds and their medians). With a second program (an older build), its two
-# scenes are taken in the same rounds, so before and after are measured alike.
+# so several rounds and their medians). Every run starts from a new save, so each round
+# shows the same screens (a reused one counts launches and soon opens the rate prompt).
+# With a second program (an older build), its two scenes are taken in the same rounds, so
+# before and after are measured alike.
 # Usage: bench/menu_render.sh [rounds] [program] [other-program]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +22,7 @@ field() { sed -n "s/.* $1=\([0-9.]*\).*/\1/p"; }
 for _ in $(seq "$rounds"); do
   for p in "${!programs[@]}"; do
     for scene in 0 7; do
+      rm -f "$tmp/save$p.db"*
       taskset -c 0,1 "${programs[$p]}" --scene "$scene" --bench-render "$frames" --save "$tmp/save$p.db" 2>/dev/null |
         grep '^bench_render' >>"$tmp/p$p-s$scene"
     done
