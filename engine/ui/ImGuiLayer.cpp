@@ -48,9 +48,6 @@ bool ImGuiLayer::init(std::string& error, std::string& note) {
         shutdown();
         return false;
     }
-    UiOutlines& outlines = fonts_.outlines();
-    if (!outlines.pixels().empty()) // without it outlined text is drawn as offset copies
-        outlines.setTexture(gl_->addAlphaTexture(outlines.pixels().data(), outlines.width(), outlines.height()));
     return true;
 }
 

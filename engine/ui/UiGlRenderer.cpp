@@ -179,22 +179,7 @@ bool UiGlRenderer::init(std::string& error) {
     return true;
 }
 
-void* UiGlRenderer::addAlphaTexture(const unsigned char* pixels, int width, int height) {
-    if (!vao_ || !pixels || width <= 0 || height <= 0) return nullptr;
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    const unsigned id = uploadAlpha(pixels, width, height);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &id);
-        return nullptr;
-    }
-    extraTextures_.push_back(id);
-    return reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
-}
-
 void UiGlRenderer::shutdown() {
-    for (unsigned t : extraTextures_) glDeleteTextures(1, &t);
-    extraTextures_.clear();
     if (font_) glDeleteTextures(1, &font_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);

@@ -5,7 +5,6 @@
 // rasteriser plain fills then cost less than half as much, and the interface is mostly
 // plain fills. Draw order is kept exactly. The font atlas lives as a one-channel texture.
 #include <string>
-#include <vector>
 
 struct ImDrawCmd;
 struct ImDrawData;
@@ -27,9 +26,6 @@ public:
     /// Draws `data` over the whole viewport of the bound framebuffer. Leaves blending,
     /// scissoring, depth testing and face culling as it found them.
     void render(const ImDrawData& data);
-    /// Uploads a one-channel texture drawn like the font atlas (tinted by the vertex colour);
-    /// its ImGui texture id, or nullptr when it could not be made. Freed with the renderer.
-    void* addAlphaTexture(const unsigned char* pixels, int width, int height);
     /// Draw calls of the last render.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
@@ -45,7 +41,6 @@ private:
 
     Program plain_, textured_;
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, font_ = 0;
-    std::vector<unsigned> extraTextures_;
     int drawCalls_ = 0;
 };
 

@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace eng {
 
 namespace {
 
 constexpr int kFirst = '!', kLast = '~';
-constexpr int kTextureWidth = 1024;
 
 /// A glyph's bitmap in the atlas and how far its outline reaches, in texels.
 struct Source {
@@ -23,38 +25,90 @@ struct Source {
 /// width (as a copy offset that far would), fading over the pixel beyond.
 float coverage(float distance, float width) { return std::clamp(width + 1.0f - distance, 0.0f, 1.0f); }
 
-/// One pass of the growth along a row or column: the largest neighbour within reach,
-/// weighed by how far it lies.
-void growLine(const unsigned char* in, int inStride, unsigned char* out, int outStride, int count, int reach,
-              float texelsPerPixel, float width) {
-    std::vector<unsigned char> weight(static_cast<std::size_t>(reach) + 1);
+/// Outline cover of the taps 0..reach texels out (times 255).
+std::vector<std::uint16_t> tapWeights(int reach, float texelsPerPixel, float width) {
+    std::vector<std::uint16_t> w(static_cast<std::size_t>(reach) + 1);
     for (int d = 0; d <= reach; ++d)
-        weight[static_cast<std::size_t>(d)] =
-            static_cast<unsigned char>(std::lround(255.0f * coverage(static_cast<float>(d) / texelsPerPixel, width)));
-    for (int i = 0; i < count; ++i) {
-        int best = 0;
-        for (int d = -reach; d <= reach; ++d) {
-            const int j = i + d;
-            if (j < 0 || j >= count) continue;
-            const int v = in[j * inStride] * weight[static_cast<std::size_t>(std::abs(d))];
-            best = std::max(best, v);
+        w[static_cast<std::size_t>(d)] = static_cast<std::uint16_t>(
+            std::lround(255.0f * coverage(static_cast<float>(d) / texelsPerPixel, width)));
+    return w;
+}
+
+/// Texels a pass takes at once (a whole number of them, so the compiler can hand the
+/// loops to vector instructions at the default optimisation).
+constexpr int kChunk = 16;
+
+/// One pass of the growth, along rows (`step` 1) or columns (`step` a row): each of `count`
+/// texels from `out` on the largest neighbour of `in` within reach, weighed by how far it
+/// lies. Reads and writes up to a chunk past the end.
+void growPass(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, int count, std::ptrdiff_t step,
+              const std::vector<std::uint16_t>& weights) {
+    const int reach = static_cast<int>(weights.size()) - 1;
+    const int chunks = (count + kChunk - 1) / kChunk;
+    std::fill_n(out, chunks * kChunk, std::uint8_t{0});
+    for (int d = -reach; d <= reach; ++d) {
+        const unsigned wt = weights[static_cast<std::size_t>(std::abs(d))];
+        const std::uint8_t* src = in + d * step;
+        for (int c = 0; c < chunks; ++c) {
+            std::uint8_t* o = out + c * kChunk;
+            const std::uint8_t* i = src + c * kChunk;
+            if (wt >= 255) { // within the width: the plain largest
+                for (int k = 0; k < kChunk; ++k) o[k] = std::max(o[k], i[k]);
+            } else {
+                for (int k = 0; k < kChunk; ++k)
+                    o[k] = std::max(o[k], static_cast<std::uint8_t>((i[k] * wt + 127u) / 255u));
+            }
         }
-        out[i * outStride] = static_cast<unsigned char>((best + 127) / 255);
     }
 }
 
-/// Grows `src` of the atlas into the `w` x `h` block at `dst` (its glyph centred): rows
-/// first, then columns.
-void growGlyph(const ImFontAtlas& atlas, const Source& s, float width, unsigned char* dst, int dstStride) {
-    const int w = s.w + 2 * s.reachX, h = s.h + 2 * s.reachY;
-    std::vector<unsigned char> padded(static_cast<std::size_t>(w) * h, 0), rows(padded.size(), 0);
+/// Grows the glyph `s` of the atlas `from` (`stride` texels a row) into its block at `to`.
+/// Both passes run over one block with room for the taps all round (twice the reach), so
+/// each is one run of texels.
+void growGlyph(const std::uint8_t* from, int stride, const Source& s, float width, std::uint8_t* to) {
+    const int rx = s.reachX, ry = s.reachY;
+    const int p = s.w + 4 * rx, q = s.h + 4 * ry;
+    const std::size_t size = static_cast<std::size_t>(p) * q + kChunk;
+    std::vector<std::uint8_t> glyph(size, 0), rows(size, 0), grown(size, 0);
     for (int y = 0; y < s.h; ++y)
-        std::copy_n(atlas.TexPixelsAlpha8 + (s.y + y) * atlas.TexWidth + s.x, s.w,
-                    padded.data() + (y + s.reachY) * w + s.reachX);
+        std::copy_n(from + static_cast<std::ptrdiff_t>(s.y + y) * stride + s.x, s.w,
+                    glyph.data() + static_cast<std::ptrdiff_t>(y + 2 * ry) * p + 2 * rx);
+    growPass(glyph.data() + rx, rows.data() + rx, p * q - 2 * rx, 1, tapWeights(rx, s.texelsPerPixelX, width));
+    const std::ptrdiff_t skip = static_cast<std::ptrdiff_t>(ry) * p;
+    growPass(rows.data() + skip, grown.data() + skip, p * (q - 2 * ry), p, tapWeights(ry, s.texelsPerPixelY, width));
+    const int w = s.w + 2 * rx, h = s.h + 2 * ry;
     for (int y = 0; y < h; ++y)
-        growLine(padded.data() + y * w, 1, rows.data() + y * w, 1, w, s.reachX, s.texelsPerPixelX, width);
-    for (int x = 0; x < w; ++x)
-        growLine(rows.data() + x, w, dst + x, dstStride, h, s.reachY, s.texelsPerPixelY, width);
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * stride, grown.data() + static_cast<std::ptrdiff_t>(y + ry) * p + rx,
+                    static_cast<std::size_t>(w));
+}
+
+/// Makes the atlas `extra` rows taller, moving every texture coordinate that ImGui keeps to
+/// where its texel now lies. Its pixels stay where they were.
+void growAtlas(ImFontAtlas& atlas, int extra) {
+    const int oldH = atlas.TexHeight, newH = oldH + extra;
+    const std::size_t oldSize = static_cast<std::size_t>(atlas.TexWidth) * oldH;
+    auto* pixels = static_cast<unsigned char*>(IM_ALLOC(static_cast<std::size_t>(atlas.TexWidth) * newH));
+    std::memcpy(pixels, atlas.TexPixelsAlpha8, oldSize);
+    std::memset(pixels + oldSize, 0, static_cast<std::size_t>(atlas.TexWidth) * extra);
+    IM_FREE(atlas.TexPixelsAlpha8);
+    atlas.TexPixelsAlpha8 = pixels;
+    if (atlas.TexPixelsRGBA32) { // made again from the alpha pixels when asked for
+        IM_FREE(atlas.TexPixelsRGBA32);
+        atlas.TexPixelsRGBA32 = nullptr;
+    }
+    const float k = static_cast<float>(oldH) / static_cast<float>(newH);
+    atlas.TexHeight = newH;
+    atlas.TexUvScale.y = 1.0f / static_cast<float>(newH);
+    atlas.TexUvWhitePixel.y *= k;
+    for (ImVec4& line : atlas.TexUvLines) {
+        line.y *= k;
+        line.w *= k;
+    }
+    for (ImFont* font : atlas.Fonts)
+        for (ImFontGlyph& g : font->Glyphs) {
+            g.V0 *= k;
+            g.V1 *= k;
+        }
 }
 
 Source sourceOf(const ImFontAtlas& atlas, const ImFontGlyph& g, float width) {
@@ -70,11 +124,15 @@ Source sourceOf(const ImFontAtlas& atlas, const ImFontGlyph& g, float width) {
     return s;
 }
 
+} // namespace
+
 /// Rows of blocks from the top-left, left to right: where each block goes.
-struct Shelves {
+struct UiOutlines::Shelves {
+    explicit Shelves(int width) : width(width) {}
+    int width;
     int x = 1, y = 1, rowHeight = 0;
     ImVec2 place(int w, int h) {
-        if (x + w + 1 > kTextureWidth) {
+        if (x + w + 1 > width) {
             x = 1;
             y += rowHeight + 1;
             rowHeight = 0;
@@ -87,22 +145,21 @@ struct Shelves {
     [[nodiscard]] int height() const { return y + rowHeight + 1; }
 };
 
-} // namespace
-
 float UiOutlines::widthFor(float bakeSize) { return std::max(1.0f, bakeSize / 16.0f); }
 
-void UiOutlines::build(const ImFontAtlas& atlas) {
+/// Where one glyph's outline goes and where it comes from.
+struct UiOutlines::Job {
+    Source source;
+    ImVec2 at;
+    float width;
+};
+
+void UiOutlines::build(ImFontAtlas& atlas) {
     fonts_.clear();
-    pixels_.clear();
-    width_ = height_ = 0;
-    if (!atlas.TexPixelsAlpha8 || atlas.TexWidth <= 0) return;
-    struct Job {
-        Source source;
-        ImVec2 at;
-        float width;
-    };
+    built_ = false;
+    if (!atlas.TexPixelsAlpha8 || atlas.TexWidth <= 0 || atlas.TexHeight <= 0) return;
     std::vector<Job> jobs;
-    Shelves shelves;
+    Shelves shelves(atlas.TexWidth);
     for (const ImFont* font : atlas.Fonts) {
         Font& f = fonts_.emplace_back();
         f.font = font;
@@ -110,35 +167,43 @@ void UiOutlines::build(const ImFontAtlas& atlas) {
         const float width = widthFor(font->FontSize);
         for (int c = kFirst; c <= kLast; ++c) {
             const ImFontGlyph* g = font->FindGlyphNoFallback(static_cast<ImWchar>(c));
-            if (!g || !g->Visible) continue;
-            const Source s = sourceOf(atlas, *g, width);
-            const ImVec2 at = shelves.place(s.w + 2 * s.reachX, s.h + 2 * s.reachY);
-            jobs.push_back({s, at, width});
-            Glyph& out = f.glyphs[static_cast<std::size_t>(c - kFirst)];
-            out.shown = true;
-            out.x0 = g->X0 - static_cast<float>(s.reachX) / s.texelsPerPixelX;
-            out.x1 = g->X1 + static_cast<float>(s.reachX) / s.texelsPerPixelX;
-            out.y0 = g->Y0 - static_cast<float>(s.reachY) / s.texelsPerPixelY;
-            out.y1 = g->Y1 + static_cast<float>(s.reachY) / s.texelsPerPixelY;
-            out.u0 = at.x; // in texels until the texture's height is known
-            out.v0 = at.y;
-            out.u1 = at.x + static_cast<float>(s.w + 2 * s.reachX);
-            out.v1 = at.y + static_cast<float>(s.h + 2 * s.reachY);
+            if (g && g->Visible) f.glyphs[static_cast<std::size_t>(c - kFirst)] = plan(atlas, *g, width, shelves, jobs);
         }
     }
-    width_ = kTextureWidth;
-    height_ = shelves.height();
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    const int top = atlas.TexHeight;
+    growAtlas(atlas, shelves.height());
     for (const Job& j : jobs)
-        growGlyph(atlas, j.source, j.width,
-                  pixels_.data() + static_cast<std::size_t>(j.at.y) * width_ + static_cast<std::size_t>(j.at.x), width_);
+        growGlyph(atlas.TexPixelsAlpha8, atlas.TexWidth, j.source, j.width,
+                  atlas.TexPixelsAlpha8 + (static_cast<std::ptrdiff_t>(j.at.y) + top) * atlas.TexWidth +
+                      static_cast<std::ptrdiff_t>(j.at.x));
+    const ImVec2 scale(1.0f / static_cast<float>(atlas.TexWidth), 1.0f / static_cast<float>(atlas.TexHeight));
     for (Font& f : fonts_)
         for (Glyph& g : f.glyphs) {
-            g.u0 /= static_cast<float>(width_);
-            g.u1 /= static_cast<float>(width_);
-            g.v0 /= static_cast<float>(height_);
-            g.v1 /= static_cast<float>(height_);
+            g.u0 *= scale.x;
+            g.u1 *= scale.x;
+            g.v0 = (g.v0 + static_cast<float>(top)) * scale.y;
+            g.v1 = (g.v1 + static_cast<float>(top)) * scale.y;
         }
+    built_ = true;
+}
+
+UiOutlines::Glyph UiOutlines::plan(const ImFontAtlas& atlas, const ImFontGlyph& g, float width, Shelves& shelves,
+                                   std::vector<Job>& jobs) {
+    const Source s = sourceOf(atlas, g, width);
+    const int w = s.w + 2 * s.reachX, h = s.h + 2 * s.reachY;
+    const ImVec2 at = shelves.place(w, h);
+    jobs.push_back({s, at, width});
+    Glyph out;
+    out.shown = true;
+    out.x0 = g.X0 - static_cast<float>(s.reachX) / s.texelsPerPixelX;
+    out.x1 = g.X1 + static_cast<float>(s.reachX) / s.texelsPerPixelX;
+    out.y0 = g.Y0 - static_cast<float>(s.reachY) / s.texelsPerPixelY;
+    out.y1 = g.Y1 + static_cast<float>(s.reachY) / s.texelsPerPixelY;
+    out.u0 = at.x; // in texels of the added rows until their size is known
+    out.v0 = at.y;
+    out.u1 = at.x + static_cast<float>(w);
+    out.v1 = at.y + static_cast<float>(h);
+    return out;
 }
 
 const UiOutlines::Font* UiOutlines::find(const ImFont* font) const {
@@ -149,14 +214,14 @@ const UiOutlines::Font* UiOutlines::find(const ImFont* font) const {
 
 bool UiOutlines::draw(ImDrawList& list, const ImFont* font, float pixels, Vec2 pos, unsigned color,
                       std::string_view text) const {
-    const Font* f = texture_ ? find(font) : nullptr;
+    const Font* f = built_ ? find(font) : nullptr;
     if (!f || font->FontSize <= 0.0f) return false;
     for (const char ch : text)
         if (ch < ' ' || ch > kLast) return false;
     const float scale = pixels / font->FontSize;
     float x = std::floor(pos.x); // the pen as ImGui sets text
     const float y = std::floor(pos.y);
-    list.PushTextureID(texture_);
+    list.PushTextureID(font->ContainerAtlas->TexID);
     for (const char ch : text) {
         const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(ch));
         if (!g) continue;

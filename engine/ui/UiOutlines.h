@@ -1,7 +1,7 @@
 #pragma once
 // Outlined text in one layer: every printable ASCII glyph of every bake, grown by its
-// outline's width (a sixteenth of the bake's size) and blurred at the edge, in an alpha
-// texture of its own. An outlined line is then the outline layer and the text on top, where
+// outline's width (a sixteenth of the bake's size) and soft at the edge, in rows added
+// below the font atlas (one texture, so text and outline draw in one batch). An outlined line is then the outline layer and the text on top, where
 // it was the text drawn four times offset and once on top: the outline is most of what the
 // interface's text fills.
 #include <string_view>
@@ -12,23 +12,19 @@
 struct ImDrawList;
 struct ImFont;
 struct ImFontAtlas;
+struct ImFontGlyph;
 
 namespace eng {
 
 class UiOutlines {
 public:
-    /// Grows the glyphs of every font in `atlas` (built, with its alpha pixels still there).
-    void build(const ImFontAtlas& atlas);
-    /// The texture's alpha pixels, row by row (empty before `build`).
-    [[nodiscard]] const std::vector<unsigned char>& pixels() const { return pixels_; }
-    [[nodiscard]] int width() const { return width_; }
-    [[nodiscard]] int height() const { return height_; }
-    /// The texture the renderer made of `pixels` (ImGui's texture id).
-    void setTexture(void* id) { texture_ = id; }
+    /// Grows the glyphs of every font in `atlas` (built, its alpha pixels there, no
+    /// texture made of it yet) into rows added below them.
+    void build(ImFontAtlas& atlas);
 
     /// Draws the outline of one line of `text` set in `font` at `pixels` height from `pos`
-    /// (top-left, as ImDrawList::AddText takes it). False, drawing nothing, when there is no
-    /// texture or the line holds a glyph without an outline (outside printable ASCII).
+    /// (top-left, as ImDrawList::AddText takes it). False, drawing nothing, before `build`
+    /// or when the line holds a glyph without an outline (outside printable ASCII).
     bool draw(ImDrawList& list, const ImFont* font, float pixels, Vec2 pos, unsigned color,
               std::string_view text) const;
 
@@ -46,12 +42,14 @@ private:
         const ImFont* font = nullptr;
         std::vector<Glyph> glyphs; ///< by character from '!'
     };
+    struct Shelves;
+    struct Job;
+    static Glyph plan(const ImFontAtlas& atlas, const ImFontGlyph& g, float width, Shelves& shelves,
+                      std::vector<Job>& jobs);
     [[nodiscard]] const Font* find(const ImFont* font) const;
 
     std::vector<Font> fonts_;
-    std::vector<unsigned char> pixels_;
-    int width_ = 0, height_ = 0;
-    void* texture_ = nullptr;
+    bool built_ = false;
 };
 
 } // namespace eng
