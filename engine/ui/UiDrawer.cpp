@@ -62,6 +62,22 @@ void drawSlider(ImDrawList& l, const UiElement& e) {
     }
 }
 
+/// A shadow along the bottom edge that lifts an unpressed button. Under an opaque plate
+/// only what lies below the plate's rounded bottom shows, so only that much is filled.
+void drawButtonShadow(ImDrawList& l, const UiBox& box, float rounding, float scale, bool opaquePlate) {
+    UiBox shadow = box;
+    shadow.h = std::min(box.h, 2.0f * rounding + 3.0f * scale);
+    shadow.y = box.y + box.h + 3.0f * scale - shadow.h;
+    const float hiddenTo = box.y + box.h - rounding; // the plate is full width above here
+    if (!opaquePlate || hiddenTo <= shadow.y) {
+        l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
+        return;
+    }
+    shadow.h -= hiddenTo - shadow.y;
+    shadow.y = hiddenTo;
+    l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding, ImDrawFlags_RoundCornersBottom);
+}
+
 void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     const Button& b = *e.button;
     Vec4 plate = b.color;
@@ -78,12 +94,7 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     const float rounding = std::min(std::min(e.box.w, e.box.h) * 0.3f, 14.0f * e.scale);
     const float sink = b.held() ? 2.0f * e.scale : 0.0f;
     UiBox box = e.box;
-    if (!b.held() && live) { // a shadow along the bottom edge lifts an unpressed button
-        UiBox shadow = box;
-        shadow.h = std::min(box.h, 2.0f * rounding + 3.0f * e.scale);
-        shadow.y = box.y + box.h + 3.0f * e.scale - shadow.h;
-        l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
-    }
+    if (!b.held() && live) drawButtonShadow(l, box, rounding, e.scale, plate.a >= 1.0f);
     box.y += sink;
     if (plate.a >= kInvisible) l.AddRectFilled(tl(box), br(box), rgba(plate), rounding);
     l.AddRect(tl(box), br(box), IM_COL32(255, 255, 255, live || current ? 110 : 40), rounding, 0,
