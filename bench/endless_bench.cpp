@@ -5,6 +5,11 @@
 // the peak resident memory of the process. A frame's cost is the processor time the thread
 // spent on it, so other work on a shared machine does not count; the wall-clock medians are
 // reported beside.
+//
+// A run the autopilot rides ends after a few minutes, so the 30-minute figure above is
+// mostly a fresh run. BM_EndlessLongRunFloor shows what a long run's pile costs: the first
+// minute of the same seeded run, once as it is and once with the floor of a 30-minute run
+// (floor tiles are never removed) already laid behind the start.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -18,7 +23,9 @@
 #include "engine/core/ImmediateGui.h"
 #include "engine/store/MemoryStore.h"
 #include "game/autopilot/EndlessAutopilot.h"
+#include "engine/core/Scene.h"
 #include "game/endless/RunSummary.h"
+#include "game/endless/floorspawner.h"
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
@@ -100,5 +107,49 @@ void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EndlessAutopilot30Minutes)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Floor tiles of a 30-minute run: the rider covers well over 100 km, 50 m a tile.
+constexpr int kLongRunFloorTiles = 3000;
+
+/// Lays `count` floor tiles behind the floor spawner's next tile, as a long run leaves them.
+void layFloorBehind(eng::Scene& scene, int count) {
+    eng::GameObject* spawnerObject = scene.find("FloorSpawner");
+    auto* floor = spawnerObject ? spawnerObject->get<game::floorspawner>() : nullptr;
+    if (!floor || count == 0) return;
+    const float next = floor->spawnx;
+    floor->spawnx = next - floor->tilelenght * static_cast<float>(count);
+    for (int i = 0; i < count; ++i) floor->spawntile(); // one template: no random draw
+    floor->spawnx = next;
+}
+
+void BM_EndlessLongRunFloor(benchmark::State& state) {
+    const int piled = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        eng::MemoryStore store;
+        store.setInt(game::keys::kBegin1, 1);
+        eng::Engine engine(store, 20251223);
+        engine.log().setSink({});
+        eng::RecordingGui gui;
+        engine.setGui(&gui);
+        game::registerGameScenes(engine);
+        game::autopilot::EndlessAutopilot autopilot;
+        engine.addInputSource(autopilot);
+        engine.loadSceneNow(game::kEndlessScene);
+        layFloorBehind(*engine.scene(), piled);
+        std::vector<double> costs;
+        costs.reserve(kMinute);
+        for (int frame = 0; frame < kMinute; ++frame) {
+            const double c0 = threadMicros();
+            engine.frame(1.0f / kFps);
+            costs.push_back(threadMicros() - c0);
+        }
+        const game::RunSummary run = game::summariseRun(*engine.scene());
+        state.counters["median_us"] = percentile(costs, 0.5);
+        state.counters["p99_us"] = percentile(costs, 0.99);
+        state.counters["objects"] = static_cast<double>(engine.scene()->objectCount());
+        state.counters["distance_m"] = run.distance; // the same ride with or without the pile
+    }
+}
+BENCHMARK(BM_EndlessLongRunFloor)->Arg(0)->Arg(kLongRunFloorTiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 
 #include "engine/components/Animator.h"
 #include "engine/core/Behaviour.h"
@@ -36,6 +37,30 @@ class NavigationStep final : public WorldSystem {
 public:
     void step(Scene& scene, float deltaTime) override { scene.navigation().step(deltaTime); }
 };
+
+/// Where the oldest of the `count` entries that `gone` picks sits in `list`, found walking
+/// back from the end: lists keep (roughly) the order things were made in and a frame's
+/// destroys are mostly recent, so this costs what was made after them, not the whole list
+/// of a long run. With fewer than `count` such entries it is 0 (and still correct).
+template <class T, class Gone>
+std::size_t oldestGone(const std::vector<T>& list, std::size_t count, Gone gone) {
+    std::size_t i = list.size();
+    while (count > 0 && i > 0)
+        if (gone(list[--i])) --count;
+    return count == 0 ? i : 0;
+}
+
+/// Removes the `count` entries that `gone` picks, keeping the order of the rest; returns
+/// the position from which entries moved.
+template <class T, class Gone>
+std::size_t eraseGone(std::vector<T>& list, std::size_t count, Gone gone) {
+    if (count == 0) return list.size();
+    const std::size_t from = oldestGone(list, count, gone);
+    list.erase(std::remove_if(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), gone), list.end());
+    return from;
+}
+
+bool pending(const GameObject* o) { return o->destroyPending(); }
 
 } // namespace
 
@@ -87,10 +112,10 @@ GameObject& Scene::instantiate(const Prefab& prefab, Vec3 position, Quat rotatio
 void Scene::destroy(GameObject& object) {
     if (object.destroyPending_) return;
     markDestroyed(object);
-    anyDestroyed_ = true;
 }
 
 void Scene::markDestroyed(GameObject& o) {
+    if (!o.destroyPending_) ++pendingDestroys_;
     o.destroyPending_ = true;
     for (Transform* c : o.transform().children()) markDestroyed(c->object());
 }
@@ -98,7 +123,7 @@ void Scene::markDestroyed(GameObject& o) {
 void Scene::forgetName(const GameObject& o, const std::string& name) {
     auto it = byName_.find(name);
     if (it == byName_.end()) return;
-    std::erase(it->second, &o);
+    eraseGone(it->second, 1, [&o](const GameObject* x) { return x == &o; });
     if (it->second.empty()) byName_.erase(it);
 }
 
@@ -238,35 +263,55 @@ void Scene::runFrame(ImmediateGui* gui) {
     removeDestroyed();
 }
 
+
 void Scene::removeDestroyed() {
-    if (!anyDestroyed_) return;
-    anyDestroyed_ = false;
+    if (pendingDestroys_ == 0) return;
+    const std::size_t count = pendingDestroys_;
+    pendingDestroys_ = 0;
+    auto gone = [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; };
+    const auto first = static_cast<std::ptrdiff_t>(oldestGone(objects_, count, gone));
+    const auto doomed = std::span(objects_).subspan(static_cast<std::size_t>(first));
     // Detach destroyed subtrees from surviving parents first.
-    for (auto& o : objects_) {
+    for (auto& o : doomed) {
         if (!o->destroyPending_) continue;
         Transform* p = o->transform().parent();
         if (p && !p->object().destroyPending_) {
-            auto& sib = p->children_;
-            sib.erase(std::remove(sib.begin(), sib.end(), &o->transform()), sib.end());
+            eraseGone(p->children_, 1, [&o](const Transform* t) { return t == &o->transform(); });
             o->transform().parent_ = nullptr;
         }
     }
-    for (auto& o : objects_) {
+    std::unordered_map<std::type_index, std::size_t> perType;
+    std::unordered_map<std::string_view, std::size_t> perTag;
+    std::size_t behaviours = 0;
+    for (auto& o : doomed) {
         if (!o->destroyPending_) continue;
         for (auto& c : o->components_) c->onDestroyed();
         o->life_.reset(); // every Ref to it now reads empty
         forgetName(*o, o->name());
+        ++perTag[o->tag()];
+        for (auto& c : o->components_) {
+            ++perType[std::type_index(typeid(*c))];
+            if (dynamic_cast<const Behaviour*>(c.get())) ++behaviours;
+        }
     }
-    for (auto& [tag, tagged] : byTag_) std::erase_if(tagged, [](const GameObject* o) { return o->destroyPending_; });
-    for (auto& [type, list] : registry_) {
-        std::erase_if(list, [](const Component* c) { return c->object().destroyPending(); });
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->registryIndex_ = static_cast<int>(i);
+    forgetDestroyed(perType, perTag, behaviours);
+    objects_.erase(std::remove_if(objects_.begin() + first, objects_.end(), gone), objects_.end());
+}
+
+void Scene::forgetDestroyed(const std::unordered_map<std::type_index, std::size_t>& perType,
+                            const std::unordered_map<std::string_view, std::size_t>& perTag, std::size_t behaviours) {
+    for (const auto& [tag, n] : perTag) eraseGone(byTag_[std::string(tag)], n, pending);
+    auto componentGone = [](const Component* c) { return c->object().destroyPending(); };
+    for (const auto& [type, n] : perType) {
+        auto& list = registry_[type];
+        for (std::size_t i = eraseGone(list, n, componentGone); i < list.size(); ++i)
+            list[i]->registryIndex_ = static_cast<int>(i);
     }
-    auto gone = [](const Behaviour* b) { return b->object().destroyPending(); };
-    std::erase_if(behaviours_, gone);
-    std::erase_if(incoming_, gone);
+    auto behaviourGone = [](const Behaviour* b) { return b->object().destroyPending(); };
+    const std::size_t waiting = incoming_.size();
+    std::erase_if(incoming_, behaviourGone);
+    eraseGone(behaviours_, behaviours - (waiting - incoming_.size()), behaviourGone);
     routines_.dropEnded(); // before the behaviours their frames point at are freed
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
 }
 
 } // namespace eng

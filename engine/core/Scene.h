@@ -132,6 +132,10 @@ private:
     void stepSystems(WorldSlot first, WorldSlot last);
     void deliverContacts();
     void removeDestroyed();
+    /// Drops the destroyed objects' entries from the tag, type and behaviour lists, given how
+    /// many of them each list holds.
+    void forgetDestroyed(const std::unordered_map<std::type_index, std::size_t>& perType,
+                         const std::unordered_map<std::string_view, std::size_t>& perTag, std::size_t behaviours);
     void markDestroyed(GameObject& o);
     GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
 
@@ -156,7 +160,7 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, std::vector<Component*>> registry_;
     std::vector<ContactEvent> contacts_;
-    bool anyDestroyed_ = false;
+    std::size_t pendingDestroys_ = 0; ///< objects marked for removal at the end of this frame
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 // The frame: step order, start-up, routines and time, destroys and references, scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -175,6 +176,58 @@ TEST(Objects, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_FALSE(beh);
     EXPECT_EQ(h.scene().findWithTag("coin"), nullptr);
     EXPECT_EQ(h.scene().find("child"), nullptr) << "children go with their parent";
+}
+
+// Removal walks back only as far as the oldest destroyed entry; whatever mix of old,
+// new, parent-and-child and retagged objects goes, every list keeps the survivors in order.
+TEST(Objects, DestroysOfOldAndNewObjectsKeepEveryListInOrder) {
+    Headless h;
+    std::vector<std::string> log;
+    h.load([&](eng::Scene& s) {
+        for (int i = 0; i < 8; ++i) {
+            auto& o = s.create("o" + std::to_string(i));
+            o.setTag(i % 2 ? "odd" : "even");
+            auto& r = o.add<Recorder>();
+            r.log = &log;
+            r.name = o.name();
+        }
+        s.find("o2")->setTag("odd"); // joins the end of the "odd" list
+        s.create("o3child", s.find("o3"));
+    });
+    h.run(2);
+    eng::Scene& s = h.scene();
+    auto names = [](const std::vector<eng::GameObject*>& objects) {
+        std::string out;
+        for (const eng::GameObject* o : objects) out += o->name() + " ";
+        return out;
+    };
+    struct Case {
+        std::vector<std::string> destroyed;
+        std::string objects, odd, recorders;
+    };
+    const Case cases[] = {
+        {{"o0", "o7"}, "o1 o2 o3 o4 o5 o6 o3child ", "o1 o3 o5 o2 ", "o1 o2 o3 o4 o5 o6 "},
+        {{"o3child", "o3"}, "o1 o2 o4 o5 o6 ", "o1 o5 o2 ", "o1 o2 o4 o5 o6 "},
+        {{"o2", "new"}, "o1 o4 o5 o6 ", "o1 o5 ", "o1 o4 o5 o6 "},
+    };
+    for (const Case& c : cases) {
+        if (std::ranges::count(c.destroyed, "new")) s.create("new"); // made and gone in one frame
+        for (const std::string& name : c.destroyed) s.destroy(*s.find(name));
+        log.clear();
+        h.run(1);
+        std::vector<eng::GameObject*> all;
+        for (const auto& o : s.objects()) all.push_back(o.get());
+        EXPECT_EQ(names(all), c.objects);
+        EXPECT_EQ(names(s.findAllWithTag("odd")), c.odd);
+        std::string recorders, updates;
+        for (const Recorder* r : s.all<Recorder>()) recorders += r->name + " ";
+        EXPECT_EQ(recorders, c.recorders);
+        log.clear();
+        h.run(1);
+        for (const std::string& line : log)
+            if (line.ends_with(":update")) updates += line.substr(0, line.find(':')) + " ";
+        EXPECT_EQ(updates, c.recorders) << "the survivors step in their old order";
+    }
 }
 
 TEST(Objects, TemplateCopiesCarryTheirRotationAndSceneSetValues) {
