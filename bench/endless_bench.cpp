@@ -111,15 +111,24 @@ BENCHMARK(BM_EndlessAutopilot30Minutes)->Iterations(1)->Unit(benchmark::kSecond)
 /// Floor tiles of a 30-minute run: the rider covers well over 100 km, 50 m a tile.
 constexpr int kLongRunFloorTiles = 3000;
 
-/// Lays `count` floor tiles behind the floor spawner's next tile, as a long run leaves them.
-void layFloorBehind(eng::Scene& scene, int count) {
+/// Lays `count` floor tiles behind the start before the first frame, so they are older
+/// than everything the run makes, as in a long run.
+std::vector<eng::ObjectRef> layFloorBehind(eng::Scene& scene, int count) {
     eng::GameObject* spawnerObject = scene.find("FloorSpawner");
     auto* floor = spawnerObject ? spawnerObject->get<game::floorspawner>() : nullptr;
-    if (!floor || count == 0) return;
+    if (!floor || count == 0) return {};
     const float next = floor->spawnx;
-    floor->spawnx = next - floor->tilelenght * static_cast<float>(count);
+    floor->spawnx = -floor->tilelenght * static_cast<float>(count);
     for (int i = 0; i < count; ++i) floor->spawntile(); // one template: no random draw
     floor->spawnx = next;
+    return {floor->activetiles.begin(), floor->activetiles.end()};
+}
+
+/// Lists the laid tiles first among the floor's tiles again (its start-up began a new list).
+void listFloorBehind(eng::Scene& scene, const std::vector<eng::ObjectRef>& tiles) {
+    if (tiles.empty()) return;
+    auto& listed = scene.find("FloorSpawner")->get<game::floorspawner>()->activetiles;
+    listed.insert(listed.begin(), tiles.begin(), tiles.end());
 }
 
 void BM_EndlessLongRunFloor(benchmark::State& state) {
@@ -135,7 +144,9 @@ void BM_EndlessLongRunFloor(benchmark::State& state) {
         game::autopilot::EndlessAutopilot autopilot;
         engine.addInputSource(autopilot);
         engine.loadSceneNow(game::kEndlessScene);
-        layFloorBehind(*engine.scene(), piled);
+        const std::vector<eng::ObjectRef> laid = layFloorBehind(*engine.scene(), piled);
+        engine.frame(1.0f / kFps); // start-up: the spawners lay their first tiles
+        listFloorBehind(*engine.scene(), laid);
         std::vector<double> costs;
         costs.reserve(kMinute);
         for (int frame = 0; frame < kMinute; ++frame) {

@@ -137,8 +137,7 @@ void Scene::rename(GameObject& o, const std::string& from) {
 }
 
 void Scene::retag(GameObject& o, const std::string& from, const std::string& to) {
-    auto& list = byTag_[from];
-    list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+    eraseGone(byTag_[from], 1, [&o](const GameObject* x) { return x == &o; }); // mostly just made
     byTag_[to].push_back(&o);
 }
 

@@ -27,6 +27,7 @@ PhysicsWorld::Impl::Impl()
     world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), *this);
     kept = std::make_unique<KeptPairs>(*dispatcher, *world, filter);
     world->setForceUpdateAllAabbs(false);
+    broadphase->m_fupdates = 0; // see rebalance()
     world->setGravity(btVector3(0, 0, 0)); // gravity is applied per body (useGravity)
 }
 
@@ -72,7 +73,8 @@ void PhysicsWorld::Impl::step(float dt, float fixedStep, std::vector<ContactEven
 
 void PhysicsWorld::Impl::rebalance() {
     // Only after a big batch (a scene being built): a few milliseconds, once. Tiles laid
-    // a few at a time are kept in shape by Bullet's own incremental pass.
+    // a few at a time go in by Bullet's own insertion; its incremental pass, which would
+    // walk a share of every still volume each step, is off (m_fupdates).
     if (staticJoins >= kRebalanceBatch) {
         // Bullet moves a volume into the still tree after two quiet steps.
         rebalanceAt = stepCount + btDbvtBroadphase::STAGECOUNT + 1;

@@ -1,6 +1,12 @@
 #pragma once
 // The floor spawner: 50-unit floor tiles, always template 0 at start-up (three of them),
 // then one random tile per spawn cycle; floor tiles are never removed.
+//
+// A tile more than `restbehind` behind the rider can never be ridden again: its volumes
+// are put to rest (disabled), so a long run's pile of floor costs nothing in the physics
+// world, while the tiles themselves stay in the scene.
+#include <cstddef>
+
 #include "game/endless/TileSpawner.h"
 
 namespace game {
@@ -10,10 +16,16 @@ class floorspawner : public TileSpawner {
 public:
     floorspawner() : TileSpawner(50.0f, 2000, 150.0f) {}
 
+    float restbehind = 1000.0f; ///< how far behind the rider a tile's end must be to rest
+
 protected:
     [[nodiscard]] int startTileCount() const override { return 3; }
     [[nodiscard]] int firstTileIndex() override { return 0; }
+    void beforeSpawnTest(float riderZ) override;
     void spawnCycle() override { spawntile(); }
+
+private:
+    std::size_t resting_ = 0; ///< tiles at the front of activetiles whose volumes rest
 };
 
 } // namespace game

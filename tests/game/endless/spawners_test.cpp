@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/endless/Coinspawner.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
@@ -148,6 +150,41 @@ TEST(Spawners, FloorLaysThreeStartTilesAndNeverRemovesAny) {
     w.spawner->spawnx = 100000.0f;
     w.h.run(5);
     EXPECT_EQ(w.spawner->activetiles.size(), 13u);
+}
+
+TEST(Spawners, FloorTilesFarBehindKeepTheirPlaceButTheirVolumesRest) {
+    SpawnerWorld<game::floorspawner> w({});
+    w.spawner->tileprefabs = {eng::makePrefab("floor", [](eng::Scene& s) -> eng::GameObject& {
+        auto& o = s.create("floor");
+        o.add<eng::BoxVolume>(eng::Vec3(24, 2, 50), eng::Vec3(0, -1, 25));
+        return o;
+    })};
+    w.h.run(12); // 13 tiles, z 0 to 600
+    auto resting = [&] {
+        std::vector<float> out;
+        for (const auto& r : w.spawner->activetiles)
+            if (!r->get<eng::BoxVolume>()->enabled()) out.push_back(r->transform().position().z);
+        return out;
+    };
+    EXPECT_TRUE(resting().empty());
+    struct Case {
+        float riderZ;
+        std::vector<float> resting;
+    };
+    const Case cases[] = {
+        {1049.5f, {}},     // the first tile ends under 1000 behind: still in play
+        {1050.5f, {0.0f}}, // now it rests
+        {1200.0f, {0.0f, 50.0f, 100.0f, 150.0f}},
+    };
+    for (const Case& c : cases) {
+        w.riderAt(c.riderZ);
+        w.h.run(1);
+        EXPECT_EQ(resting(), c.resting) << "rider at " << c.riderZ;
+    }
+    for (const auto& r : w.spawner->activetiles) EXPECT_TRUE(r) << "every tile stays";
+    w.spawner->spawnx = 1.0e7f; // no more tiles: the world holds just the tiles in play
+    w.h.run(1);
+    EXPECT_EQ(w.h.scene().physics().stats().bodiesInWorld, w.spawner->activetiles.size() - 4);
 }
 
 TEST(Spawners, NoTemplatesPlacesNothingAndLogsOneLine) {
