@@ -17,6 +17,7 @@
 #include "engine/core/ImmediateGui.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/store/MemoryStore.h"
 #include "game/autopilot/ArenaAutopilot.h"
 #include "game/autopilot/EndlessAutopilot.h"

@@ -14,13 +14,14 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/WorldSystem.h"
-#include "engine/navigation/NavigationWorld.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
 class Behaviour;
 class Engine;
+class NavigationWorld;
+class PhysicsWorld;
+struct ContactEvent;
 
 /// A read-only list of components of one type, seen as T.
 template <class T>

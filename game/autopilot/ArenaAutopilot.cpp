@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
 #include "game/state/StoredKeys.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/EnergySc.h"
 #include "game/scenes/endless/Materials.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxVolume.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/EnemyAi.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxVolume.h"
 #include "game/levels/enemyCS.h"
 #include "tests/support/Headless.h"
