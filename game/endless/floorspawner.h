@@ -2,9 +2,9 @@
 // The floor spawner: 50-unit floor tiles, always template 0 at start-up (three of them),
 // then one random tile per spawn cycle; floor tiles are never removed.
 //
-// A tile more than `restbehind` behind the rider can never be ridden again: its volumes
-// are put to rest (disabled), so a long run's pile of floor costs nothing in the physics
-// world, while the tiles themselves stay in the scene.
+// A tile more than `restbehind` behind the rider can never be ridden again, and lies past
+// the fog: it is hidden, so a long run's pile of floor costs nothing in the physics world
+// or the renderer's pass, while the tiles themselves stay in the scene.
 #include <cstddef>
 
 #include "game/endless/TileSpawner.h"
@@ -16,7 +16,7 @@ class floorspawner : public TileSpawner {
 public:
     floorspawner() : TileSpawner(50.0f, 2000, 150.0f) {}
 
-    float restbehind = 1000.0f; ///< how far behind the rider a tile's end must be to rest
+    float restbehind = 1000.0f; ///< how far behind the rider a tile's end must be to be hidden
 
 protected:
     [[nodiscard]] int startTileCount() const override { return 3; }
@@ -25,7 +25,7 @@ protected:
     void spawnCycle() override { spawntile(); }
 
 private:
-    std::size_t resting_ = 0; ///< tiles at the front of activetiles whose volumes rest
+    std::size_t hidden_ = 0; ///< tiles at the front of activetiles already hidden
 };
 
 } // namespace game

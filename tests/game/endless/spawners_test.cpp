@@ -152,7 +152,7 @@ TEST(Spawners, FloorLaysThreeStartTilesAndNeverRemovesAny) {
     EXPECT_EQ(w.spawner->activetiles.size(), 13u);
 }
 
-TEST(Spawners, FloorTilesFarBehindKeepTheirPlaceButTheirVolumesRest) {
+TEST(Spawners, FloorTilesFarBehindStayButAreHiddenAndLeaveThePhysicsWorld) {
     SpawnerWorld<game::floorspawner> w({});
     w.spawner->tileprefabs = {eng::makePrefab("floor", [](eng::Scene& s) -> eng::GameObject& {
         auto& o = s.create("floor");
@@ -163,7 +163,7 @@ TEST(Spawners, FloorTilesFarBehindKeepTheirPlaceButTheirVolumesRest) {
     auto resting = [&] {
         std::vector<float> out;
         for (const auto& r : w.spawner->activetiles)
-            if (!r->get<eng::BoxVolume>()->enabled()) out.push_back(r->transform().position().z);
+            if (!r->activeSelf()) out.push_back(r->transform().position().z);
         return out;
     };
     EXPECT_TRUE(resting().empty());
@@ -173,7 +173,7 @@ TEST(Spawners, FloorTilesFarBehindKeepTheirPlaceButTheirVolumesRest) {
     };
     const Case cases[] = {
         {1049.5f, {}},     // the first tile ends under 1000 behind: still in play
-        {1050.5f, {0.0f}}, // now it rests
+        {1050.5f, {0.0f}}, // now it is hidden
         {1200.0f, {0.0f, 50.0f, 100.0f, 150.0f}},
     };
     for (const Case& c : cases) {
