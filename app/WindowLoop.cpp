@@ -97,17 +97,22 @@ struct BenchSamples {
     int maxCalls = 0;
 };
 
+/// The slowest frame after the first (0 with fewer than two).
+double worstAfterFirst(const std::vector<double>& frameMs) {
+    return frameMs.size() < 2 ? 0.0 : *std::max_element(frameMs.begin() + 1, frameMs.end());
+}
+
 void printBench(eng::Engine& engine, const BenchSamples& b, int w, int h, const Options& o) {
     const eng::FrameFigures f = eng::frameFigures(b.frameMs);
     const double n = b.frameMs.empty() ? 1.0 : static_cast<double>(b.frameMs.size());
     const eng::Scene* scene = engine.scene();
     std::printf("bench_render scene=%d frames=%zu width=%d height=%d median_ms=%.2f p99_ms=%.2f mean_ms=%.2f "
                 "worst_ms=%.2f draw_calls=%.1f scene_draw_calls=%.1f ui_draw_calls=%.1f max_draw_calls=%d "
-                "ui_vertices=%.0f fps_step=%d\n",
+                "ui_vertices=%.0f fps_step=%d first_ms=%.2f worst_later_ms=%.2f\n",
                 scene ? scene->buildIndex() : -1, b.frameMs.size(), w, h, f.median, f.p99, f.mean, f.worst,
                 static_cast<double>(b.sceneCalls + b.uiCalls) / n, static_cast<double>(b.sceneCalls) / n,
                 static_cast<double>(b.uiCalls) / n, b.maxCalls, static_cast<double>(b.uiVertices) / n,
-                o.fps > 0 ? o.fps : 60);
+                o.fps > 0 ? o.fps : 60, b.frameMs.empty() ? 0.0 : b.frameMs.front(), worstAfterFirst(b.frameMs));
     if (b.phases)
         std::printf("bench_phases logic_ms=%.2f scene_ms=%.2f ui_ms=%.2f present_ms=%.2f\n",
                     eng::frameFigures(b.logicMs).median, eng::frameFigures(b.sceneMs).median,
@@ -161,6 +166,31 @@ struct WindowRun {
     int status = 0;
 };
 
+/// Makes the 3D view's and the interface's GL objects and readies the 3D view's programs
+/// for the first frame (llvmpipe compiles each program's variants at their first draw),
+/// the 3D view first: meanwhile the font atlas and the scene may still be on their worker
+/// threads. The interface's two programs are left to the first frame: their compile there
+/// runs while the GL's threads fill the 3D view's pixels (readied here, the first frame
+/// was no shorter and the start a few milliseconds longer).
+bool startRenderer(WindowRun& run, std::string& error) {
+    Front& front = *run.front;
+    const int w = run.window->drawableWidth(), h = run.window->drawableHeight();
+    std::string renderError;
+    front.have3d = front.renderer.init(renderError);
+    // Particles are readied too, though the first frame seldom shows any: readied in a
+    // later frame, their compile made it twice as long as the rest (it shares the cores
+    // with the sound's synthesis then).
+    if (front.have3d) front.renderer.warmUp(run.engine.quality().level, w, h);
+    else std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
+    eng::startupMark("renderer-init");
+    std::string note;
+    if (!front.ui.init(error, note)) return false;
+    if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
+    eng::startupMark("ui-init");
+    front.immediate = std::make_unique<eng::ImGuiImmediate>(front.ui);
+    return true;
+}
+
 /// While this thread connects to the display and opens the window, worker threads warm
 /// the GL driver, bake the font atlas, and build the start scene and paint its textures
 /// (nothing else touches the engine until that is joined; a scene built for a window that
@@ -186,15 +216,7 @@ bool startUp(WindowRun& run, std::string& error) {
     eng::startupMark("window-open");
 
     Front& front = *run.front;
-    std::string note;
-    if (!front.ui.init(error, note)) return false;
-    if (!note.empty()) std::fprintf(stderr, "nitrorider: %s\n", note.c_str());
-    eng::startupMark("ui-init");
-    front.immediate = std::make_unique<eng::ImGuiImmediate>(front.ui);
-    std::string renderError;
-    front.have3d = front.renderer.init(renderError);
-    eng::startupMark("renderer-init");
-    if (!front.have3d) std::fprintf(stderr, "nitrorider: 3D view off: %s\n", renderError.c_str());
+    if (!startRenderer(run, error)) return false;
     run.built.get();
     eng::startupMark("scene-loaded");
     run.pump = std::make_unique<eng::EventPump>(*run.window, front.input, &front.devices);

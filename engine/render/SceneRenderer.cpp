@@ -61,6 +61,31 @@ MeshPtr makeBlobMesh() {
     return m;
 }
 
+/// One triangle with all three corners at the origin: drawn, it covers no pixel.
+MeshPtr makePointMesh() {
+    auto m = std::make_shared<Mesh>();
+    m->positions.assign(3, Vec3(0.0f));
+    m->normals.assign(3, Vec3(0, 1, 0));
+    m->indices = {0u, 1u, 2u};
+    return m;
+}
+
+/// Meshes that are see-through blend over what is behind them and leave the depth as it was.
+void blendMeshes() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+/// The depth test and face culling of the 3D view.
+void set3dState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // (b - a) x (c - a) points out: clockwise on a left-handed screen
+}
+
 float maxScale(const Mat4& m) {
     return std::sqrt(std::max(
         {glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2]))}));
@@ -87,6 +112,8 @@ struct SceneRenderer::Impl {
     GLuint instanceVbo = 0;
     GLuint particleVao = 0, particleCornerVbo = 0, particleInstanceVbo = 0;
     MeshPtr blobMesh = makeBlobMesh();
+    MeshPtr pointMesh = makePointMesh(); ///< what warmUp draws
+
     Material blobMaterial;
     Material defaultMaterial;
     std::vector<Mat4> instanceData;
@@ -109,6 +136,16 @@ struct SceneRenderer::Impl {
     bool init(std::string& error);
     void shutdown();
     void render(Scene& scene, Engine& engine, int width, int height);
+    void warmUp(int qualityLevel, int width, int height);
+
+    RenderQuality qualityOf(int level) const;
+    bool bindDestination(int width, int height, const RenderQuality& q, GLint& dest);
+    void clearTo(Vec3 sky);
+    void finishDestination(bool useTarget, GLint dest, int width, int height);
+    void warmMeshes();
+    void warmParticles();
+    void beginParticles();
+    void endParticles();
 
     bool destinationHasDepth(GLint dest);
     Vec2 bendOf(const Material& m);
@@ -305,9 +342,7 @@ void SceneRenderer::Impl::drawGroups(Engine& engine, const ViewSetup&, const Ren
     for (const DrawGroup* g : order) {
         if (g->transparent && !blending) {
             blending = true;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
+            blendMeshes();
         }
         const Material& m = *g->material;
         const GLuint tex = m.texture.empty() ? 0 : textures.get(m.texture, &engine.log());
@@ -381,19 +416,81 @@ void SceneRenderer::Impl::drawParticles(const ViewSetup& view, const RenderSetti
               });
     const std::size_t blended = particleScratch.size();
     particleScratch.insert(particleScratch.end(), particles.additive().begin(), particles.additive().end());
-    glBindVertexArray(particleVao);
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstanceVbo);
+    beginParticles();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleScratch.size() * sizeof(ParticleInstance)),
                  particleScratch.data(), GL_STREAM_DRAW);
+    drawParticleBatch(0, blended, false);
+    drawParticleBatch(blended, particleScratch.size() - blended, true);
+    endParticles();
+}
+
+/// Binds the particles' buffers and state (the program is in use); their instances go to
+/// the bound array buffer.
+void SceneRenderer::Impl::beginParticles() {
+    glBindVertexArray(particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstanceVbo);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    drawParticleBatch(0, blended, false);
-    drawParticleBatch(blended, particleScratch.size() - blended, true);
+}
+
+void SceneRenderer::Impl::endParticles() {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
+}
+
+RenderQuality SceneRenderer::Impl::qualityOf(int level) const {
+    RenderQuality q = renderQuality(level);
+    if (softwareRaster) {
+        q.msaaSamples = 0;
+        q.anisotropy = 1.0f;
+    }
+    return q;
+}
+
+/// Binds where the 3D view is drawn at this size and quality: the offscreen target, or the
+/// framebuffer bound now (its id in `dest`) when the view fits it as it is. Sets the
+/// viewport and the size in the stats; true when the target is used.
+bool SceneRenderer::Impl::bindDestination(int width, int height, const RenderQuality& q, GLint& dest) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dest);
+    const int rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * q.resolutionScale)));
+    const int rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * q.resolutionScale)));
+    const bool offscreen = rw != width || rh != height || q.msaaSamples > 0 || !destinationHasDepth(dest);
+    const bool useTarget = offscreen && target.ensure(rw, rh, q.msaaSamples);
+    if (useTarget) target.bind();
+    stats.width = useTarget ? rw : width;
+    stats.height = useTarget ? rh : height;
+    stats.msaaSamples = useTarget ? target.samples() : 0;
+    stats.softwareRasterizer = softwareRaster;
+    glViewport(0, 0, stats.width, stats.height);
+    return useTarget;
+}
+
+void SceneRenderer::Impl::clearTo(Vec3 sky) {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClearStencil(0);
+    // Stencil too, though nothing uses it: a depth buffer that shares its words with stencil
+    // is then cleared whole instead of word by word around the stencil bits.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// Puts the view into `dest` (from the target, when one was used) and leaves the state as
+/// the interface expects it.
+void SceneRenderer::Impl::finishDestination(bool useTarget, GLint dest, int width, int height) {
+    if (useTarget) target.resolveTo(static_cast<GLuint>(dest), width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(dest));
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glUseProgram(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int height) {
@@ -413,35 +510,11 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         particles.clear();
         sceneBend = Vec2(0.0f);
     }
-    RenderQuality q = renderQuality(engine.quality().level);
-    if (softwareRaster) {
-        q.msaaSamples = 0;
-        q.anisotropy = 1.0f;
-    }
+    const RenderQuality q = qualityOf(engine.quality().level);
     const RenderSettings& rs = scene.renderSettings;
-    const Vec3 sky = rs.fog ? rs.fogColor : rs.skyColor;
-
     GLint dest = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dest);
-    const int rw = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * q.resolutionScale)));
-    const int rh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * q.resolutionScale)));
-    const bool offscreen = rw != width || rh != height || q.msaaSamples > 0 || !destinationHasDepth(dest);
-    const bool useTarget = offscreen && target.ensure(rw, rh, q.msaaSamples);
-    if (useTarget) target.bind();
-    stats.width = useTarget ? rw : width;
-    stats.height = useTarget ? rh : height;
-    stats.msaaSamples = useTarget ? target.samples() : 0;
-    stats.softwareRasterizer = softwareRaster;
-    glViewport(0, 0, stats.width, stats.height);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClearStencil(0);
-    // Stencil too, though nothing uses it: a depth buffer that shares its words with stencil
-    // is then cleared whole instead of word by word around the stencil bits.
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const bool useTarget = bindDestination(width, height, q, dest);
+    clearTo(rs.fog ? rs.fogColor : rs.skyColor);
 
     if (particleFrame != engine.time().frameCount) {
         particleFrame = engine.time().frameCount;
@@ -451,11 +524,7 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         const float farLimit = rs.fog ? rs.fogEnd * q.fogDistanceScale * 1.02f : cam->farClip;
         const ViewSetup view = makeView(*cam, stats.width, stats.height, farLimit);
         textures.setFiltering(!softwareRaster, q.anisotropy);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW); // (b - a) x (c - a) points out: clockwise on a left-handed screen
+        set3dState();
         collect(scene, view, q);
         setSceneUniforms(view, scene, q);
         drawGroups(engine, view, rs, q);
@@ -467,19 +536,63 @@ void SceneRenderer::Impl::render(Scene& scene, Engine& engine, int width, int he
         stats.particles = static_cast<int>(particles.additive().size() + particles.blended().size());
     }
 
-    if (useTarget) target.resolveTo(static_cast<GLuint>(dest), width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(dest));
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glFrontFace(GL_CCW);
-    glUseProgram(0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    finishDestination(useTarget, dest, width, height);
     if (frame % 60 == 0) {
         drawList.prune(frame > kKeepFrames ? frame - kKeepFrames : 0);
         meshes.collect(frame > kKeepFrames ? frame - kKeepFrames : 0);
     }
     stats.meshesOnGpu = static_cast<int>(meshes.size());
+}
+
+void SceneRenderer::Impl::warmUp(int qualityLevel, int width, int height) {
+    if (!ready || width <= 0 || height <= 0) return;
+    const RenderQuality q = qualityOf(qualityLevel);
+    GLint dest = 0;
+    const bool useTarget = bindDestination(width, height, q, dest);
+    clearTo(Vec3(0.0f));
+    textures.setFiltering(!softwareRaster, q.anisotropy);
+    set3dState();
+    warmMeshes();
+    warmParticles();
+    finishDestination(useTarget, dest, width, height);
+    glFlush(); // a GL that compiles on worker threads may start now
+    stats = {};
+}
+
+/// The point mesh with each mesh program, opaque and then blended, as drawGroups draws.
+void SceneRenderer::Impl::warmMeshes() {
+    GpuMesh* mesh = meshes.get(pointMesh, frame);
+    if (!mesh) return;
+    const Mat4 place(1.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), glm::value_ptr(place), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures.standIn());
+    glBindVertexArray(mesh->vao);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(c * sizeof(Vec4)));
+    for (const bool blended : {false, true}) {
+        if (blended) blendMeshes();
+        for (const GlProgram* p : {&meshProgram, &texturedProgram}) {
+            glUseProgram(p->id());
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+/// One particle of no size, as drawParticles draws.
+void SceneRenderer::Impl::warmParticles() {
+    glUseProgram(particleProgram.id());
+    beginParticles();
+    ParticleInstance none;
+    none.size = 0.0f;
+    glBufferData(GL_ARRAY_BUFFER, sizeof(none), &none, GL_STREAM_DRAW);
+    drawParticleBatch(0, 1, false);
+    endParticles();
 }
 
 SceneRenderer::SceneRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -490,5 +603,8 @@ void SceneRenderer::render(Scene& scene, Engine& engine, int widthPx, int height
 }
 RenderStats SceneRenderer::stats() const { return impl_->stats; }
 void SceneRenderer::shutdown() { impl_->shutdown(); }
+void SceneRenderer::warmUp(int qualityLevel, int widthPx, int heightPx) {
+    impl_->warmUp(qualityLevel, widthPx, heightPx);
+}
 
 } // namespace eng

@@ -54,6 +54,14 @@ public:
     /// Draws the scene's view from its active camera into the framebuffer bound now, over
     /// 0,0 .. widthPx,heightPx. With no active camera it only clears to the sky colour.
     void render(Scene& scene, Engine& engine, int widthPx, int heightPx);
+    /// Readies the GL for the first frames without drawing anything that shows: a triangle
+    /// of no area with each program and state a frame draws with (meshes plain and
+    /// textured, opaque and see-through; particles), into the framebuffer bound now as
+    /// `render` would draw at this size and quality level. A software GL compiles a shader
+    /// variant for each at its first draw (several milliseconds each); done at start-up, no
+    /// frame waits for one. Leaves the bound framebuffer's contents undefined (the next
+    /// frame clears it).
+    void warmUp(int qualityLevel, int widthPx, int heightPx);
     [[nodiscard]] RenderStats stats() const;
     /// Frees every GPU object now (while the context is still current).
     void shutdown();

@@ -67,6 +67,17 @@ TextureCache::~TextureCache() { releaseAll(); }
 void TextureCache::releaseAll() {
     for (auto& [name, tex] : textures_) glDeleteTextures(1, &tex);
     textures_.clear();
+    if (standIn_) glDeleteTextures(1, &standIn_);
+    standIn_ = 0;
+}
+
+GLuint TextureCache::standIn() {
+    if (standIn_) return standIn_;
+    constexpr int kSide = 4;
+    const std::vector<std::uint8_t> white(kSide * kSide * 4, 255);
+    standIn_ = uploadRgba(kSide, kSide, white.data());
+    filter(standIn_);
+    return standIn_;
 }
 
 void TextureCache::filter(GLuint tex) const {
@@ -88,6 +99,7 @@ void TextureCache::setFiltering(bool trilinear, float anisotropy) {
     anisotropy_ = anisotropy;
     trilinear_ = trilinear;
     for (auto& [name, tex] : textures_) filter(tex);
+    if (standIn_) filter(standIn_);
 }
 
 GLuint TextureCache::get(std::string_view name, Log* log) {

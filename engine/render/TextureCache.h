@@ -24,6 +24,9 @@ public:
     /// Filtering of every texture: blending between mipmap levels (trilinear) or taking the
     /// nearest level, and anisotropic filtering (1 = off) when the driver has it.
     void setFiltering(bool trilinear, float anisotropy);
+    /// A small white texture made and filtered as the named ones are (same format, mipmaps,
+    /// wrapping and filtering), so that a draw with it readies the same sampling as theirs.
+    GLuint standIn();
     void releaseAll();
 
 private:
@@ -31,6 +34,7 @@ private:
 
     std::unordered_map<std::string, GLuint> textures_;
     std::unordered_set<std::string> unknown_;
+    GLuint standIn_ = 0;
     float anisotropy_ = 1.0f;
     bool trilinear_ = true;
     float maxAnisotropy_ = -1.0f; // not yet asked

@@ -315,4 +315,32 @@ TEST_F(SceneRendererTest, QualityPresetsChangeTheRenderTarget) {
     EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
 }
 
+// The warm-up draws nothing that stays: after it, at every quality level (straight into
+// the window, or through the scaled-down target), a frame is exactly what it is without
+// one, and it leaves the state the interface expects.
+TEST_F(SceneRendererTest, AWarmUpLeavesEveryFrameAsItWouldHaveBeen) {
+    eng::Scene& s = scene();
+    box(s, {0, 2, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    box(s, {-3, 2, 0}, {2, 2, 2}, {1, 1, 1, 1}).get<eng::Renderer>()->material->texture = "checker";
+    box(s, {3, 2, -2}, {2, 2, 2}, {0, 0, 1, 0.5f}); // see-through, in front of the sky
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        h.engine.quality().setLevel(level);
+        draw();
+        const std::vector<std::uint8_t> unwarmed = pixels;
+        eng::SceneRenderer fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.init(error)) << error;
+        fresh.warmUp(level, kWidth, kHeight);
+        EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        EXPECT_EQ(fresh.stats().drawCalls, 0);
+        fresh.render(h.scene(), h.engine, kWidth, kHeight);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_EQ(fresh.stats().drawCalls, renderer.stats().drawCalls);
+        EXPECT_TRUE(gl.read() == unwarmed);
+        fresh.shutdown();
+    }
+}
+
 } // namespace
