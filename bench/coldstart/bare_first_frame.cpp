@@ -1,12 +1,17 @@
-// The yardstick for the game's cold start: a bare SDL2 + OpenGL 3.3 program that opens a
-// window, clears it, presents one frame and prints when that frame was presented.
+// The yardstick for the game's cold start and memory: a bare SDL2 + OpenGL 3.3 program that
+// opens a window, clears it, presents one frame and prints when that frame was presented.
+// Given a number of frames, it goes on clearing and presenting that many, about 60 a second
+// (the bare window's memory once it has run a while, for bench/memory_breakdown.sh).
+// Usage: bare_first_frame [frames]
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-int main() {
+int main(int argc, char** argv) {
+    const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_first_frame: %s\n", SDL_GetError());
         return 1;
@@ -30,6 +35,13 @@ int main() {
     clock_gettime(CLOCK_REALTIME, &ts);
     std::printf("first_frame_ns=%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
     std::fflush(stdout);
+    bool quit = false;
+    for (long f = 1; f < frames && !quit; ++f) {
+        while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT; // SIGTERM arrives as SDL_QUIT
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(w);
+        SDL_Delay(16);
+    }
     SDL_GL_DeleteContext(ctx);
     SDL_DestroyWindow(w);
     SDL_Quit();
