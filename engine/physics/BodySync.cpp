@@ -159,7 +159,8 @@ void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
         world->addRigidBody(b.rigidBody(), group, mask);
     } else {
         setStaticFlags(*b.co, b.moving);
-        world->addCollisionObject(b.co.get(), group, mask);
+        if (keptStill) kept->enter(b, *broadphase, group, mask); // the grid is its only index
+        else world->addCollisionObject(b.co.get(), group, mask);
     }
     b.inWorld = true;
     b.addedAtStep = stepCount;
@@ -172,8 +173,10 @@ void PhysicsWorld::Impl::enterWorld(PhysicsBody& b) {
 void PhysicsWorld::Impl::leaveWorld(PhysicsBody& b) {
     if (!b.inWorld) return;
     ++revision;
+    const bool inGrid = b.keptEntry.keptSlot >= 0;
     kept->leaving(b);
-    world->removeCollisionObject(b.co.get());
+    if (inGrid) b.co->setBroadphaseHandle(nullptr);
+    else world->removeCollisionObject(b.co.get());
     b.inWorld = false;
     --inWorldCount;
     if (b.moving) --movingCount;
@@ -248,11 +251,11 @@ std::shared_ptr<MeshShape> PhysicsWorld::Impl::meshShapeFor(const std::shared_pt
 }
 
 void PhysicsWorld::Impl::replaceShape(PhysicsBody& b, std::unique_ptr<btCollisionShape> shape) {
-    if (b.inWorld) {
+    if (b.inWorld && b.keptEntry.keptSlot < 0) {
         // Pair algorithms hold on to the old shape.
         broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.co->getBroadphaseHandle(), dispatcher.get());
-        kept->dropPairsOf(b);
     }
+    if (b.inWorld) kept->dropPairsOf(b);
     b.co->setCollisionShape(shape.get());
     b.shape = std::move(shape);
 }
@@ -383,7 +386,7 @@ void PhysicsWorld::Impl::syncVolume(PhysicsBody& b, const Placement& now) {
         enterWorld(b);
         changed = true;
     } else {
-        if (!carryStill(b)) world->updateSingleAabb(b.co.get());
+        if (!kept->carry(b)) world->updateSingleAabb(b.co.get()); // kept-still ones: in the grid alone
         kept->moved(b);
     }
     if (changed) volumeChanged(b);

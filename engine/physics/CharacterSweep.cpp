@@ -141,7 +141,7 @@ private:
     void cast(Vec3 from, Vec3 delta, btCollisionWorld::ConvexResultCallback& cb) const {
         const btTransform a(btQuaternion::getIdentity(), toBt(from));
         const btTransform b(btQuaternion::getIdentity(), toBt(from + delta));
-        clippedSweep(*impl_.world, *shape_, a, b, cb);
+        clippedSweep(*impl_.world, *impl_.kept, *shape_, a, b, cb);
     }
 
     void note(const btCollisionObject& hit, Vec3 n) {

@@ -73,7 +73,7 @@ struct SweepCandidates final : btBroadphaseAabbCallback {
 
 } // namespace
 
-void clippedSweep(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
+void clippedSweep(const btCollisionWorld& world, KeptPairs& kept, const btConvexShape& shape, const btTransform& from,
                   const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
     btVector3 lo, hi, lo2, hi2;
     shape.getAabb(from, lo, hi);
@@ -82,6 +82,10 @@ void clippedSweep(const btCollisionWorld& world, const btConvexShape& shape, con
     hi.setMax(hi2);
     SweepCandidates candidates(shape, from, to, cb, lo, hi);
     const_cast<btCollisionWorld&>(world).getBroadphase()->aabbTest(lo, hi, candidates);
+    std::vector<const PhysicsBody*> near; // then the kept-still volumes, which are in no tree
+    kept.within(lo, hi, near);
+    for (const PhysicsBody* k : near)
+        if (!candidates.process(k->co->getBroadphaseHandle())) return;
 }
 
 } // namespace eng

@@ -11,9 +11,10 @@
 
 namespace eng {
 
-/// Sweeps `shape` from `from` to `to` against every volume the callback accepts, reporting
-/// hits to it as btCollisionWorld::convexSweepTest does.
-void clippedSweep(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
+/// Sweeps `shape` from `from` to `to` against every volume the callback accepts (those in
+/// Bullet's tree, then the kept-still ones of `kept`), reporting hits to it as
+/// btCollisionWorld::convexSweepTest does.
+void clippedSweep(const btCollisionWorld& world, KeptPairs& kept, const btConvexShape& shape, const btTransform& from,
                   const btTransform& to, btCollisionWorld::ConvexResultCallback& cb);
 
 } // namespace eng

@@ -51,8 +51,10 @@ template <class T> void removeAt(std::vector<PhysicsBody*>& list, int& slot, T s
 } // namespace
 
 long long KeptPairs::CellRange::count() const {
+    // Saturates: a box across the whole clamped range would overflow the product.
+    constexpr long long kMany = 1LL << 40;
     long long n = 1;
-    for (int i = 0; i < 3; ++i) n *= static_cast<long long>(hi[i]) - lo[i] + 1;
+    for (int i = 0; i < 3; ++i) n = std::min(n * (static_cast<long long>(hi[i]) - lo[i] + 1), kMany);
     return n;
 }
 
@@ -70,6 +72,25 @@ KeptPairs::CellRange KeptPairs::cellsOf(const btVector3& lo, const btVector3& hi
 }
 
 // Membership ------------------------------------------------------------------------------
+
+void KeptPairs::enter(PhysicsBody& b, btDbvtBroadphase& broadphase, int group, int mask) {
+    btVector3 lo, hi;
+    b.co->getCollisionShape()->getAabb(b.co->getWorldTransform(), lo, hi); // as Bullet's proxy is made
+    btBroadphaseProxy& h = b.keptEntry.handle;
+    h = btBroadphaseProxy(lo, hi, b.co.get(), group, mask);
+    h.m_uniqueId = ++broadphase.m_gid; // pairs and ties keep the order of creation
+    b.co->setBroadphaseHandle(&h);
+}
+
+bool KeptPairs::carry(PhysicsBody& b) {
+    if (b.keptEntry.keptSlot < 0) return false;
+    btVector3 lo, hi;
+    b.co->getCollisionShape()->getAabb(b.co->getWorldTransform(), lo, hi);
+    const btVector3 slop(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    b.keptEntry.handle.m_aabbMin = lo - slop;
+    b.keptEntry.handle.m_aabbMax = hi + slop;
+    return true;
+}
 
 void KeptPairs::entered(PhysicsBody& b) {
     if (b.moving) {
@@ -181,6 +202,19 @@ template <class Visit> void KeptPairs::eachCandidate(const CellRange& r, Visit&&
                 if (it == cells_.end()) continue;
                 for (PhysicsBody* k : it->second) visit(*k);
             }
+}
+
+void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out) {
+    const std::size_t first = out.size();
+    ++visit_;
+    eachCandidate(cellsOf(lo, hi), [&](PhysicsBody& k) {
+        if (k.keptEntry.visit == visit_) return;
+        k.keptEntry.visit = visit_;
+        const btBroadphaseProxy& p = proxyOf(k);
+        if (TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, lo, hi)) out.push_back(&k);
+    });
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+              [](const PhysicsBody* a, const PhysicsBody* b) { return a->serial < b->serial; });
 }
 
 void KeptPairs::meet(PhysicsBody& moving, PhysicsBody& kept) {

@@ -4,9 +4,10 @@
 // Such volumes come by the hundred (a trail of segments carried to its head one a frame)
 // and only ever meet moving bodies. Bullet's broadphase would pair each carried one with
 // whatever its box meets in both of its trees, keep those pairs in its pair cache and sweep
-// them out again. Instead they sit in Bullet's still tree for queries only (rays, sweeps and
-// overlaps see them as before) and form no pair there; this set finds their pairs itself:
-// a hash grid of their boxes, looked up from the few moving bodies at each collision pass.
+// them out again. Instead they stay out of Bullet's broadphase altogether: this set is
+// their only index, a hash grid of their boxes, looked up from the few moving bodies at
+// each collision pass and from every query (rays, sweeps, overlaps, character moves and
+// query regions search it after Bullet's tree).
 // Each pair it keeps runs Bullet's own contact algorithm for the two shapes, as the pair
 // cache would, so its manifold is read with all the others and contacts come out the same.
 #include <btBulletCollisionCommon.h>
@@ -28,6 +29,8 @@ struct KeptEntry {
     int keptSlot = -1;        ///< index among the kept-still volumes, or -1
     int movingSlot = -1;      ///< index among the moving bodies, or -1
     std::uint64_t visit = 0;  ///< the last look-up that met it
+    /// Stands in for a broadphase handle (box, filter, creation order) while in the grid.
+    btBroadphaseProxy handle;
 };
 
 class KeptPairs {
@@ -38,6 +41,9 @@ public:
     KeptPairs(const KeptPairs&) = delete;
     KeptPairs& operator=(const KeptPairs&) = delete;
 
+    /// A kept-still volume enters the world through the grid alone: it takes its box from
+    /// its shape where it stands and the next broadphase creation number, as Bullet would.
+    void enter(PhysicsBody& body, btDbvtBroadphase& broadphase, int group, int mask);
     /// A body entered the world: a kept-still volume joins the grid, a moving body the
     /// bodies looked up from.
     void entered(PhysicsBody& body);
@@ -45,6 +51,12 @@ public:
     void leaving(PhysicsBody& body);
     /// A kept-still volume's box changed (read from its broadphase proxy).
     void moved(PhysicsBody& body);
+    /// Carries a volume of the grid to where its object now stands (its box widened by
+    /// Bullet's contact margin, as Bullet's own box update does); false for other bodies.
+    bool carry(PhysicsBody& body);
+    /// Appends the kept-still volumes whose boxes meet lo..hi to `out`, each once, in
+    /// registration order.
+    void within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out);
     /// A body's shape is about to be replaced: its pairs' algorithms hold the old one.
     void dropPairsOf(const PhysicsBody& body);
 

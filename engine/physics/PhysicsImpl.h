@@ -31,7 +31,7 @@ bool finite(Vec3 v);
 inline constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
 inline constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 inline constexpr int kQueryGroup = 0x40;
-/// Volumes kept still: seen by queries, never paired by the broadphase (see KeptPairs.h).
+/// Volumes kept still: in no Bullet tree, seen by queries through their grid (KeptPairs.h).
 inline constexpr int kKeptGroup = 0x80;
 inline constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
 /// Manifold points at most this far apart count as touching.
@@ -257,9 +257,6 @@ private:
     void enterWorld(PhysicsBody& b);
     void leaveWorld(PhysicsBody& b);
     void becomeMoving(PhysicsBody& b);
-    /// Moves a still volume kept still within the still tree (engine/physics/StillCarry.cpp);
-    /// false when it is not such a volume, and Bullet's own box update must do it.
-    bool carryStill(PhysicsBody& b);
     /// A volume on this object changed in a way its rigid body's shape depends on.
     void volumeChanged(PhysicsBody& b);
     void forgetObject(const GameObject* object);

@@ -87,18 +87,41 @@ struct Touching final : btCollisionWorld::ContactResultCallback {
     std::vector<const PhysicsBody*> found;
 };
 
-/// Bodies touching a sphere, each once, in registration order.
-std::vector<const PhysicsBody*> touchingSphere(btCollisionWorld& world, btSphereShape& sphere, Vec3 center,
+/// Bodies touching a sphere, each once, in registration order: those in Bullet's tree, then
+/// the kept-still ones in the grid, each tested as Bullet's own contact test does.
+std::vector<const PhysicsBody*> touchingSphere(PhysicsWorld::Impl& impl, btSphereShape& sphere, Vec3 center,
                                                bool includeTriggers) {
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
     Touching cb(&probe, includeTriggers);
-    world.contactTest(&probe, cb);
+    impl.world->contactTest(&probe, cb);
+    btVector3 lo, hi;
+    sphere.getAabb(probe.getWorldTransform(), lo, hi);
+    std::vector<const PhysicsBody*> kept;
+    impl.kept->within(lo, hi, kept);
+    for (const PhysicsBody* k : kept)
+        if (cb.needsCollision(k->co->getBroadphaseHandle())) impl.world->contactPairTest(&probe, k->co.get(), cb);
     auto& f = cb.found;
     std::sort(f.begin(), f.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->serial < b->serial; });
     f.erase(std::unique(f.begin(), f.end()), f.end());
     return f;
+}
+
+/// The box a body is searched by: its leaf's in Bullet's tree, or its box in the grid.
+bool searchBox(const PhysicsBody& b, btVector3& lo, btVector3& hi) {
+    const btBroadphaseProxy* proxy = b.co->getBroadphaseHandle();
+    if (!proxy) return false;
+    if (b.keptEntry.keptSlot >= 0) {
+        lo = proxy->m_aabbMin;
+        hi = proxy->m_aabbMax;
+        return true;
+    }
+    const btDbvtNode* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
+    if (!leaf) return false;
+    lo = leaf->volume.Mins();
+    hi = leaf->volume.Maxs();
+    return true;
 }
 
 /// The test the world's own search makes at each leaf of its tree, for one path from
@@ -123,14 +146,19 @@ public:
         reachHi_ += hi;
     }
     [[nodiscard]] bool meets(const PhysicsBody& b) const {
-        const auto* proxy = static_cast<const btDbvtProxy*>(b.co->getBroadphaseHandle());
-        if (!proxy || !proxy->leaf) return false;
-        const btDbvtVolume& v = proxy->leaf->volume;
+        btVector3 lo, hi;
+        if (!searchBox(b, lo, hi)) return false;
         // Outside the path's own bounds the slab test below cannot pass: skip it cheaply.
-        if (!TestAabbAgainstAabb2(v.Mins(), v.Maxs(), reachLo_, reachHi_)) return false;
-        const btVector3 bounds[2] = {v.Mins() - hi_, v.Maxs() - lo_};
+        if (!TestAabbAgainstAabb2(lo, hi, reachLo_, reachHi_)) return false;
+        const btVector3 bounds[2] = {lo - hi_, hi - lo_};
         btScalar tmin = 1.0f;
         return btRayAabb2(from_, inverse_, signs_, bounds, tmin, 0.0f, lambdaMax_);
+    }
+    /// The kept-still volumes the path may meet, in registration order.
+    [[nodiscard]] std::vector<const PhysicsBody*> keptNear(KeptPairs& kept) const {
+        std::vector<const PhysicsBody*> out;
+        kept.within(reachLo_, reachHi_, out);
+        return out;
     }
 
 private:
@@ -140,10 +168,9 @@ private:
 };
 
 /// Bullet's closest-ray search, over the given bodies only.
-void rayThrough(const std::vector<const PhysicsBody*>& bodies, const btVector3& from, const btVector3& to,
-                btCollisionWorld::RayResultCallback& cb) {
+void rayThrough(const std::vector<const PhysicsBody*>& bodies, const PathTest& path, const btVector3& from,
+                const btVector3& to, btCollisionWorld::RayResultCallback& cb) {
     const btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), to);
-    const PathTest path(from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
     for (const PhysicsBody* body : bodies) {
         if (cb.m_closestHitFraction == btScalar(0.0)) return;
         btCollisionObject* co = body->co.get();
@@ -152,15 +179,20 @@ void rayThrough(const std::vector<const PhysicsBody*>& bodies, const btVector3& 
     }
 }
 
-/// Bullet's convex sweep, over the given bodies only.
-void sweepThrough(const std::vector<const PhysicsBody*>& bodies, const btConvexShape& shape, const btTransform& from,
-                  const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
-    btVector3 lo, hi; // as the world's sweep widens the tree's bounds
+/// The path of a convex sweep, widened by the shape's bounds as the world's sweep widens
+/// the tree's.
+PathTest sweepPath(const btConvexShape& shape, const btTransform& from, const btTransform& to) {
+    btVector3 lo, hi;
     const btVector3 still(0, 0, 0);
     btTransform rotation = btTransform::getIdentity();
     rotation.setRotation(from.getRotation());
     shape.calculateTemporalAabb(rotation, still, still, 1.0f, lo, hi);
-    const PathTest path(from.getOrigin(), to.getOrigin(), lo, hi);
+    return PathTest(from.getOrigin(), to.getOrigin(), lo, hi);
+}
+
+/// Bullet's convex sweep, over the given bodies only.
+void sweepThrough(const std::vector<const PhysicsBody*>& bodies, const PathTest& path, const btConvexShape& shape,
+                  const btTransform& from, const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
     for (const PhysicsBody* body : bodies) {
         if (cb.m_closestHitFraction == btScalar(0.0)) return;
         btCollisionObject* co = body->co.get();
@@ -180,8 +212,13 @@ bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBo
     if (!bodies) impl.flushDirty();
     const btVector3 from = toBt(origin), to = toBt(origin + d * len);
     NearestRay cb(from, to, includeTriggers);
-    if (bodies) rayThrough(*bodies, from, to, cb);
-    else impl.world->rayTest(from, to, cb);
+    const PathTest path(from, to, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    if (bodies) {
+        rayThrough(*bodies, path, from, to, cb);
+    } else { // Bullet's tree, then the grid: on an equal hit the first found stays
+        impl.world->rayTest(from, to, cb);
+        rayThrough(path.keptNear(*impl.kept), path, from, to, cb);
+    }
     if (!cb.hasHit()) return false;
     hit = hitOf(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * len);
     return true;
@@ -195,7 +232,7 @@ std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<
     if (!bodies) impl.flushDirty();
     btSphereShape sphere(std::max(radius, 1e-4f));
     const Vec3 d = normalizedOrZero(direction);
-    const std::vector<const PhysicsBody*> start = touchingSphere(*impl.world, sphere, origin, includeTriggers);
+    const std::vector<const PhysicsBody*> start = touchingSphere(impl, sphere, origin, includeTriggers);
     for (const PhysicsBody* b : start) out.push_back({b->object, b->owner, origin, -d, 0.0f});
 
     const float len = queryLength(maxDistance);
@@ -203,8 +240,13 @@ std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<
         const btTransform from(btQuaternion::getIdentity(), toBt(origin));
         const btTransform to(btQuaternion::getIdentity(), toBt(origin + d * len));
         SweepAll cb(includeTriggers);
-        if (bodies) sweepThrough(*bodies, sphere, from, to, cb);
-        else impl.world->convexSweepTest(&sphere, from, to, cb);
+        const PathTest path = sweepPath(sphere, from, to);
+        if (bodies) {
+            sweepThrough(*bodies, path, sphere, from, to, cb);
+        } else { // Bullet's tree, then the grid: equal distances keep that order
+            impl.world->convexSweepTest(&sphere, from, to, cb);
+            sweepThrough(path.keptNear(*impl.kept), path, sphere, from, to, cb);
+        }
         for (const auto& h : cb.hits) {
             const PhysicsBody* b = bodyOf(h.co);
             if (std::find(start.begin(), start.end(), b) != start.end()) continue;
@@ -230,7 +272,7 @@ std::vector<GameObject*> PhysicsWorld::overlapSphere(Vec3 center, float radius, 
     if (!finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return out;
     impl_->flushDirty();
     btSphereShape sphere(std::max(radius, 1e-4f));
-    std::vector<const PhysicsBody*> found = touchingSphere(*impl_->world, sphere, center, includeTriggers);
+    std::vector<const PhysicsBody*> found = touchingSphere(*impl_, sphere, center, includeTriggers);
     std::stable_sort(found.begin(), found.end(),
                      [](const PhysicsBody* a, const PhysicsBody* b) { return a->objectSerial < b->objectSerial; });
     for (const PhysicsBody* b : found)

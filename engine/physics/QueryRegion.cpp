@@ -8,7 +8,8 @@ namespace eng {
 
 namespace {
 
-/// Every body whose tree bounds meet a box, in the order the tree is walked.
+/// Every body whose tree bounds meet a box, in the order the tree is walked (the kept-still
+/// volumes of the grid follow).
 struct Gather final : btBroadphaseAabbCallback {
     std::vector<const PhysicsBody*>* into;
     explicit Gather(std::vector<const PhysicsBody*>& out) : into(&out) {}
@@ -34,6 +35,7 @@ QueryRegion::QueryRegion(PhysicsWorld& world, Vec3 lo, Vec3 hi)
     if (!finite(lo_) || !finite(hi_)) return; // nothing gathered: every query goes to the world
     Gather gather(bodies_);
     impl.broadphase->aabbTest(toBt(lo_), toBt(hi_), gather);
+    impl.kept->within(toBt(lo_), toBt(hi_), bodies_); // after the tree's, as the world's queries search
 }
 
 bool QueryRegion::current() const {

@@ -182,5 +182,90 @@ TEST_F(KeptTest, ABodyFallingOnAKeptSolidBoxRestsWhereItRestsOnAPlainOne) {
     EXPECT_NEAR(restingHeight(true), plain, 1e-4f);
 }
 
+// Kept-still volumes are in no Bullet tree: every query searches the tree and then their grid,
+// and must still give the nearest hit first whichever of the two holds it.
+TEST_F(KeptTest, QueriesMixingKeptAndPlainVolumesAnswerInDistanceOrder) {
+    struct Found {
+        std::string ray, regionRay;
+        std::vector<std::string> sweep, region, overlap;
+        float moverZ = 0.0f;
+        bool operator==(const Found&) const = default;
+    };
+    // Posts along z at x = 0, every other one kept still when `mixed` (which ones: `keptOdd`).
+    auto query = [&](bool mixed, bool keptOdd) {
+        SetUp();
+        box("floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(20.0f, 1.0f, 60.0f));
+        for (int i = 0; i < 6; ++i) {
+            GameObject& post = box("post" + std::to_string(i), Vec3(0.0f, 0.5f, 3.0f + 2.0f * static_cast<float>(i)),
+                                   Vec3(1.0f), i >= 2);
+            post.get<BoxVolume>()->setKeptStill(mixed && (i % 2 == 1) == keptOdd);
+        }
+        frames(3);
+        Found f;
+        auto names = [](const std::vector<RaycastHit>& hits) {
+            std::vector<std::string> n;
+            for (const RaycastHit& h : hits) n.push_back(h.object->name() + "@" + std::to_string(h.distance));
+            return n;
+        };
+        const Vec3 from(0.0f, 0.5f, -1.0f), along(0, 0, 1);
+        RaycastHit hit;
+        if (physics().raycast(from, along, 30.0f, hit, true)) f.ray = hit.object->name();
+        f.sweep = names(physics().sphereCastAll(from, 0.3f, along, 30.0f, true));
+        for (GameObject* o : physics().overlapSphere(Vec3(0.0f, 0.5f, 8.0f), 2.8f, true)) f.overlap.push_back(o->name());
+        const QueryRegion r = physics().region(Vec3(-5.0f, -2.0f, -5.0f), Vec3(5.0f, 3.0f, 30.0f));
+        f.region = names(r.sphereCastAll(from, 0.3f, along, 20.0f, true));
+        if (r.raycast(from, along, 20.0f, hit, true)) f.regionRay = hit.object->name();
+        GameObject& walker = scene().create("walker"); // after the queries, never in their way
+        auto& mover = walker.add<CharacterMover>();
+        mover.center = Vec3(0.0f, 1.0f, 0.0f);
+        for (int i = 0; i < 30; ++i) {
+            mover.move(Vec3(0.0f, -0.1f, 0.2f)); // walks into the first solid post
+            frames(1);
+        }
+        f.moverZ = walker.transform().position().z;
+        return f;
+    };
+    const Found plain = query(false, false);
+    EXPECT_EQ(plain.ray, "post0");
+    EXPECT_EQ(plain.regionRay, "post0");
+    ASSERT_EQ(plain.sweep.size(), 6u);
+    EXPECT_EQ(plain.region, plain.sweep);
+    EXPECT_EQ(plain.overlap, (std::vector<std::string>{"floor", "post1", "post2", "post3", "post4"}));
+    EXPECT_LT(plain.moverZ, 2.5f); // stopped by post0, the nearest
+    EXPECT_EQ(query(true, false), plain) << "the nearest posts kept still, the next ones in the tree";
+    EXPECT_EQ(query(true, true), plain) << "the nearest posts in the tree, the next ones kept still";
+}
+
+TEST_F(KeptTest, AnEqualHitInTheTreeAndInTheGridGivesTheTreeOneFirst) {
+    GameObject& kept = box("kept", Vec3(0.0f, 0.5f, 5.0f), Vec3(1.0f), true);
+    kept.get<BoxVolume>()->setKeptStill(true);
+    box("plain", Vec3(0.0f, 0.5f, 5.0f), Vec3(1.0f), true); // the same box, made later
+    frames(2);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().raycast(Vec3(0.0f, 0.5f, 0.0f), Vec3(0, 0, 1), 20.0f, hit, true));
+    EXPECT_EQ(hit.object->name(), "plain");
+    const std::vector<RaycastHit> hits = physics().sphereCastAll(Vec3(0.0f, 0.5f, 0.0f), 0.2f, Vec3(0, 0, 1), 20.0f, true);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object->name(), "plain");
+    EXPECT_EQ(hits[1].object->name(), "kept");
+    EXPECT_EQ(hits[0].distance, hits[1].distance);
+}
+
+TEST_F(KeptTest, ACarriedKeptVolumeIsFoundWhereItNowIsAndNoLongerWhereItWas) {
+    GameObject& seg = box("seg", Vec3(0.0f, 0.5f, 5.0f), Vec3(1.0f), true);
+    seg.get<BoxVolume>()->setKeptStill(true);
+    frames(2);
+    seg.transform().setPosition(Vec3(40.0f, 0.5f, 5.0f)); // cells away
+    frames(1);
+    RaycastHit hit;
+    EXPECT_FALSE(physics().raycast(Vec3(0.0f, 0.5f, 0.0f), Vec3(0, 0, 1), 20.0f, hit, true));
+    ASSERT_TRUE(physics().raycast(Vec3(40.0f, 0.5f, 0.0f), Vec3(0, 0, 1), 20.0f, hit, true));
+    EXPECT_EQ(hit.object, &seg);
+    EXPECT_NEAR(hit.distance, 4.5f, 0.05f);
+    EXPECT_TRUE(physics().overlapSphere(Vec3(0.0f, 0.5f, 5.0f), 1.0f, true).empty());
+    EXPECT_EQ(physics().overlapSphere(Vec3(40.0f, 0.5f, 5.0f), 1.0f, true), std::vector<GameObject*>{&seg});
+    EXPECT_FALSE(seg.get<BoxVolume>()->isMoving());
+}
+
 } // namespace
 } // namespace eng::test
