@@ -5,8 +5,9 @@
 // Volumes that have not moved since their first frame sit in a static broadphase group:
 // pairs of two static volumes are never computed. A volume whose object moves later, or
 // that belongs to an object with a CharacterMover or RigidBody, becomes moving for good
-// (unless it is kept still: see Volume::setKeptStill; such volumes form no broadphase pair
-// and meet moving bodies through a grid of their own, engine/physics/KeptPairs.h).
+// (unless it is kept still: see Volume::setKeptStill; such volumes are in no broadphase
+// tree and meet moving bodies and queries through a grid of their own,
+// engine/physics/KeptPairs.h).
 // Contacts are reported for pairs in which at least one side is moving.
 //
 // Collision layers: every volume sits on one layer (0 .. kLayers-1, default 0; movers and
