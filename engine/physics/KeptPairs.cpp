@@ -137,9 +137,7 @@ void KeptPairs::bin(PhysicsBody& b) {
         oversized_.push_back(&b);
         return;
     }
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) cells_[keyOf(x, y, z)].push_back(&b);
+    r.eachCell([&](int x, int y, int z) { cells_[keyOf(x, y, z)].push_back(&b); });
 }
 
 void KeptPairs::unbin(PhysicsBody& b) {
@@ -153,19 +151,17 @@ void KeptPairs::unbin(PhysicsBody& b) {
         std::erase(oversized_, &b);
         return;
     }
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-                auto it = cells_.find(keyOf(x, y, z));
-                if (it == cells_.end()) continue;
-                std::vector<PhysicsBody*>& cell = it->second;
-                auto at = std::find(cell.begin(), cell.end(), &b);
-                if (at != cell.end()) {
-                    *at = cell.back();
-                    cell.pop_back();
-                }
-                if (cell.empty()) cells_.erase(it);
-            }
+    r.eachCell([&](int x, int y, int z) {
+        auto it = cells_.find(keyOf(x, y, z));
+        if (it == cells_.end()) return;
+        std::vector<PhysicsBody*>& cell = it->second;
+        auto at = std::find(cell.begin(), cell.end(), &b);
+        if (at != cell.end()) {
+            *at = cell.back();
+            cell.pop_back();
+        }
+        if (cell.empty()) cells_.erase(it);
+    });
 }
 
 // Pairs -----------------------------------------------------------------------------------
@@ -195,13 +191,11 @@ template <class Visit> void KeptPairs::eachCandidate(const CellRange& r, Visit&&
         for (PhysicsBody* k : kept_) visit(*k);
         return;
     }
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) {
-                auto it = cells_.find(keyOf(x, y, z));
-                if (it == cells_.end()) continue;
-                for (PhysicsBody* k : it->second) visit(*k);
-            }
+    r.eachCell([&](int x, int y, int z) {
+        auto it = cells_.find(keyOf(x, y, z));
+        if (it == cells_.end()) return;
+        for (PhysicsBody* k : it->second) visit(*k);
+    });
 }
 
 void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out) {

@@ -77,6 +77,12 @@ private:
         int lo[3] = {0, 0, 0};
         int hi[3] = {-1, -1, -1};
         [[nodiscard]] long long count() const;
+        /// Calls `f(x, y, z)` for every cell of the range, x outermost.
+        template <class F> void eachCell(F&& f) const {
+            for (int x = lo[0]; x <= hi[0]; ++x)
+                for (int y = lo[1]; y <= hi[1]; ++y)
+                    for (int z = lo[2]; z <= hi[2]; ++z) f(x, y, z);
+        }
     };
 
     void bin(PhysicsBody& body);
