@@ -264,7 +264,6 @@ void Scene::runFrame(ImmediateGui* gui) {
     removeDestroyed();
 }
 
-
 void Scene::removeDestroyed() {
     if (pendingDestroys_ == 0) return;
     const std::size_t count = pendingDestroys_;

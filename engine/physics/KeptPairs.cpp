@@ -40,7 +40,8 @@ bool boxesMeet(const PhysicsBody& a, const PhysicsBody& b) {
     return TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, q.m_aabbMin, q.m_aabbMax);
 }
 
-template <class T> void removeAt(std::vector<PhysicsBody*>& list, int& slot, T slotOf) {
+template <class T>
+void removeAt(std::vector<PhysicsBody*>& list, int& slot, T slotOf) {
     const auto i = static_cast<std::size_t>(slot);
     list[i] = list.back();
     slotOf(*list[i]) = slot;
@@ -185,7 +186,8 @@ void KeptPairs::release(Pair& p) {
     p.algorithm = nullptr;
 }
 
-template <class Visit> void KeptPairs::eachCandidate(const CellRange& r, Visit&& visit) {
+template <class Visit>
+void KeptPairs::eachCandidate(const CellRange& r, Visit&& visit) {
     for (PhysicsBody* k : oversized_) visit(*k);
     if (r.count() > kMaxVisitedCells) {
         for (PhysicsBody* k : kept_) visit(*k);

@@ -26,9 +26,9 @@ struct KeptEntry {
     int lo[3] = {0, 0, 0}; ///< grid cells its box spans, while binned
     int hi[3] = {-1, -1, -1};
     bool binned = false;
-    int keptSlot = -1;        ///< index among the kept-still volumes, or -1
-    int movingSlot = -1;      ///< index among the moving bodies, or -1
-    std::uint64_t visit = 0;  ///< the last look-up that met it
+    int keptSlot = -1;       ///< index among the kept-still volumes, or -1
+    int movingSlot = -1;     ///< index among the moving bodies, or -1
+    std::uint64_t visit = 0; ///< the last look-up that met it
     /// Stands in for a broadphase handle (box, filter, creation order) while in the grid.
     btBroadphaseProxy handle;
 };
@@ -78,7 +78,8 @@ private:
         int hi[3] = {-1, -1, -1};
         [[nodiscard]] long long count() const;
         /// Calls `f(x, y, z)` for every cell of the range, x outermost.
-        template <class F> void eachCell(F&& f) const {
+        template <class F>
+        void eachCell(F&& f) const {
             for (int x = lo[0]; x <= hi[0]; ++x)
                 for (int y = lo[1]; y <= hi[1]; ++y)
                     for (int z = lo[2]; z <= hi[2]; ++z) f(x, y, z);
@@ -91,7 +92,8 @@ private:
     void contact(Pair& pair);
     void release(Pair& pair);
     [[nodiscard]] static CellRange cellsOf(const btVector3& lo, const btVector3& hi);
-    template <class Visit> void eachCandidate(const CellRange& r, Visit&& visit);
+    template <class Visit>
+    void eachCandidate(const CellRange& r, Visit&& visit);
 
     btCollisionDispatcher& dispatcher_;
     btCollisionWorld& world_;

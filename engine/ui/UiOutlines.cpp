@@ -29,8 +29,8 @@ float coverage(float distance, float width) { return std::clamp(width + 1.0f - d
 std::vector<std::uint16_t> tapWeights(int reach, float texelsPerPixel, float width) {
     std::vector<std::uint16_t> w(static_cast<std::size_t>(reach) + 1);
     for (int d = 0; d <= reach; ++d)
-        w[static_cast<std::size_t>(d)] = static_cast<std::uint16_t>(
-            std::lround(255.0f * coverage(static_cast<float>(d) / texelsPerPixel, width)));
+        w[static_cast<std::size_t>(d)] =
+            static_cast<std::uint16_t>(std::lround(255.0f * coverage(static_cast<float>(d) / texelsPerPixel, width)));
     return w;
 }
 
@@ -78,8 +78,8 @@ void growGlyph(const std::uint8_t* from, int stride, const Source& s, float widt
     growPass(rows.data() + skip, grown.data() + skip, p * (q - 2 * ry), p, tapWeights(ry, s.texelsPerPixelY, width));
     const int w = s.w + 2 * rx, h = s.h + 2 * ry;
     for (int y = 0; y < h; ++y)
-        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * stride, grown.data() + static_cast<std::ptrdiff_t>(y + ry) * p + rx,
-                    static_cast<std::size_t>(w));
+        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * stride,
+                    grown.data() + static_cast<std::ptrdiff_t>(y + ry) * p + rx, static_cast<std::size_t>(w));
 }
 
 /// Makes the atlas `extra` rows taller, moving every texture coordinate that ImGui keeps to

@@ -1,9 +1,9 @@
 #pragma once
 // Outlined text in one layer: every printable ASCII glyph of every bake, grown by its
 // outline's width (a sixteenth of the bake's size) and soft at the edge, in rows added
-// below the font atlas (one texture, so text and outline draw in one batch). An outlined line is then the outline layer and the text on top, where
-// it was the text drawn four times offset and once on top: the outline is most of what the
-// interface's text fills.
+// below the font atlas (one texture, so text and outline draw in one batch). An outlined
+// line is then the outline layer and the text on top, where it was the text drawn four
+// times offset and once on top: the outline is most of what the interface's text fills.
 #include <string_view>
 #include <vector>
 

@@ -162,7 +162,7 @@ TEST_F(KeptTest, HugeKeptVolumesAndHugeMovingOnesStillMeet) {
     auto& big = slab.add<ContactRecorder>();
     frames(1);
     ball.transform().setPosition(Vec3(90.0f, 0.4f, 90.0f)); // the pad's far corner
-    slab.transform().setPosition(Vec3(0, 0.2f, 0));          // over both
+    slab.transform().setPosition(Vec3(0, 0.2f, 0));         // over both
     frames(1);
     EXPECT_EQ(small.triggers, std::vector<std::string>{"pad"});
     EXPECT_EQ(big.triggers, (std::vector<std::string>{"pad", "post"}));
@@ -211,7 +211,8 @@ TEST_F(KeptTest, QueriesMixingKeptAndPlainVolumesAnswerInDistanceOrder) {
         RaycastHit hit;
         if (physics().raycast(from, along, 30.0f, hit, true)) f.ray = hit.object->name();
         f.sweep = names(physics().sphereCastAll(from, 0.3f, along, 30.0f, true));
-        for (GameObject* o : physics().overlapSphere(Vec3(0.0f, 0.5f, 8.0f), 2.8f, true)) f.overlap.push_back(o->name());
+        for (GameObject* o : physics().overlapSphere(Vec3(0.0f, 0.5f, 8.0f), 2.8f, true))
+            f.overlap.push_back(o->name());
         const QueryRegion r = physics().region(Vec3(-5.0f, -2.0f, -5.0f), Vec3(5.0f, 3.0f, 30.0f));
         f.region = names(r.sphereCastAll(from, 0.3f, along, 20.0f, true));
         if (r.raycast(from, along, 20.0f, hit, true)) f.regionRay = hit.object->name();
@@ -244,7 +245,8 @@ TEST_F(KeptTest, AnEqualHitInTheTreeAndInTheGridGivesTheTreeOneFirst) {
     RaycastHit hit;
     ASSERT_TRUE(physics().raycast(Vec3(0.0f, 0.5f, 0.0f), Vec3(0, 0, 1), 20.0f, hit, true));
     EXPECT_EQ(hit.object->name(), "plain");
-    const std::vector<RaycastHit> hits = physics().sphereCastAll(Vec3(0.0f, 0.5f, 0.0f), 0.2f, Vec3(0, 0, 1), 20.0f, true);
+    const std::vector<RaycastHit> hits =
+        physics().sphereCastAll(Vec3(0.0f, 0.5f, 0.0f), 0.2f, Vec3(0, 0, 1), 20.0f, true);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].object->name(), "plain");
     EXPECT_EQ(hits[1].object->name(), "kept");

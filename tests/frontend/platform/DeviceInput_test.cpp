@@ -2,7 +2,6 @@
 // the device acceleration from the accelerometer, the stick or the emulated tilt.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -386,25 +385,27 @@ TEST(DeviceInput, TheLastPressSaysWhetherThePlayerIsOnATouchScreen) {
     Fixture f;
     const eng::Input& in = f.h.engine.input();
     using Finger = eng::DeviceInput::Finger;
-    const struct {
-        const char* press;
-        std::function<void()> send;
-        bool touch;
-    } cases[] = {
-        {"a finger", [&] { f.input.fingerEvent(1, Finger::Down, {10, 10}); }, true},
-        {"SDL's mouse copy of a finger", [&] { f.input.mouseButtonEvent(0, true, {10, 10}, true); }, true},
-        {"a finger moving", [&] { f.input.fingerEvent(1, Finger::Move, {20, 10}); }, true},
-        {"a key", [&] { f.input.keyEvent(eng::Key::A, true); }, false},
-        {"a key let go", [&] { f.input.keyEvent(eng::Key::A, false); }, false},
-        {"a finger again", [&] { f.input.fingerEvent(2, Finger::Down, {10, 10}); }, true},
-        {"the mouse", [&] { f.input.mouseButtonEvent(0, true, {10, 10}, false); }, false},
-        {"a finger, then", [&] { f.input.fingerEvent(3, Finger::Down, {10, 10}); }, true},
-        {"a gamepad button", [&] { f.input.padButtonEvent(eng::PadButton::A, true); }, false},
+    auto expect = [&](const char* press, bool touch) {
+        f.frame();
+        EXPECT_EQ(in.lastPressByTouch(), touch) << press;
     };
     EXPECT_FALSE(in.lastPressByTouch()); // a desktop until a finger says otherwise
-    for (const auto& c : cases) {
-        c.send();
-        f.frame();
-        EXPECT_EQ(in.lastPressByTouch(), c.touch) << c.press;
-    }
+    f.input.fingerEvent(1, Finger::Down, {10, 10});
+    expect("a finger", true);
+    f.input.mouseButtonEvent(0, true, {10, 10}, true);
+    expect("SDL's mouse copy of a finger", true);
+    f.input.fingerEvent(1, Finger::Move, {20, 10});
+    expect("a finger moving", true);
+    f.input.keyEvent(eng::Key::A, true);
+    expect("a key", false);
+    f.input.keyEvent(eng::Key::A, false);
+    expect("a key let go", false);
+    f.input.fingerEvent(2, Finger::Down, {10, 10});
+    expect("a finger again", true);
+    f.input.mouseButtonEvent(0, true, {10, 10}, false);
+    expect("the mouse", false);
+    f.input.fingerEvent(3, Finger::Down, {10, 10});
+    expect("a finger, then", true);
+    f.input.padButtonEvent(eng::PadButton::A, true);
+    expect("a gamepad button", false);
 }

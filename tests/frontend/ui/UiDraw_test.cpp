@@ -180,10 +180,16 @@ TEST(UiDraw, OutlinedTextHasItsRingFromTheOutlineLayerAsFromOffsetCopies) {
         float size;
         const char* text;
     };
-    const Case cases[] = {{14, "MENU"}, {14, "M\xc3\x89NU"}, {40, "RIDE"}, {40, "R\xc3\x8f" "DE"},
-                          {90, "GO"}, {90, "G\xc3\x96"}};
+    const Case cases[] = {{14, "MENU"},
+                          {14, "M\xc3\x89NU"},
+                          {40, "RIDE"},
+                          {40, "R\xc3\x8f"
+                               "DE"},
+                          {90, "GO"},
+                          {90, "G\xc3\x96"}};
     for (int i = 0; i < 6; ++i) {
-        auto& l = f.element("Text" + std::to_string(i), {20.0f + 390.0f * float(i % 2), 10.0f + 140.0f * float(i / 2), 360, 130})
+        auto& l = f.element("Text" + std::to_string(i),
+                            {20.0f + 390.0f * float(i % 2), 10.0f + 140.0f * float(i / 2), 360, 130})
                       .add<eng::Label>();
         l.text = cases[i].text;
         l.fontSize = cases[i].size;

@@ -10,8 +10,7 @@ TEST(KeyHints, ATouchScreenReadsTheLineWithoutTheKeysInParentheses) {
         const char* onTouch;
     } cases[] = {
         {"Hold WHEELIE (W or Space) for a boost: it drains the bar", "Hold WHEELIE for a boost: it drains the bar"},
-        {"Hold REWIND (R) to wind time back; pause top right (Esc)",
-         "Hold REWIND to wind time back; pause top right"},
+        {"Hold REWIND (R) to wind time back; pause top right (Esc)", "Hold REWIND to wind time back; pause top right"},
         {"USE ARROWS INSTEAD (C)", "USE ARROWS INSTEAD"},
         {"No keys named here", "No keys named here"},
         {"An open (bracket never closed", "An open (bracket never closed"},
