@@ -28,6 +28,8 @@ void KeyHintText::update() {
     eng::Label* shown = label ? label.get() : object().get<eng::Label>();
     if (!shown) return;
     const bool touch = input().lastPressByTouch();
+    if (shownFor_ == static_cast<int>(touch)) return; // written once per change of press kind
+    shownFor_ = static_cast<int>(touch);
     shown->text = touch && !touchText.empty() ? touchText : keyHintsFor(text, touch);
 }
 

@@ -25,6 +25,9 @@ public:
     std::string touchText;      ///< the words on a touch screen (empty: `text` less its keys)
 
     void update() override;
+
+private:
+    int shownFor_ = -1; ///< the press kind the label was last written for (-1: not yet)
 };
 
 /// Puts a KeyHintText on the label's object with the label's own text as written.
