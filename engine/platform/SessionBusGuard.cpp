@@ -5,14 +5,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/platform/EnvVar.h"
+
 namespace eng {
 
 namespace {
-
-bool envSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
 
 /// libdbus's own second place to look: the user's bus socket in the runtime folder.
 bool runtimeBusExists() {

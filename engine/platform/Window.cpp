@@ -5,17 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/EnvVar.h"
 #include "engine/platform/QuietStderr.h"
 #include "engine/platform/SessionBusGuard.h"
 
 namespace eng {
-
-namespace {
-bool envSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
-} // namespace
 
 bool displayAvailable() { return envSet("DISPLAY") || envSet("WAYLAND_DISPLAY") || envSet("SDL_VIDEODRIVER"); }
 
