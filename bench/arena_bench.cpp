@@ -5,7 +5,17 @@
 // own share taken out and reported beside), the trails and segments alive, and the
 // broadphase pairs while paused; and the endless run under its autopilot, measured the same
 // way over the same length, for comparison on the same machine.
+//
+// Under callgrind (`--collect-atstart=no`), only the measured riding frames are counted,
+// the autopilot's share left out: bench/arena_misses.sh turns that into instructions and
+// cache misses a frame.
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ARENA_BENCH_TOGGLE_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ARENA_BENCH_TOGGLE_COUNTING() ((void)0)
+#endif
 
 #include <time.h>
 
@@ -63,11 +73,14 @@ struct Game {
 struct TimedPilot : eng::InputSource {
     eng::InputSource& pilot;
     double lastMicros = 0.0;
+    bool counting = false; ///< the frames run now are counted under callgrind
     explicit TimedPilot(eng::InputSource& p) : pilot(p) {}
     void poll(eng::Engine& engine) override {
+        if (counting) ARENA_BENCH_TOGGLE_COUNTING();
         const double t0 = threadMicros();
         pilot.poll(engine);
         lastMicros = threadMicros() - t0;
+        if (counting) ARENA_BENCH_TOGGLE_COUNTING();
     }
 };
 
@@ -76,8 +89,11 @@ struct Costs {
     std::vector<double> game, pilot;
 };
 
-Costs timedWithout(eng::Engine& engine, TimedPilot& pilot, int frames) {
+/// `counted`: the frames are the ones callgrind counts.
+Costs timedWithout(eng::Engine& engine, TimedPilot& pilot, int frames, bool counted) {
     Costs c;
+    pilot.counting = counted;
+    if (counted) ARENA_BENCH_TOGGLE_COUNTING();
     for (int i = 0; i < frames; ++i) {
         const double t0 = threadMicros();
         engine.frame(1.0f / kFps);
@@ -85,6 +101,8 @@ Costs timedWithout(eng::Engine& engine, TimedPilot& pilot, int frames) {
         c.game.push_back(total - pilot.lastMicros);
         c.pilot.push_back(pilot.lastMicros);
     }
+    if (counted) ARENA_BENCH_TOGGLE_COUNTING();
+    pilot.counting = false;
     return c;
 }
 
@@ -115,10 +133,10 @@ void BM_ArenaPausedThenRidingWithFullTrails(benchmark::State& state) {
         fillTrails(g.engine);
         countTrails(state, *g.engine.scene());
         game::autopilot::tap(*g.engine.scene(), "PauseButton");
-        const Costs paused = timedWithout(g.engine, pilot, kPhase);
+        const Costs paused = timedWithout(g.engine, pilot, kPhase, false);
         state.counters["paused_pairs"] = static_cast<double>(g.engine.scene()->physics().stats().pairs);
         game::autopilot::tap(*g.engine.scene(), "ResumeButton");
-        const Costs riding = timedWithout(g.engine, pilot, kPhase);
+        const Costs riding = timedWithout(g.engine, pilot, kPhase, true);
         state.counters["paused_median_us"] = percentile(paused.game, 0.5);
         state.counters["paused_p99_us"] = percentile(paused.game, 0.99);
         state.counters["riding_median_us"] = percentile(riding.game, 0.5);
@@ -135,7 +153,7 @@ void BM_EndlessRidingForComparison(benchmark::State& state) {
         TimedPilot pilot(endless);
         Game g(game::kEndlessScene, pilot);
         g.engine.frame(1.0f / kFps);
-        const Costs riding = timedWithout(g.engine, pilot, 2 * kPhase);
+        const Costs riding = timedWithout(g.engine, pilot, 2 * kPhase, true);
         state.counters["riding_median_us"] = percentile(riding.game, 0.5);
         state.counters["riding_p99_us"] = percentile(riding.game, 0.99);
         state.counters["pilot_median_us"] = percentile(riding.pilot, 0.5);

@@ -21,7 +21,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeI
 void Component::wantWorldChanges() {
     if (wantsWorld_) return;
     wantsWorld_ = true;
-    ++object_->worldListeners_;
+    object_->addWorldListener(*this);
 }
 
 } // namespace eng

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -45,8 +45,18 @@ void GameObject::hierarchyChanged() {
 
 void GameObject::notifyWorldChanged() {
     if (worldListeners_ == 0) return;
+    if (worldListeners_ <= kKeptListeners) {
+        const int n = worldListeners_;
+        for (int i = 0; i < n; ++i) listeners_[static_cast<std::size_t>(i)]->onWorldChanged();
+        return;
+    }
     for (auto& c : components_)
         if (c->wantsWorld_) c->onWorldChanged();
+}
+
+void GameObject::addWorldListener(Component& c) {
+    if (worldListeners_ < kKeptListeners) listeners_[static_cast<std::size_t>(worldListeners_)] = &c;
+    ++worldListeners_;
 }
 
 void GameObject::attach(std::unique_ptr<Component> c, const std::type_info& type) {

@@ -1,6 +1,7 @@
 #pragma once
 // An object of a scene: name, tag, active flag, placement and components.
 // Objects are made and destroyed only through their Scene.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ namespace eng {
 
 class Scene;
 
-class GameObject {
+// Aligned to a cache line, with what a move reads first: moving an object reads its
+// placement, flags and listeners from two lines, however many components it carries.
+class alignas(64) GameObject {
 public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
@@ -82,14 +85,21 @@ private:
     void refreshActive(bool parentActive);
     void notifyWorldChanged();
 
+    void addWorldListener(Component& c);
+
+    // The components told of world changes, in the order they asked; the first few are
+    // kept here, beside the placement (more than that: the component list is walked).
+    static constexpr int kKeptListeners = 3;
+
     Scene* scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     int worldListeners_ = 0;
+    std::array<Component*, kKeptListeners> listeners_{};
     Transform transform_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };

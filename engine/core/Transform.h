@@ -69,14 +69,15 @@ private:
     void invalidate();
     Mat4 parentMatrix() const;
 
+    // What a move reads and writes comes first, the cached matrix last.
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vec3 localPos_{0.0f};
     Quat localRot_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
-    mutable Mat4 world_{1.0f};
     mutable bool worldValid_ = false;
+    std::vector<Transform*> children_;
+    mutable Mat4 world_{1.0f};
 };
 
 } // namespace eng

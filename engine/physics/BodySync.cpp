@@ -71,6 +71,7 @@ PhysicsBody* PhysicsWorld::Impl::add(Component& owner, PhysicsBody::Kind kind) {
         b->co = std::make_unique<btCollisionObject>();
         b->moving = kind == PhysicsBody::Kind::Mover;
         b->ridesBody = kind == PhysicsBody::Kind::Volume && b->object->get<RigidBody>();
+        b->objectMoves = hasMotion(*b->object);
     }
     b->co->setUserPointer(b);
     queue(*b);
@@ -115,6 +116,7 @@ void PhysicsWorld::Impl::objectGainsMotion(GameObject& object, bool rigid) {
     for (const auto& c : object.components())
         if (auto* v = dynamic_cast<Volume*>(c.get()); v && v->body_) {
             v->body_->ridesBody = v->body_->ridesBody || rigid;
+            v->body_->objectMoves = true;
             queue(*v->body_);
         }
 }
@@ -338,7 +340,7 @@ void PhysicsWorld::Impl::sync(PhysicsBody& b) {
     // or rigid body on its object.
     const bool keptStill = b.kind == PhysicsBody::Kind::Volume && b.volume().keptStill();
     if (b.inWorld && moved && b.addedAtStep < stepCount && !keptStill) becomeMoving(b);
-    if (!b.moving && hasMotion(*b.object)) becomeMoving(b);
+    if (!b.moving && b.objectMoves) becomeMoving(b);
 
     switch (b.kind) {
     case PhysicsBody::Kind::Volume: syncVolume(b, now); break;

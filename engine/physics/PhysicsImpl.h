@@ -82,6 +82,7 @@ struct PhysicsBody {
     bool moving = false;
     bool trigger = false;
     bool ridesBody = false; ///< a volume on an object with a rigid body
+    bool objectMoves = false; ///< its object has a mover or a rigid body (set once, never cleared)
     std::uint8_t layer = 0; ///< collision layer (volumes only; others stay on 0)
     KeptEntry keptEntry;    ///< its place in the kept-still set, while in the world
 

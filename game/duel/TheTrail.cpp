@@ -11,9 +11,15 @@ namespace {
 
 bool gone(const eng::ObjectRef& segment) { return !segment || segment->destroyPending(); }
 
-void setVolumes(eng::GameObject& segment, bool on) {
+/// The segment's one volume, or null when it has none or several.
+eng::Volume* onlyVolume(const eng::GameObject& segment) {
+    eng::Volume* only = nullptr;
     for (const auto& c : segment.components())
-        if (auto* v = dynamic_cast<eng::Volume*>(c.get())) v->setEnabled(on);
+        if (auto* v = dynamic_cast<eng::Volume*>(c.get())) {
+            if (only) return nullptr;
+            only = v;
+        }
+    return only;
 }
 
 bool samePlace(eng::Vec3 a, eng::Vec3 b) {
@@ -40,26 +46,31 @@ void TheTrail::coverOnce(eng::GameObject* previous, eng::Vec3 p) {
     // one volume instead of 300. The newest is recycled last, so the spot stays covered.
     eng::GameObject* head = segment(0);
     if (!head || head == previous) return;
-    if (bare_[head_]) {
-        setVolumes(*head, true);
-        bare_[head_] = false;
+    if (tail_[head_].bare) setVolumes(tail_[head_], true);
+    Slot& before = tail_[slot(1)];
+    if (previous && !before.bare && !previous->destroyPending() && samePlace(previous->transform().position(), p))
+        setVolumes(before, false);
+}
+
+void TheTrail::setVolumes(Slot& s, bool on) {
+    s.bare = !on;
+    if (s.volume) { // kept at laying: a recycle reads none of the segment's other parts
+        s.volume->setEnabled(on);
+        return;
     }
-    const std::size_t before = slot(1);
-    if (previous && !bare_[before] && !previous->destroyPending() && samePlace(previous->transform().position(), p)) {
-        setVolumes(*previous, false);
-        bare_[before] = true;
-    }
+    for (const auto& c : s.segment->components())
+        if (auto* v = dynamic_cast<eng::Volume*>(c.get())) v->setEnabled(on);
 }
 
 std::size_t TheTrail::slot(std::size_t newestFirst) const { return (head_ + newestFirst) % kMaxSegments; }
 
 eng::GameObject* TheTrail::segment(std::size_t newestFirst) const {
-    return newestFirst < count_ ? tail_[slot(newestFirst)].get() : nullptr;
+    return newestFirst < count_ ? tail_[slot(newestFirst)].segment.get() : nullptr;
 }
 
 bool TheTrail::pruneOldest() {
-    while (count_ > 0 && gone(tail_[slot(count_ - 1)])) {
-        tail_[slot(count_ - 1)] = nullptr;
+    while (count_ > 0 && gone(tail_[slot(count_ - 1)].segment)) {
+        tail_[slot(count_ - 1)] = Slot{};
         --count_;
     }
     return count_ == kMaxSegments;
@@ -68,10 +79,7 @@ bool TheTrail::pruneOldest() {
 void TheTrail::layNew(eng::Vec3 at) {
     if (!tailPrefab) return;
     pruneOldest();
-    if (tail_.empty()) {
-        tail_.resize(kMaxSegments);
-        bare_.assign(kMaxSegments, false);
-    }
+    if (tail_.empty()) tail_.resize(kMaxSegments);
     eng::GameObject& copy = scene().instantiate(tailPrefab, at);
     if (isenemy) {
         copy.transform().setRotation(TheHolder->transform().rotation());
@@ -80,15 +88,14 @@ void TheTrail::layNew(eng::Vec3 at) {
         copy.transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
     head_ = (head_ + kMaxSegments - 1) % kMaxSegments;
-    tail_[head_] = eng::ObjectRef(&copy);
-    bare_[head_] = false;
+    tail_[head_] = Slot{eng::ObjectRef(&copy), onlyVolume(copy), false};
     ++count_;
 }
 
 void TheTrail::recycleOldest(eng::Vec3 at) {
     // The ring is full: the oldest slot is the one just before the head.
     head_ = (head_ + kMaxSegments - 1) % kMaxSegments;
-    tail_[head_]->transform().setPosition(at); // keeps the rotation it was laid with
+    tail_[head_].segment->transform().setPosition(at); // keeps the rotation it was laid with
 }
 
 void TheTrail::onTriggerEnter2D(eng::GameObject& other) {

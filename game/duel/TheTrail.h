@@ -20,6 +20,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class Volume;
+}
+
 namespace game {
 
 class TheTrail : public eng::Behaviour {
@@ -50,10 +54,18 @@ private:
     bool pruneOldest();
     [[nodiscard]] std::size_t slot(std::size_t newestFirst) const;
 
-    // `tail`: a ring of kMaxSegments references; head_ is the newest, the count_ - 1
-    // entries after it (wrapping) are older ones.
-    std::vector<eng::ObjectRef> tail_;
-    std::vector<bool> bare_; // per slot: its segment's volumes were turned off (in a pile)
+    /// One place of the ring.
+    struct Slot {
+        eng::ObjectRef segment;
+        eng::Volume* volume = nullptr; ///< the segment's one volume (null: none or several)
+        bool bare = false;             ///< its volumes were turned off (in a pile)
+    };
+    /// Turns the slot's segment's volumes on or off (the segment is alive).
+    static void setVolumes(Slot& s, bool on);
+
+    // `tail`: a ring of kMaxSegments slots; head_ is the newest, the count_ - 1 entries
+    // after it (wrapping) are older ones.
+    std::vector<Slot> tail_;
     std::size_t head_ = 0;
     std::size_t count_ = 0;
 };
