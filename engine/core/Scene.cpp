@@ -280,29 +280,34 @@ void Scene::removeDestroyed() {
             o->transform().parent_ = nullptr;
         }
     }
-    std::unordered_map<std::type_index, std::size_t> perType;
-    std::unordered_map<std::string_view, std::size_t> perTag;
-    std::size_t behaviours = 0;
+    Leaving leaving;
     for (auto& o : doomed) {
         if (!o->destroyPending_) continue;
         for (auto& c : o->components_) c->onDestroyed();
         o->life_.reset(); // every Ref to it now reads empty
-        forgetName(*o, o->name());
-        ++perTag[o->tag()];
+        ++leaving.perName[o->name()];
+        ++leaving.perTag[o->tag()];
         for (auto& c : o->components_) {
-            ++perType[std::type_index(typeid(*c))];
-            if (dynamic_cast<const Behaviour*>(c.get())) ++behaviours;
+            ++leaving.perType[std::type_index(typeid(*c))];
+            if (dynamic_cast<const Behaviour*>(c.get())) ++leaving.behaviours;
         }
     }
-    forgetDestroyed(perType, perTag, behaviours);
+    forgetDestroyed(leaving);
     objects_.erase(std::remove_if(objects_.begin() + first, objects_.end(), gone), objects_.end());
 }
 
-void Scene::forgetDestroyed(const std::unordered_map<std::type_index, std::size_t>& perType,
-                            const std::unordered_map<std::string_view, std::size_t>& perTag, std::size_t behaviours) {
-    for (const auto& [tag, n] : perTag) eraseGone(byTag_[std::string(tag)], n, pending);
+void Scene::forgetDestroyed(const Leaving& leaving) {
+    // Each list is walked once for all its leavers: a kill takes hundreds of segments of
+    // one name at once.
+    for (const auto& [name, n] : leaving.perName) {
+        auto it = byName_.find(name);
+        if (it == byName_.end()) continue;
+        eraseGone(it->second, n, pending);
+        if (it->second.empty()) byName_.erase(it);
+    }
+    for (const auto& [tag, n] : leaving.perTag) eraseGone(byTag_[std::string(tag)], n, pending);
     auto componentGone = [](const Component* c) { return c->object().destroyPending(); };
-    for (const auto& [type, n] : perType) {
+    for (const auto& [type, n] : leaving.perType) {
         auto& list = registry_[type];
         for (std::size_t i = eraseGone(list, n, componentGone); i < list.size(); ++i)
             list[i]->registryIndex_ = static_cast<int>(i);
@@ -310,7 +315,7 @@ void Scene::forgetDestroyed(const std::unordered_map<std::type_index, std::size_
     auto behaviourGone = [](const Behaviour* b) { return b->object().destroyPending(); };
     const std::size_t waiting = incoming_.size();
     std::erase_if(incoming_, behaviourGone);
-    eraseGone(behaviours_, behaviours - (waiting - incoming_.size()), behaviourGone);
+    eraseGone(behaviours_, leaving.behaviours - (waiting - incoming_.size()), behaviourGone);
     routines_.dropEnded(); // before the behaviours their frames point at are freed
 }
 

@@ -133,10 +133,15 @@ private:
     void stepSystems(WorldSlot first, WorldSlot last);
     void deliverContacts();
     void removeDestroyed();
-    /// Drops the destroyed objects' entries from the tag, type and behaviour lists, given how
-    /// many of them each list holds.
-    void forgetDestroyed(const std::unordered_map<std::type_index, std::size_t>& perType,
-                         const std::unordered_map<std::string_view, std::size_t>& perTag, std::size_t behaviours);
+    /// How many of the objects leaving at the end of a frame each list holds.
+    struct Leaving {
+        std::unordered_map<std::type_index, std::size_t> perType;
+        std::unordered_map<std::string_view, std::size_t> perTag;
+        std::unordered_map<std::string_view, std::size_t> perName;
+        std::size_t behaviours = 0;
+    };
+    /// Drops the destroyed objects' entries from the name, tag, type and behaviour lists.
+    void forgetDestroyed(const Leaving& leaving);
     void markDestroyed(GameObject& o);
     GameObject* findImpl(std::string_view nameOrPath, bool includeHidden) const;
 

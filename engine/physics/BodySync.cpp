@@ -197,7 +197,7 @@ void PhysicsWorld::Impl::becomeMoving(PhysicsBody& b) {
 }
 
 void PhysicsWorld::Impl::volumeChanged(PhysicsBody& b) {
-    if (b.kind != PhysicsBody::Kind::Volume) return;
+    if (b.kind != PhysicsBody::Kind::Volume || !b.ridesBody) return;
     if (RigidBody* rb = b.object->get<RigidBody>(); rb && rb->body_) {
         rb->body_->shapeValid = false;
         queue(*rb->body_);

@@ -61,30 +61,31 @@ Placement placementOf(const GameObject& o);
 struct PhysicsBody {
     enum class Kind : std::uint8_t { Volume, Mover, Rigid };
 
+    // What bringing a volume in line with its object reads comes first, together.
     Kind kind = Kind::Volume;
-    Component* owner = nullptr;
-    GameObject* object = nullptr;
-    std::uint64_t serial = 0;              ///< registration order within the world
-    std::uint64_t objectSerial = 0;        ///< registration order of the object
-    std::unique_ptr<btCollisionObject> co; ///< a btRigidBody for Kind::Rigid
-    std::unique_ptr<btCollisionShape> shape;
-    std::vector<std::unique_ptr<btCollisionShape>> parts; ///< compound children (rigid)
-    std::shared_ptr<MeshShape> mesh;
-
-    Placement placed;
-    bool hasPlacement = false;
-    Vec3 shapeScale{0.0f};         ///< scale the shape was built for
-    bool shapeValid = false;       ///< shape matches the owner's dimensions
-    bool shapeRejected = false;    ///< owner's shape is unusable (logged once)
-    std::int64_t addedAtStep = -1; ///< step count when it last entered the world
-    int dirtyIndex = -1;           ///< position in the dirty list, or -1
     bool inWorld = false;
     bool moving = false;
     bool trigger = false;
-    bool ridesBody = false; ///< a volume on an object with a rigid body
+    bool ridesBody = false;   ///< a volume on an object with a rigid body
     bool objectMoves = false; ///< its object has a mover or a rigid body (set once, never cleared)
-    std::uint8_t layer = 0; ///< collision layer (volumes only; others stay on 0)
-    KeptEntry keptEntry;    ///< its place in the kept-still set, while in the world
+    bool hasPlacement = false;
+    bool shapeValid = false;    ///< shape matches the owner's dimensions
+    bool shapeRejected = false; ///< owner's shape is unusable (logged once)
+    std::uint8_t layer = 0;     ///< collision layer (volumes only; others stay on 0)
+    int dirtyIndex = -1;        ///< position in the dirty list, or -1
+    Component* owner = nullptr;
+    GameObject* object = nullptr;
+    std::unique_ptr<btCollisionObject> co; ///< a btRigidBody for Kind::Rigid
+    std::unique_ptr<btCollisionShape> shape;
+    Placement placed;
+    Vec3 shapeScale{0.0f};         ///< scale the shape was built for
+    std::int64_t addedAtStep = -1; ///< step count when it last entered the world
+    KeptEntry keptEntry;           ///< its place in the kept-still set, while in the world
+
+    std::uint64_t serial = 0;                             ///< registration order within the world
+    std::uint64_t objectSerial = 0;                       ///< registration order of the object
+    std::vector<std::unique_ptr<btCollisionShape>> parts; ///< compound children (rigid)
+    std::shared_ptr<MeshShape> mesh;
 
     // Rigid bodies.
     Vec3 pendingForce{0.0f};

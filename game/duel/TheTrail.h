@@ -22,7 +22,7 @@
 
 namespace eng {
 class Volume;
-}
+} // namespace eng
 
 namespace game {
 

@@ -327,6 +327,27 @@ TEST(Finding, ByNameFollowsRenamesDestroysAndCreationOrder) {
     EXPECT_EQ(s.find("Twin/Child"), nullptr);
 }
 
+TEST(Finding, ManyNamesakesLeavingInOneFrameLeaveTheRestInOrder) {
+    Headless h;
+    std::vector<eng::GameObject*> segs;
+    h.load([&](eng::Scene& s) {
+        for (int i = 0; i < 8; ++i) {
+            segs.push_back(&s.create("Seg"));
+            s.create("Other");
+        }
+    });
+    eng::Scene& s = h.scene();
+    for (int i : {0, 2, 3, 5, 7}) s.destroy(*segs[static_cast<std::size_t>(i)]);
+    h.run(1);
+    for (int survivor : {1, 4, 6}) {
+        EXPECT_EQ(s.find("Seg"), segs[static_cast<std::size_t>(survivor)]);
+        s.destroy(*segs[static_cast<std::size_t>(survivor)]);
+        h.run(1);
+    }
+    EXPECT_EQ(s.find("Seg"), nullptr);
+    EXPECT_NE(s.find("Other"), nullptr);
+}
+
 TEST(Scenes, LoadByIndexAtTheEndOfTheFrameKeepsGameTime) {
     Headless h;
     h.engine.registerScene(3, "three", [](eng::Scene& s) { s.create("in three"); });

@@ -38,6 +38,27 @@ TEST_F(QueriesTest, RaysSeeVolumesPlacedThisFrame) {
     EXPECT_FALSE(physics().raycast(Vec3(0), Vec3(0, 0, 1), 100, hit));
 }
 
+TEST_F(QueriesTest, EveryVolumeOfAnObjectFollowsItsMoves) {
+    // More volumes than an object keeps listeners beside its placement: each one follows.
+    GameObject& o = scene().create("many");
+    o.transform().setPosition(Vec3(0, 0, 10));
+    std::vector<BoxVolume*> volumes;
+    for (float x : {-8.0f, -4.0f, 0.0f, 4.0f, 8.0f}) {
+        volumes.push_back(&o.add<BoxVolume>(Vec3(2)));
+        volumes.back()->setCenter(Vec3(x, 0, 0));
+    }
+    frames(2);
+    for (Vec3 to : {Vec3(0, 0, 30), Vec3(0, 0, 50)}) {
+        o.transform().setPosition(to);
+        for (const BoxVolume* v : volumes) {
+            RaycastHit hit;
+            ASSERT_TRUE(v->raycast(Ray{Vec3(v->center().x, 0, 0), Vec3(0, 0, 1)}, 100, hit));
+            EXPECT_NEAR(hit.distance, to.z - 1.0f, 1e-3f) << "volume at x=" << v->center().x;
+        }
+        frames(1);
+    }
+}
+
 TEST_F(QueriesTest, RaycastAgainstOneVolume) {
     GameObject& a = sphere("a", Vec3(0, 0, 10), 1.0f, true);
     box("b", Vec3(0, 0, 5), Vec3(2)); // in the way, but not asked about
