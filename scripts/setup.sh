@@ -13,10 +13,11 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool x11-utils)
 fi
-# Only the benchmark scripts need these: a virtual X server, GNU time for peak memory and
-# heaptrack for the heap's breakdown (bench/memory_breakdown.sh).
+# Only the benchmark scripts need these: a virtual X server, GNU time for peak memory,
+# heaptrack for the heap's breakdown (bench/memory_breakdown.sh) and valgrind for counted
+# instructions and cache misses (bench/render_instructions.sh, bench/arena_misses.sh).
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb xauth time heaptrack)
+  packages+=(xvfb xauth time heaptrack valgrind)
 fi
 # Only bench/fuzz.sh needs these: clang with its libFuzzer and sanitizer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then
