@@ -213,6 +213,7 @@ bool startUp(WindowRun& run, std::string& error) {
     wo.beforeDriver = [&run] { run.warmup.waitUntilWarm(); };
     run.window = eng::Window::open(wo, error);
     if (!run.window) return false; // the future joins the build
+    run.warmup.release(); // its part is done: the window's context holds the driver now
     eng::startupMark("window-open");
 
     Front& front = *run.front;
@@ -330,7 +331,6 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     if (last && !run.o.screenshot.empty()) takeScreenshot(run, w, h);
     run.window->swap();
     if (frame == 1 && run.firstFrameStamp) printFirstFrameStamp();
-    if (frame == 1) run.warmup.release();
     if (run.bench) sampleBenchFrame(run, t0, tp);
     return last;
 }
