@@ -37,6 +37,9 @@ const std::vector<std::string>& uiFontCandidates() {
 bool UiFonts::load(ImFontAtlas& atlas, std::string& note) {
     bakes_.clear();
     path_.clear();
+    // The atlas is as tall as its glyphs need (rounded up to a power of two it was up to
+    // twice that, on the CPU while it is built and in the texture for good).
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     for (const std::string& p : uiFontCandidates()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(p, ec)) {
