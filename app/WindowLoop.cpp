@@ -203,6 +203,7 @@ bool startUp(WindowRun& run, std::string& error) {
     run.built = eng::startAside([&engine, &o] {
         const bool loaded = engine.loadSceneNow(o.scene);
         if (loaded) eng::prepareProceduralTextures(textureNames(*engine.scene()));
+        eng::startupMark("scene-built");
         return loaded;
     });
     eng::WindowOptions wo;
@@ -213,7 +214,6 @@ bool startUp(WindowRun& run, std::string& error) {
     wo.beforeDriver = [&run] { run.warmup.waitUntilWarm(); };
     run.window = eng::Window::open(wo, error);
     if (!run.window) return false; // the future joins the build
-    run.warmup.release(); // its part is done: the window's context holds the driver now
     eng::startupMark("window-open");
 
     Front& front = *run.front;
@@ -331,6 +331,7 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     if (last && !run.o.screenshot.empty()) takeScreenshot(run, w, h);
     run.window->swap();
     if (frame == 1 && run.firstFrameStamp) printFirstFrameStamp();
+    if (frame == 1) run.warmup.release(); // its context and display go while frame 2 is made
     if (run.bench) sampleBenchFrame(run, t0, tp);
     return last;
 }

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/platform/StartupTrace.h"
+
 namespace eng {
 
 namespace {
@@ -113,6 +115,7 @@ void DriverWarmup::run() {
     if (context == EGL_NO_CONTEXT) return;
     if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         compileOnce();
+        startupMark("driver-warm");
         markWarm();
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait(lock, [this] { return released_; });

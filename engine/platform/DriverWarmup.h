@@ -11,9 +11,9 @@
 // (`waitUntilWarm`) before it creates its context: connecting to the display and
 // building the scene still overlap the warm-up, the two driver entries do not.
 //
-// Once the window's context is made the warm-up has done its part: released, the worker
-// frees its context and ends its EGL display (the driver's own threads with it), unless
-// the window's context is current on that same display.
+// Once the window's context has compiled its shaders the warm-up has done its part:
+// released, the worker frees its context and ends its EGL display (the driver's own
+// threads with it), unless the window's context is current on that same display.
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,8 +33,8 @@ public:
     /// first shader compiled, or given up. Call before the window's context is created.
     void waitUntilWarm();
     /// Lets the worker free its context and end its display (without waiting for it). Call
-    /// on the window's thread once its context is current (the compiler's shared state
-    /// lives while some context holds it).
+    /// on the window's thread once its context has compiled its shaders: the compiler's
+    /// shared state lives while some context holds it.
     void release();
     /// Releases and waits for the worker; call before the window closes.
     void finish();
