@@ -177,6 +177,7 @@ bool startRenderer(WindowRun& run, std::string& error) {
     const int w = run.window->drawableWidth(), h = run.window->drawableHeight();
     std::string renderError;
     front.have3d = front.renderer.init(renderError);
+    eng::startupMark("renderer-programs");
     // Particles are readied too, though the first frame seldom shows any: readied in a
     // later frame, their compile made it twice as long as the rest (it shares the cores
     // with the sound's synthesis then).
