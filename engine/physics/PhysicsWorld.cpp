@@ -13,9 +13,9 @@ constexpr int kMaxSubsteps = 8;
 /// Still volumes joining within one frame that make the still tree worth rebuilding.
 constexpr int kRebalanceBatch = 1024;
 
-/// Bullet's pools of contact manifolds and pair algorithms start at 4096 each (about 4 MB
-/// touched up front); the game's scenes keep under a dozen touching pairs, and past the pool Bullet
-/// takes each one from the heap.
+/// Bullet's pools of contact manifolds and pair algorithms hold 4096 each by default (about
+/// 4 MB, all touched up front); the game's scenes keep under a dozen touching pairs, and
+/// past its pool Bullet takes each one from the heap.
 btDefaultCollisionConstructionInfo poolSizes() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 512;

@@ -47,8 +47,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
-    bool warm_ = false; ///< the worker no longer sets the driver up
-    void* display_ = nullptr; ///< the worker's EGL display, once initialised
+    bool warm_ = false;          ///< the worker no longer sets the driver up
+    void* display_ = nullptr;    ///< the worker's EGL display, once initialised
     bool displayShared_ = false; ///< the window's context is current on it too
     std::thread worker_;
 };
