@@ -177,6 +177,7 @@ bool startRenderer(WindowRun& run, std::string& error) {
     const int w = run.window->drawableWidth(), h = run.window->drawableHeight();
     std::string renderError;
     front.have3d = front.renderer.init(renderError);
+    eng::startupMark("renderer-programs");
     // Particles are readied too, though the first frame seldom shows any: readied in a
     // later frame, their compile made it twice as long as the rest (it shares the cores
     // with the sound's synthesis then).
@@ -203,6 +204,7 @@ bool startUp(WindowRun& run, std::string& error) {
     run.built = eng::startAside([&engine, &o] {
         const bool loaded = engine.loadSceneNow(o.scene);
         if (loaded) eng::prepareProceduralTextures(textureNames(*engine.scene()));
+        eng::startupMark("scene-built");
         return loaded;
     });
     eng::WindowOptions wo;
@@ -330,7 +332,7 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     if (last && !run.o.screenshot.empty()) takeScreenshot(run, w, h);
     run.window->swap();
     if (frame == 1 && run.firstFrameStamp) printFirstFrameStamp();
-    if (frame == 1) run.warmup.release();
+    if (frame == 1) run.warmup.release(); // its context and display go while frame 2 is made
     if (run.bench) sampleBenchFrame(run, t0, tp);
     return last;
 }

@@ -11,7 +11,9 @@
 #   3. with heaptrack installed (scripts/setup.sh --bench), the heap at its peak by the
 #      engine or game function nearest to each allocation (the driver's own allocations
 #      count for the engine call that made them).
-# Usage: bench/memory_breakdown.sh [build-dir] [runs]
+# Further game programs (older builds, say) get their peaks (1.) in the same rounds, in
+# turn, so before and after are measured alike.
+# Usage: bench/memory_breakdown.sh [build-dir] [runs] [other-game-program...]
 #   Under Xvfb 1280x720 (started here) unless SDL_VIDEODRIVER=offscreen is set; NITRO_CORES
 #   (e.g. 0,1) pins every program to those cores.
 set -euo pipefail
@@ -21,6 +23,8 @@ runs=${2:-3}
 game=$build/nitrorider
 bare=$build/bench/bare_first_frame
 [ -x "$game" ] && [ -x "$bare" ] || { echo "build first: $game and $bare are needed" >&2; exit 1; }
+others=("${@:3}")
+for p in "${others[@]}"; do [ -x "$p" ] || { echo "not a program: $p" >&2; exit 1; }; done
 [ -x /usr/bin/time ] || { echo "GNU time is needed (scripts/setup.sh --bench)" >&2; exit 1; }
 pin=()
 [ -n "${NITRO_CORES:-}" ] && pin=(taskset -c "$NITRO_CORES")
@@ -37,29 +41,42 @@ fi
 export SDL_AUDIODRIVER=dummy
 
 names=(bare menu play)
-# The command of each case; a frame count follows.
+# The command of each case (of the game program given second, this build's by default);
+# a frame count follows.
 command_of() {
+  local g=${2:-$game}
   case $1 in
     bare) echo "$bare" ;;
-    menu) echo "$game --scene 0 --save $tmp/save.db --frames" ;;
-    play) echo "$game --scene 7 --autopilot --save $tmp/save.db --frames" ;;
+    menu) echo "$g --scene 0 --save $tmp/save.db --frames" ;;
+    play) echo "$g --scene 7 --autopilot --save $tmp/save.db --frames" ;;
   esac
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# 1. Peak resident memory, the cases taken in turns.
+# 1. Peak resident memory, the cases (and programs) taken in turns.
+peak_of() { # case, file of its peaks, game program
+  # shellcheck disable=SC2046
+  "${pin[@]}" /usr/bin/time -f '%M' -o "$tmp/t" $(command_of "$1" "${3:-}") 600 >/dev/null 2>&1 || true
+  tail -n 1 "$tmp/t" >>"$2"
+}
 for _ in $(seq "$runs"); do
   for n in "${names[@]}"; do
-    # shellcheck disable=SC2046
-    "${pin[@]}" /usr/bin/time -f '%M' -o "$tmp/t" $(command_of "$n") 600 >/dev/null 2>&1 || true
-    tail -n 1 "$tmp/t" >>"$tmp/peak-$n"
+    peak_of "$n" "$tmp/peak-$n"
+    [ "$n" = bare ] && continue
+    for o in "${!others[@]}"; do peak_of "$n" "$tmp/peak-$n-$o" "${others[$o]}"; done
   done
 done
 bare_peak=$(median <"$tmp/peak-bare")
+print_peak() { # case, file of its peaks, program
+  local p
+  p=$(median <"$2")
+  printf 'memory_peak case=%s program=%s peak_mb=%.1f over_bare_mb=%.1f runs=%d\n' "$1" "$3" \
+    "$(echo "$p / 1024" | bc -l)" "$(echo "($p - $bare_peak) / 1024" | bc -l)" "$runs"
+}
 for n in "${names[@]}"; do
-  p=$(median <"$tmp/peak-$n")
-  printf 'memory_peak case=%s peak_mb=%.1f over_bare_mb=%.1f runs=%d\n' "$n" "$(echo "$p / 1024" | bc -l)" \
-    "$(echo "($p - $bare_peak) / 1024" | bc -l)" "$runs"
+  print_peak "$n" "$tmp/peak-$n" "$([ "$n" = bare ] && echo "$bare" || echo "$game")"
+  [ "$n" = bare ] && continue
+  for o in "${!others[@]}"; do print_peak "$n" "$tmp/peak-$n-$o" "${others[$o]}"; done
 done
 
 # 2. Resident memory by kind of mapping, after 6 s of running.

@@ -113,8 +113,9 @@ void Mixer::mixVoice(Voice& v, float* out, int frames, int channels) {
         return;
     }
     if (v.cmd.paused) return;
-    const std::vector<float>& s = bank_->clips()[static_cast<std::size_t>(v.cmd.clip)].samples;
-    const double len = static_cast<double>(s.size());
+    const SoundClip& clip = bank_->clips()[static_cast<std::size_t>(v.cmd.clip)];
+    const std::size_t n = clip.samples.size();
+    const double len = static_cast<double>(n);
     if (len < 2) {
         v.ended = !v.cmd.loop;
         return;
@@ -135,8 +136,8 @@ void Mixer::mixVoice(Voice& v, float* out, int frames, int channels) {
         if (out) {
             const std::size_t i = static_cast<std::size_t>(v.pos);
             const float t = static_cast<float>(v.pos - static_cast<double>(i));
-            const float a = s[i];
-            const float b = (i + 1 < s.size()) ? s[i + 1] : (v.cmd.loop ? s[0] : 0.0f);
+            const float a = clip.at(i);
+            const float b = (i + 1 < n) ? clip.at(i + 1) : (v.cmd.loop ? clip.at(0) : 0.0f);
             // Ramp the gain over the block so volume changes never click.
             const float g = g0 + (target - g0) * (static_cast<float>(f + 1) / static_cast<float>(frames));
             const float x = (a + (b - a) * t) * g;

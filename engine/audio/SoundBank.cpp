@@ -77,6 +77,14 @@ void fadeEnds(std::vector<float>& s, int rate) {
     }
 }
 
+/// The clip of synthesised samples `s` (in -1..1), stored in 16 bits.
+SoundClip clipOf(const char* name, const std::vector<float>& s, bool seamless = false) {
+    SoundClip c{name, std::vector<std::int16_t>(s.size()), seamless};
+    for (std::size_t i = 0; i < s.size(); ++i)
+        c.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(s[i], -1.0f, 1.0f) * SoundClip::kFullScale));
+    return c;
+}
+
 std::vector<float> buffer(float seconds, int rate) {
     return std::vector<float>(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 0.0f);
 }
@@ -100,7 +108,7 @@ SoundClip engineLoop(int rate) {
         }
     }
     normalize(s, 0.7f);
-    return {"engine", std::move(s), true};
+    return clipOf("engine", s, true);
 }
 
 SoundClip coin(int rate) {
@@ -116,7 +124,7 @@ SoundClip coin(int rate) {
     }
     normalize(s, 0.6f);
     fadeEnds(s, rate);
-    return {"coin", std::move(s)};
+    return clipOf("coin", s);
 }
 
 SoundClip disc(int rate) {
@@ -132,7 +140,7 @@ SoundClip disc(int rate) {
     }
     normalize(s, 0.55f);
     fadeEnds(s, rate);
-    return {"disc", std::move(s)};
+    return clipOf("disc", s);
 }
 
 SoundClip powerup(int rate) {
@@ -149,7 +157,7 @@ SoundClip powerup(int rate) {
     }
     normalize(s, 0.55f);
     fadeEnds(s, rate);
-    return {"powerup", std::move(s)};
+    return clipOf("powerup", s);
 }
 
 SoundClip crash(int rate) {
@@ -168,7 +176,7 @@ SoundClip crash(int rate) {
     }
     normalize(s, 0.8f);
     fadeEnds(s, rate);
-    return {"crash", std::move(s)};
+    return clipOf("crash", s);
 }
 
 SoundClip click(int rate) {
@@ -180,7 +188,7 @@ SoundClip click(int rate) {
     }
     normalize(s, 0.5f);
     fadeEnds(s, rate);
-    return {"click", std::move(s)};
+    return clipOf("click", s);
 }
 
 SoundClip rewind(int rate) {
@@ -197,7 +205,7 @@ SoundClip rewind(int rate) {
     for (float& v : s) v = lp(v);
     normalize(s, 0.5f);
     fadeEnds(s, rate);
-    return {"rewind", std::move(s)};
+    return clipOf("rewind", s);
 }
 
 SoundClip whoosh(int rate) {
@@ -212,7 +220,7 @@ SoundClip whoosh(int rate) {
     }
     normalize(s, 0.6f);
     fadeEnds(s, rate);
-    return {"whoosh", std::move(s)};
+    return clipOf("whoosh", s);
 }
 
 SoundClip banner(int rate) {
@@ -240,7 +248,7 @@ SoundClip banner(int rate) {
     for (float& v : s) v = lp(v);
     normalize(s, 0.6f);
     fadeEnds(s, rate);
-    return {"banner", std::move(s)};
+    return clipOf("banner", s);
 }
 
 /// Eight seconds at 120 beats a minute in A minor: kick, off-beat hats, a bass line and an
@@ -280,7 +288,7 @@ SoundClip music(int rate) {
         if (i >= n) s[at] += v; // second pass: the filter state has wrapped, so the loop is seamless
     }
     normalize(s, 0.45f);
-    return {"music", std::move(s), true};
+    return clipOf("music", s, true);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 //   engine   a buzzy two-stroke loop; the source's pitch sets its revs
 //   coin, disc, powerup, crash, click, rewind, whoosh, banner   one-shots
 //   music    a short synth loop
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +13,18 @@
 namespace eng {
 
 struct SoundClip {
+    /// Full scale of a stored sample.
+    static constexpr float kFullScale = 32767.0f;
+
     std::string name;
-    /// Mono samples in -1..1 at the bank's sample rate.
-    std::vector<float> samples;
+    /// Mono samples at the bank's sample rate, 16-bit (kFullScale is 1): half the memory of
+    /// floats, and as fine as the sound the player hears.
+    std::vector<std::int16_t> samples;
     /// Made to loop seamlessly (the last sample runs into the first).
     bool seamless = false;
+
+    /// Sample `i` in -1..1.
+    [[nodiscard]] float at(std::size_t i) const { return static_cast<float>(samples[i]) / kFullScale; }
 };
 
 class SoundBank {

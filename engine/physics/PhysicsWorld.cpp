@@ -12,12 +12,22 @@ namespace {
 constexpr int kMaxSubsteps = 8;
 /// Still volumes joining within one frame that make the still tree worth rebuilding.
 constexpr int kRebalanceBatch = 1024;
+
+/// Bullet's pools of contact manifolds and pair algorithms hold 4096 each by default (about
+/// 4 MB, all touched up front); the game's scenes keep under a dozen touching pairs, and
+/// past its pool Bullet takes each one from the heap.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
 } // namespace
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 PhysicsWorld::Impl::Impl()
-    : config(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher(std::make_unique<btCollisionDispatcher>(config.get())),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()) {

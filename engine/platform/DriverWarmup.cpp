@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/platform/StartupTrace.h"
+
 namespace eng {
 
 namespace {
@@ -38,7 +40,10 @@ DriverWarmup::~DriverWarmup() { finish(); }
 void DriverWarmup::release() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (released_) return;
         released_ = true;
+        // With a display, EGL is loaded and set up: asking it is safe from this thread.
+        displayShared_ = display_ && eglGetCurrentDisplay() == display_;
     }
     wake_.notify_all();
 }
@@ -61,6 +66,19 @@ void DriverWarmup::finish() {
     if (worker_.joinable()) worker_.join();
 }
 
+/// Ends the display unless the window draws through it. Mesa keeps one display per
+/// platform, and SDL's offscreen driver asks for the same one; before release the window
+/// waits for the worker, so the display is not in use yet.
+void DriverWarmup::endDisplay(void* display) {
+    bool shared = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shared = displayShared_;
+        display_ = nullptr;
+    }
+    if (!shared) eglTerminate(display);
+}
+
 void DriverWarmup::run() {
     struct Warm {
         DriverWarmup& w;
@@ -72,8 +90,16 @@ void DriverWarmup::run() {
     } releaseAtExit;
     if (!hasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS), "EGL_MESA_platform_surfaceless")) return;
     EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    // The display is never terminated: SDL may share it (its offscreen driver does).
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        display_ = display;
+    }
+    struct End {
+        DriverWarmup& w;
+        EGLDisplay display;
+        ~End() { w.endDisplay(display); }
+    } endAtExit{*this, display};
     const char* ext = eglQueryString(display, EGL_EXTENSIONS);
     if (!hasExtension(ext, "EGL_KHR_no_config_context") || !hasExtension(ext, "EGL_KHR_surfaceless_context") ||
         !eglBindAPI(EGL_OPENGL_API))
@@ -89,6 +115,7 @@ void DriverWarmup::run() {
     if (context == EGL_NO_CONTEXT) return;
     if (eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         compileOnce();
+        startupMark("driver-warm");
         markWarm();
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait(lock, [this] { return released_; });

@@ -10,6 +10,10 @@
 // loader and software rasteriser fill shared tables as they go), so the window waits
 // (`waitUntilWarm`) before it creates its context: connecting to the display and
 // building the scene still overlap the warm-up, the two driver entries do not.
+//
+// Once the window's context has compiled its shaders the warm-up has done its part:
+// released, the worker frees its context and ends its EGL display (the driver's own
+// threads with it), unless the window's context is current on that same display.
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,9 +32,9 @@ public:
     /// Returns once the worker is out of the driver's set-up: its context made and its
     /// first shader compiled, or given up. Call before the window's context is created.
     void waitUntilWarm();
-    /// Lets the worker free its context (without waiting for it). Call once the window's
-    /// context has compiled its shaders: the compiler's shared state lives while some
-    /// context holds it.
+    /// Lets the worker free its context and end its display (without waiting for it). Call
+    /// on the window's thread once its context has compiled its shaders: the compiler's
+    /// shared state lives while some context holds it.
     void release();
     /// Releases and waits for the worker; call before the window closes.
     void finish();
@@ -38,11 +42,14 @@ public:
 private:
     void run();
     void markWarm();
+    void endDisplay(void* display);
 
     std::mutex mutex_;
     std::condition_variable wake_;
     bool released_ = false;
-    bool warm_ = false; ///< the worker no longer sets the driver up
+    bool warm_ = false;          ///< the worker no longer sets the driver up
+    void* display_ = nullptr;    ///< the worker's EGL display, once initialised
+    bool displayShared_ = false; ///< the window's context is current on it too
     std::thread worker_;
 };
 

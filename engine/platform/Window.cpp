@@ -8,6 +8,7 @@
 #include "engine/platform/EnvVar.h"
 #include "engine/platform/QuietStderr.h"
 #include "engine/platform/SessionBusGuard.h"
+#include "engine/platform/StartupTrace.h"
 
 namespace eng {
 
@@ -41,7 +42,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    startupMark("video-up");
     if (o.beforeDriver) o.beforeDriver();
+    startupMark("driver-ready");
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<Window> w(new Window());
@@ -52,12 +55,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    startupMark("window-made");
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr; // the destructor closes the window
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
+    startupMark("context-made");
     w->fullscreen_ = o.fullscreen;
     w->setVsync(o.vsync);
     w->focused_ = (SDL_GetWindowFlags(w->window_) & SDL_WINDOW_INPUT_FOCUS) != 0;

@@ -23,6 +23,7 @@ void ImGuiLayer::prepareFonts() {
         int w = 0, h = 0;
         atlas_->GetTexDataAsAlpha8(&pixels, &w, &h); // rasterises every glyph
         fonts_.outlines().build(*atlas_);
+        atlas_->ClearInputData(); // the font file and the bake's settings: the glyphs are made
     });
 }
 
@@ -48,6 +49,7 @@ bool ImGuiLayer::init(std::string& error, std::string& note) {
         shutdown();
         return false;
     }
+    atlas_->ClearTexData(); // the pixels are in the texture now
     return true;
 }
 

@@ -30,6 +30,12 @@ float peak(const std::vector<float>& s) {
     return m;
 }
 
+float peak(const eng::SoundClip& c) {
+    float m = 0;
+    for (std::size_t i = 0; i < c.samples.size(); ++i) m = std::max(m, std::fabs(c.at(i)));
+    return m;
+}
+
 TEST(SoundBank, EveryNamedSoundIsMadeAudibleAndInRange) {
     for (const char* name :
          {"engine", "coin", "disc", "powerup", "crash", "click", "rewind", "whoosh", "banner", "music"}) {
@@ -37,16 +43,17 @@ TEST(SoundBank, EveryNamedSoundIsMadeAudibleAndInRange) {
         const eng::SoundClip* c = bank().find(name);
         ASSERT_NE(c, nullptr);
         EXPECT_GT(c->samples.size(), 1000u);
-        EXPECT_GT(peak(c->samples), 0.2f);
-        EXPECT_LE(peak(c->samples), 1.0f);
+        EXPECT_GT(peak(*c), 0.2f);
+        EXPECT_LE(peak(*c), 1.0f);
     }
     EXPECT_EQ(bank().find("nope"), nullptr);
     // The loops are seamless: the wrap-around step is no bigger than the steps inside.
     for (const char* name : {"engine", "music"}) {
-        const auto& s = bank().find(name)->samples;
+        const eng::SoundClip& c = *bank().find(name);
+        const std::size_t n = c.samples.size();
         float biggest = 0;
-        for (std::size_t i = 1; i < s.size(); ++i) biggest = std::max(biggest, std::fabs(s[i] - s[i - 1]));
-        EXPECT_LE(std::fabs(s.front() - s.back()), biggest) << name;
+        for (std::size_t i = 1; i < n; ++i) biggest = std::max(biggest, std::fabs(c.at(i) - c.at(i - 1)));
+        EXPECT_LE(std::fabs(c.at(0) - c.at(n - 1)), biggest) << name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The GL driver warm-up: harmless with or without an EGL platform, and a window's GL
-// context made after it is warm still compiles and draws.
+// context made after it is warm still compiles and draws, also once the warm-up has
+// ended (SDL's offscreen driver draws through the warm-up's own EGL display).
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
@@ -26,7 +27,11 @@ TEST(DriverWarmup, AContextMadeWhileItRunsWorksAndFinishingTwiceIsHarmless) {
         glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         EXPECT_EQ(gl.read()[1], 255);
-        warmup.finish(); // before the window's context goes, as the window loop does
+        warmup.release(); // as the window loop does once its context is made
+        warmup.finish();
+        glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        EXPECT_EQ(gl.read()[2], 255);
     }
     warmup.finish();
     warmup.waitUntilWarm(); // finished: still returns at once

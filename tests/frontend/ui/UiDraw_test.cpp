@@ -109,7 +109,7 @@ TEST(UiDraw, LabelsAndButtonStatesShowOnScreen) {
     EXPECT_GT(heldC.b, greyC.b * 0.8f);
 }
 
-TEST(UiDraw, FontsCanBeBakedBeforeTheGlContextExists) {
+TEST(UiDraw, FontsCanBeBakedBeforeTheGlContextExistsAndKeepNoCpuCopies) {
     eng::ImGuiLayer layer;
     layer.prepareFonts(); // no GL context yet
     render_test::GlContext gl{kW, kH};
@@ -120,6 +120,16 @@ TEST(UiDraw, FontsCanBeBakedBeforeTheGlContextExists) {
     if (layer.fonts().path().empty()) GTEST_SKIP() << note; // the built-in font stands in
     EXPECT_TRUE(note.empty()) << note;
     EXPECT_GE(layer.fonts().pick(40.0f)->FontSize, 40.0f * 0.95f);
+    // The font file and the atlas's pixels are let go once the texture is made; every
+    // bake keeps its glyphs.
+    const ImFontAtlas& atlas = *layer.fonts().pick(40.0f)->ContainerAtlas;
+    EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr);
+    EXPECT_TRUE(atlas.ConfigData.empty());
+    for (const float size : {16.0f, 40.0f, 120.0f}) {
+        const ImFont* font = layer.fonts().pick(size);
+        EXPECT_NE(font->FindGlyphNoFallback('g'), nullptr) << size;
+        EXPECT_NE(font->FindGlyphNoFallback(0xE9), nullptr) << size; // Latin-1 too
+    }
     layer.shutdown();
 }
 
