@@ -8,6 +8,7 @@
 #include "engine/components/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 

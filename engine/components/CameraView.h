@@ -7,12 +7,12 @@
 // along its own +z. Screen pixels have their origin top-left, y going down.
 #include "engine/core/Device.h"
 #include "engine/core/Math.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
 
 class Camera;
 class Scene;
+struct Ray;
 
 /// The enabled camera on an active object with the highest depth (ties: the first made), or
 /// nullptr.

@@ -5,6 +5,7 @@
 #include "engine/components/Camera.h"
 #include "engine/components/CameraView.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/Headless.h"
 
 namespace {
