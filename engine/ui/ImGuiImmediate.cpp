@@ -7,6 +7,7 @@
 
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiFills.h"
 
 namespace eng {
 
@@ -42,7 +43,7 @@ void ImGuiImmediate::drawBox(GuiRect r, std::string_view text) {
     ++calls_;
     ImDrawList& l = *ImGui::GetWindowDrawList();
     const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
-    l.AddRectFilled(a, b, IM_COL32(20, 22, 30, 170), 6.0f);
+    addRoundedRectFilled(l, a, b, IM_COL32(20, 22, 30, 170), 6.0f);
     l.AddRect(a, b, IM_COL32(255, 255, 255, 90), 6.0f, 0, 1.5f);
     if (!text.empty()) {
         const float px = std::clamp(r.height * 0.2f, 12.0f, 40.0f);
@@ -65,7 +66,7 @@ bool ImGuiImmediate::drawButton(GuiRect r, std::string_view text, bool& held) {
     const ImU32 plate =
         held ? IM_COL32(40, 90, 160, 240) : (hover ? IM_COL32(60, 120, 200, 230) : IM_COL32(45, 100, 180, 215));
     const ImVec2 a(r.x, r.y), b(r.x + r.width, r.y + r.height);
-    l.AddRectFilled(a, b, plate, 6.0f);
+    addRoundedRectFilled(l, a, b, plate, 6.0f);
     l.AddRect(a, b, IM_COL32(255, 255, 255, 120), 6.0f, 0, 1.5f);
     drawUiText(l, layer_->fonts(), text, captionPixels(r), toBox(r), 1, Vec4(1.0f), false);
     return clicked;

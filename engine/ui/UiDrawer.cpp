@@ -11,6 +11,7 @@
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/Slider.h"
+#include "engine/ui/UiFills.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiIcons.h"
 
@@ -42,18 +43,18 @@ void drawImage(ImDrawList& l, const UiElement& e) {
     const Image& im = *e.image;
     if (im.color.a < kInvisible) return; // see-through: costs fill and shows nothing
     if (!im.icon.empty() && drawUiIcon(l, im.icon, e.box, rgba(im.color))) return;
-    l.AddRectFilled(tl(e.box), br(e.box), rgba(im.color), std::max(0.0f, im.rounding) * e.scale);
+    addRoundedRectFilled(l, tl(e.box), br(e.box), rgba(im.color), std::max(0.0f, im.rounding) * e.scale);
 }
 
 void drawSlider(ImDrawList& l, const UiElement& e) {
     const Slider& s = *e.slider;
     const float r = std::min(e.box.h * 0.5f, 10.0f * e.scale);
-    l.AddRectFilled(tl(e.box), br(e.box), rgba(s.backColor), r);
+    addRoundedRectFilled(l, tl(e.box), br(e.box), rgba(s.backColor), r);
     const float f = s.fraction();
     if (f > 0.0f) {
         UiBox fill = e.box;
         fill.w = std::max(e.box.w * f, std::min(e.box.w, 2.0f * r));
-        l.AddRectFilled(tl(fill), br(fill), rgba(s.fillColor), r);
+        addRoundedRectFilled(l, tl(fill), br(fill), rgba(s.fillColor), r);
     }
     l.AddRect(tl(e.box), br(e.box), IM_COL32(255, 255, 255, 60), r, 0, std::max(1.0f, e.scale));
     if (s.interactable) {
@@ -70,12 +71,12 @@ void drawButtonShadow(ImDrawList& l, const UiBox& box, float rounding, float sca
     shadow.y = box.y + box.h + 3.0f * scale - shadow.h;
     const float hiddenTo = box.y + box.h - rounding; // the plate is full width above here
     if (!opaquePlate || hiddenTo <= shadow.y) {
-        l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
+        addRoundedRectFilled(l, tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding);
         return;
     }
     shadow.h -= hiddenTo - shadow.y;
     shadow.y = hiddenTo;
-    l.AddRectFilled(tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding, ImDrawFlags_RoundCornersBottom);
+    addRoundedRectFilled(l, tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding, ImDrawFlags_RoundCornersBottom);
 }
 
 void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
@@ -96,12 +97,12 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     UiBox box = e.box;
     if (!b.held() && live) drawButtonShadow(l, box, rounding, e.scale, plate.a >= 1.0f);
     box.y += sink;
-    if (plate.a >= kInvisible) l.AddRectFilled(tl(box), br(box), rgba(plate), rounding);
+    if (plate.a >= kInvisible) addRoundedRectFilled(l, tl(box), br(box), rgba(plate), rounding);
     l.AddRect(tl(box), br(box), IM_COL32(255, 255, 255, live || current ? 110 : 40), rounding, 0,
               std::max(1.5f, 1.5f * e.scale));
     if (current) {
         const UiBox bar{box.x + rounding, box.y + box.h - 5.0f * e.scale, box.w - 2.0f * rounding, 3.0f * e.scale};
-        l.AddRectFilled(tl(bar), br(bar), IM_COL32(255, 255, 255, 235), 1.5f * e.scale);
+        addRoundedRectFilled(l, tl(bar), br(bar), IM_COL32(255, 255, 255, 235), 1.5f * e.scale);
     }
 
     Vec4 ink = luminance(plate) > 0.7f && plate.a > 0.5f ? Vec4(0.08f, 0.08f, 0.1f, 1.0f) : Vec4(1.0f);

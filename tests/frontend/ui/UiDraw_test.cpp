@@ -3,6 +3,8 @@
 // buttons click, even on a tap shorter than a frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ImGuiImmediate.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/UiFills.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/frontend/render/GlContext.h"
 #include "tests/support/Headless.h"
@@ -218,6 +221,59 @@ TEST(UiDraw, OutlinedTextHasItsRingFromTheOutlineLayerAsFromOffsetCopies) {
         // The ring sits around the text, not beside it (both rows start alike).
         const glm::vec2 textCentre(layer.x + layer.w * 0.5f, layer.y + layer.h * 0.5f);
         EXPECT_LT(glm::length(a.centre - textCentre), cases[i].size * 0.35f);
+    }
+}
+
+/// The pixels of one rounded fill over a grey backdrop, drawn by ImGui itself or by ours.
+std::vector<std::uint8_t> roundedFill(Fixture& f, eng::UiBox b, float rounding, ImDrawFlags flags, bool ours,
+                                      float& largestTriangle) {
+    f.layer.beginFrame(kW, kH, 1.0f / 60, {0, 0}, false, false);
+    glViewport(0, 0, kW, kH);
+    glClearColor(0.4f, 0.5f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImDrawList& l = *ImGui::GetBackgroundDrawList();
+    const ImVec2 a(b.x, b.y), c(b.x + b.w, b.y + b.h);
+    const int firstIndex = l.IdxBuffer.Size;
+    if (ours) eng::addRoundedRectFilled(l, a, c, IM_COL32(20, 200, 90, 170), rounding, flags);
+    else l.AddRectFilled(a, c, IM_COL32(20, 200, 90, 170), rounding, flags);
+    largestTriangle = 0;
+    for (int i = firstIndex; i + 2 < l.IdxBuffer.Size; i += 3) {
+        const ImVec2 p = l.VtxBuffer[l.IdxBuffer[i]].pos, q = l.VtxBuffer[l.IdxBuffer[i + 1]].pos,
+                     r = l.VtxBuffer[l.IdxBuffer[i + 2]].pos;
+        largestTriangle =
+            std::max(largestTriangle, std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f);
+    }
+    f.layer.render();
+    return f.gl.read();
+}
+
+TEST(UiDraw, RoundedFillsCoverExactlyImGuisPixelsWithTheirMiddleAsOneRectangle) {
+    Fixture f;
+    if (!f.ready) GTEST_SKIP() << "no GL context: " << f.gl.error();
+    struct Case {
+        eng::UiBox box;
+        float rounding;
+        ImDrawFlags flags;
+    };
+    const Case cases[] = {
+        {{40.3f, 30.7f, 500, 300}, 18, 0},                          // a panel
+        {{100, 200, 180, 40}, 30, 0},                               // rounding past half the height: a pill
+        {{60, 60, 300, 26}, 14, ImDrawFlags_RoundCornersBottom},    // a button's shadow strip
+        {{500, 100, 120, 220}, 9, ImDrawFlags_RoundCornersTopLeft}, // one corner
+        {{300, 350, 6, 5}, 12, 0},                                  // too small to round much
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box.x << "," << c.box.y << " " << c.box.w << "x" << c.box.h);
+        float theirs = 0, ours = 0;
+        const auto expected = roundedFill(f, c.box, c.rounding, c.flags, false, theirs);
+        const auto got = roundedFill(f, c.box, c.rounding, c.flags, true, ours);
+        ASSERT_EQ(got.size(), expected.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
+        EXPECT_EQ(differing, 0);
+        if (c.box.w * c.box.h > 5000) { // half the middle rectangle, against the fan's slivers
+            EXPECT_GT(ours, 0.2f * c.box.w * c.box.h) << "largest of ImGui's own: " << theirs;
+        }
     }
 }
 
