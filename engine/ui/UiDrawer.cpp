@@ -39,11 +39,41 @@ std::vector<std::string_view> lines(std::string_view text) {
     return out;
 }
 
-void drawImage(ImDrawList& l, const UiElement& e) {
+float roundingOf(const UiElement& e) { return std::max(0.0f, e.image->rounding) * e.scale; }
+
+/// `box` less `hole`: up to four rectangles, above, below, left and right of the hole.
+void cutOut(const UiBox& box, const UiBox& hole, std::vector<UiBox>& out) {
+    const float x0 = std::max(box.x, hole.x), x1 = std::min(box.x + box.w, hole.x + hole.w);
+    const float y0 = std::max(box.y, hole.y), y1 = std::min(box.y + box.h, hole.y + hole.h);
+    if (x0 >= x1 || y0 >= y1) {
+        out.push_back(box);
+        return;
+    }
+    const float right = box.x + box.w, bottom = box.y + box.h;
+    if (y0 > box.y) out.push_back({box.x, box.y, box.w, y0 - box.y});
+    if (bottom > y1) out.push_back({box.x, y1, box.w, bottom - y1});
+    if (x0 > box.x) out.push_back({box.x, y0, x0 - box.x, y1 - y0});
+    if (right > x1) out.push_back({x1, y0, right - x1, y1 - y0});
+}
+
+/// A square-cornered plain image, less the solid areas in front of it.
+void drawPlainRect(ImDrawList& l, const UiElement& e, ImU32 color, const std::vector<UiBox>& solidInFront) {
+    static thread_local std::vector<UiBox> pieces, next;
+    pieces.assign(1, e.box);
+    for (const UiBox& hole : solidInFront) {
+        next.clear();
+        for (const UiBox& p : pieces) cutOut(p, hole, next);
+        pieces.swap(next);
+    }
+    for (const UiBox& p : pieces) l.AddRectFilled(tl(p), br(p), color);
+}
+
+void drawImage(ImDrawList& l, const UiElement& e, const std::vector<UiBox>& solidInFront) {
     const Image& im = *e.image;
     if (im.color.a < kInvisible) return; // see-through: costs fill and shows nothing
     if (!im.icon.empty() && drawUiIcon(l, im.icon, e.box, rgba(im.color))) return;
-    addRoundedRectFilled(l, tl(e.box), br(e.box), rgba(im.color), std::max(0.0f, im.rounding) * e.scale);
+    if (roundingOf(e) <= 0.0f) drawPlainRect(l, e, rgba(im.color), solidInFront);
+    else addRoundedRectFilled(l, tl(e.box), br(e.box), rgba(im.color), roundingOf(e));
 }
 
 void drawSlider(ImDrawList& l, const UiElement& e) {
@@ -172,9 +202,30 @@ void drawUiText(ImDrawList& l, const UiFonts& fonts, std::string_view text, floa
     }
 }
 
+std::vector<UiSolidArea> uiSolidAreas(const UiLayout& layout) {
+    std::vector<UiSolidArea> out;
+    const std::vector<UiElement>& all = layout.elements();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const UiElement& e = all[i];
+        if (!e.image || e.button || !e.image->icon.empty() || e.image->color.a < 1.0f) continue;
+        // Inside the straight sides (the corners' arcs lie within the rounding of them),
+        // clear of the soft edge.
+        const float r = roundingOf(e);
+        const UiBox inside{e.box.x + 1.0f, e.box.y + r + 1.0f, e.box.w - 2.0f, e.box.h - 2.0f * r - 2.0f};
+        if (inside.w > 0.0f && inside.h > 0.0f) out.push_back({i, inside});
+    }
+    return out;
+}
+
 void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts) {
-    for (const UiElement& e : layout.elements()) {
-        if (e.image && !e.button) drawImage(list, e);
+    const std::vector<UiSolidArea> solid = uiSolidAreas(layout);
+    std::vector<UiBox> solidInFront;
+    for (std::size_t i = 0; i < layout.elements().size(); ++i) {
+        const UiElement& e = layout.elements()[i];
+        solidInFront.clear();
+        for (const UiSolidArea& a : solid)
+            if (a.element > i) solidInFront.push_back(a.box);
+        if (e.image && !e.button) drawImage(list, e, solidInFront);
         if (e.slider) drawSlider(list, e);
         if (e.button) drawButton(list, e, fonts);
         if (e.label) drawLabel(list, e, fonts);

@@ -17,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ImGuiImmediate.h"
 #include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/UiDrawer.h"
 #include "engine/ui/UiFills.h"
 #include "engine/ui/UiLayout.h"
 #include "tests/frontend/render/GlContext.h"
@@ -275,6 +276,34 @@ TEST(UiDraw, RoundedFillsCoverExactlyImGuisPixelsWithTheirMiddleAsOneRectangle) 
             EXPECT_GT(ours, 0.2f * c.box.w * c.box.h) << "largest of ImGui's own: " << theirs;
         }
     }
+}
+
+TEST(UiDraw, AnOverlayLeavesOutWhatAnOpaquePanelInFrontCoversWithTheSamePixels) {
+    Fixture f;
+    if (!f.ready) GTEST_SKIP() << "no GL context: " << f.gl.error();
+    auto& back = f.element("Back", {100, 60, 300, 300}).add<eng::Image>();
+    back.color = {0.9f, 0.2f, 0.1f, 1.0f};
+    back.rounding = 0;
+    auto& overlay = f.element("Dim", {0, 0, kW, kH}).add<eng::Image>();
+    overlay.color = {0, 0, 0, 0.55f};
+    overlay.rounding = 0;
+    auto& panel = f.element("Panel", {150.5f, 80.25f, 420, 260}).add<eng::Image>();
+    panel.rounding = 18;
+    auto& text = f.element("Text", {150, 80, 420, 100}).add<eng::Label>();
+    text.text = "HOW TO RIDE";
+    text.fontSize = 40;
+    // Just short of opaque (the same 8-bit colour), the panel covers nothing: the overlay is
+    // drawn whole, as before.
+    panel.color = {0.25f, 0.1f, 0.05f, 0.9995f};
+    const Drawn whole = f.draw();
+    const int wholeVertices = f.layer.vertices();
+    panel.color.a = 1.0f;
+    const Drawn cut = f.draw();
+    EXPECT_GT(f.layer.vertices(), wholeVertices) << "the overlay was not drawn around the panel";
+    int differing = 0;
+    for (std::size_t i = 0; i < cut.px.size(); ++i) differing += cut.px[i] != whole.px[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(eng::uiSolidAreas(eng::UiLayout::build(f.h.scene(), {kW, kH})).size(), 2u) << "back and panel";
 }
 
 struct GuiUser : eng::Behaviour {
