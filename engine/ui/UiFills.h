@@ -3,7 +3,7 @@
 // but with the inside laid out as one large rectangle between the corners instead of a
 // fan of long thin triangles from one corner. The pixels are the same; a software GL
 // (llvmpipe) fills the large rectangle's tiles whole instead of testing every fan
-// triangle's edges across them, a third off a screen of panels there.
+// triangle's edges across them: an eighth off the menu's interface there.
 #include <imgui.h>
 
 namespace eng {
