@@ -3,7 +3,11 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstring>
+#include <string_view>
 
 #include "engine/platform/StartupTrace.h"
 
@@ -29,6 +33,20 @@ void compileOnce() {
     GLint ok = GL_FALSE;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     glDeleteShader(s);
+}
+
+/// Keeps every GL driver module loaded (Mesa's "*_dri.so") to the end of the process. Ending
+/// the last display that uses one unloads it, throwing away its compiled state when a window
+/// comes later, and leaves the state it keeps in its globals with nothing pointing at it
+/// (a leak checker reports it as lost, from a module no longer there).
+void keepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.ends_with("_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 } // namespace
@@ -76,7 +94,9 @@ void DriverWarmup::endDisplay(void* display) {
         shared = displayShared_;
         display_ = nullptr;
     }
-    if (!shared) eglTerminate(display);
+    if (shared) return;
+    keepDriverLoaded();
+    eglTerminate(display);
 }
 
 void DriverWarmup::run() {
