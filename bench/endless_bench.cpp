@@ -56,18 +56,26 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
-void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
-    for (auto _ : state) {
-        eng::MemoryStore store;
-        store.setInt(game::keys::kBegin1, 1); // past the first-run tutorial
-        eng::Engine engine(store, 20251223);
+/// Scene 7 loaded on a fresh store past the first-run tutorial, ridden by the autopilot.
+struct AutopilotRun {
+    eng::MemoryStore store;
+    eng::Engine engine{store, 20251223};
+    eng::RecordingGui gui;
+    game::autopilot::EndlessAutopilot autopilot;
+    AutopilotRun() {
+        store.setInt(game::keys::kBegin1, 1);
         engine.log().setSink({});
-        eng::RecordingGui gui;
         engine.setGui(&gui);
         game::registerGameScenes(engine);
-        game::autopilot::EndlessAutopilot autopilot;
         engine.addInputSource(autopilot);
         engine.loadSceneNow(game::kEndlessScene);
+    }
+};
+
+void BM_EndlessAutopilot30Minutes(benchmark::State& state) {
+    for (auto _ : state) {
+        AutopilotRun ride;
+        eng::Engine& engine = ride.engine;
 
         std::vector<double> first, last, firstWall, lastWall;
         for (auto* v : {&first, &last, &firstWall, &lastWall}) v->reserve(kMinute);
@@ -134,16 +142,8 @@ void listFloorBehind(eng::Scene& scene, const std::vector<eng::ObjectRef>& tiles
 void BM_EndlessLongRunFloor(benchmark::State& state) {
     const int piled = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        eng::MemoryStore store;
-        store.setInt(game::keys::kBegin1, 1);
-        eng::Engine engine(store, 20251223);
-        engine.log().setSink({});
-        eng::RecordingGui gui;
-        engine.setGui(&gui);
-        game::registerGameScenes(engine);
-        game::autopilot::EndlessAutopilot autopilot;
-        engine.addInputSource(autopilot);
-        engine.loadSceneNow(game::kEndlessScene);
+        AutopilotRun ride;
+        eng::Engine& engine = ride.engine;
         const std::vector<eng::ObjectRef> laid = layFloorBehind(*engine.scene(), piled);
         engine.frame(1.0f / kFps); // start-up: the spawners lay their first tiles
         listFloorBehind(*engine.scene(), laid);

@@ -22,6 +22,13 @@ struct Teller : Behaviour {
     }
 };
 
+/// Each hit as "name@distance", in the order given.
+std::vector<std::string> names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> n;
+    for (const RaycastHit& h : hits) n.push_back(h.object->name() + "@" + std::to_string(h.distance));
+    return n;
+}
+
 class KeptTest : public PhysicsTest {
 protected:
     GameObject& told(GameObject& o) {
@@ -101,11 +108,6 @@ TEST_F(KeptTest, QueriesFindKeptVolumesAsTheyFindPlainOnes) {
         trail(kept);
         frames(3);
         Found f;
-        auto names = [](const std::vector<RaycastHit>& hits) {
-            std::vector<std::string> n;
-            for (const RaycastHit& h : hits) n.push_back(h.object->name() + "@" + std::to_string(h.distance));
-            return n;
-        };
         RaycastHit hit;
         if (physics().raycast(Vec3(-2.0f, 0.6f, 0.0f), Vec3(0, 0, 1), 20.0f, hit, true))
             f.ray.push_back(hit.object->name() + "@" + std::to_string(hit.distance));
@@ -202,11 +204,6 @@ TEST_F(KeptTest, QueriesMixingKeptAndPlainVolumesAnswerInDistanceOrder) {
         }
         frames(3);
         Found f;
-        auto names = [](const std::vector<RaycastHit>& hits) {
-            std::vector<std::string> n;
-            for (const RaycastHit& h : hits) n.push_back(h.object->name() + "@" + std::to_string(h.distance));
-            return n;
-        };
         const Vec3 from(0.0f, 0.5f, -1.0f), along(0, 0, 1);
         RaycastHit hit;
         if (physics().raycast(from, along, 30.0f, hit, true)) f.ray = hit.object->name();
