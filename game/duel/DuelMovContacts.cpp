@@ -48,7 +48,7 @@ void DuelMov::onTriggerEnter(eng::GameObject& other) {
         common::play(CoinParticles);
     } else if (other.compareTag("speed")) {
         startRoutine(HideColliders());
-        log().write("speed");
+        log().debug("speed");
     } else if (other.compareTag("magnet")) {
         startRoutine(MagnetTime()); // "magnet" is 1 from its first step on
         magnetCoins_.attract(true);

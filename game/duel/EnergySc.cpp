@@ -152,11 +152,11 @@ void EnergySc::ShowRewardedAd() {
 
 void EnergySc::HandleShowResult(eng::VideoResult result) {
     switch (result) {
-    case eng::VideoResult::Failed: log().write("The ad failed to be shown."); return;
-    case eng::VideoResult::Skipped: log().write("The ad was skipped before reaching the end."); return;
+    case eng::VideoResult::Failed: log().debug("The ad failed to be shown."); return;
+    case eng::VideoResult::Skipped: log().debug("The ad was skipped before reaching the end."); return;
     case eng::VideoResult::Finished: break;
     }
-    log().write("The ad was successfully shown.");
+    log().debug("The ad was successfully shown.");
     store().setInt(keys::kEnergy, store().getInt(keys::kEnergy) + kVideoLives);
     show(watchAd, false);
     showGameOverIfDead();
