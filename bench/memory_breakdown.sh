@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Where the game's memory goes in a window, against a bare SDL2 + OpenGL window on the same
 # driver (bench/coldstart/bare_first_frame), all measured in one run:
-#   1. peak resident memory (GNU time's %M, median of the runs) of the bare window, the idle
-#      menu (scene 0) and a ridden endless run (scene 7 with the autopilot);
+#   1. peak resident memory (GNU time's %M, median of the runs) of the bare window, of the
+#      floor (the bare window that has compiled and drawn once with the game's five
+#      programs, bench/coldstart/programs_first_frame: what the software GL's compiler
+#      costs before any of the game's content), the idle menu (scene 0) and a ridden
+#      endless run (scene 7 with the autopilot);
 #   2. what is resident once each has run a while, by kind of mapping (/proc/PID/smaps): the
 #      LLVM library the software GL compiles shaders with, the GL driver, the game's own
 #      code and the other libraries, the heap and anonymous memory (malloc's arenas, big
@@ -22,7 +25,8 @@ build=${1:-$root/build}
 runs=${2:-3}
 game=$build/nitrorider
 bare=$build/bench/bare_first_frame
-[ -x "$game" ] && [ -x "$bare" ] || { echo "build first: $game and $bare are needed" >&2; exit 1; }
+floor=$build/bench/programs_first_frame
+[ -x "$game" ] && [ -x "$bare" ] && [ -x "$floor" ] || { echo "build first: $game, $bare and $floor are needed" >&2; exit 1; }
 others=("${@:3}")
 for p in "${others[@]}"; do [ -x "$p" ] || { echo "not a program: $p" >&2; exit 1; }; done
 [ -x /usr/bin/time ] || { echo "GNU time is needed (scripts/setup.sh --bench)" >&2; exit 1; }
@@ -40,13 +44,14 @@ if [ "${SDL_VIDEODRIVER:-}" != offscreen ]; then
 fi
 export SDL_AUDIODRIVER=dummy
 
-names=(bare menu play)
+names=(bare floor menu play)
 # The command of each case (of the game program given second, this build's by default);
 # a frame count follows.
 command_of() {
   local g=${2:-$game}
   case $1 in
     bare) echo "$bare" ;;
+    floor) echo "$floor" ;;
     menu) echo "$g --scene 0 --save $tmp/save.db --frames" ;;
     play) echo "$g --scene 7 --autopilot --save $tmp/save.db --frames" ;;
   esac
@@ -62,7 +67,7 @@ peak_of() { # case, file of its peaks, game program
 for _ in $(seq "$runs"); do
   for n in "${names[@]}"; do
     peak_of "$n" "$tmp/peak-$n"
-    [ "$n" = bare ] && continue
+    [ "$n" = bare ] || [ "$n" = floor ] && continue
     for o in "${!others[@]}"; do peak_of "$n" "$tmp/peak-$n-$o" "${others[$o]}"; done
   done
 done
@@ -74,8 +79,9 @@ print_peak() { # case, file of its peaks, program
     "$(echo "$p / 1024" | bc -l)" "$(echo "($p - $bare_peak) / 1024" | bc -l)" "$runs"
 }
 for n in "${names[@]}"; do
-  print_peak "$n" "$tmp/peak-$n" "$([ "$n" = bare ] && echo "$bare" || echo "$game")"
-  [ "$n" = bare ] && continue
+  case $n in bare) p=$bare ;; floor) p=$floor ;; *) p=$game ;; esac
+  print_peak "$n" "$tmp/peak-$n" "$p"
+  [ "$n" = bare ] || [ "$n" = floor ] && continue
   for o in "${!others[@]}"; do print_peak "$n" "$tmp/peak-$n-$o" "${others[$o]}"; done
 done
 
@@ -117,7 +123,7 @@ for n in "${names[@]}"; do
   echo "$(classify "$tmp/smaps-$n") threads=$threads" >"$tmp/kinds-$n"
   echo "memory_resident_kb case=$n $(cat "$tmp/kinds-$n")"
 done
-for n in menu play; do
+for n in floor menu play; do
   awk -v n="$n" 'NR == FNR { for (i = 1; i <= NF; ++i) { split($i, kv, "="); b[kv[1]] = kv[2] }; next }
     { printf "memory_over_bare_kb case=%s", n
       for (i = 1; i <= NF; ++i) { split($i, kv, "="); printf " %s=%+d", kv[1], kv[2] - b[kv[1]] }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiGlRenderer.h"
 
 #include "engine/render/Gl.h"
+#include "engine/ui/UiShaders.h"
 #include <imgui.h>
 
 #include <cstddef>
@@ -12,37 +13,6 @@ namespace {
 
 /// Interface draws handed to the GL in one batch.
 constexpr int kDrawsPerFlush = 8;
-
-// Colours leave the vertex shader premultiplied by their alpha, and both fragment shaders
-// are the plainest there are (the colour; the colour times the atlas): a software GL
-// (llvmpipe) then draws them on its 8-bit fast path, a tenth off the interface there.
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScale; // 2 / display size
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-    gl_Position = vec4(aPos.x * uScale.x - 1.0, 1.0 - aPos.y * uScale.y, 0.0, 1.0);
-}
-)";
-
-const char* kPlain = R"(#version 330 core
-in vec4 vColor;
-out vec4 outColor;
-void main() { outColor = vColor; }
-)";
-
-const char* kTextured = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uFont;
-out vec4 outColor;
-void main() { outColor = vColor * texture(uFont, vUv).r; }
-)";
 
 unsigned compile(GLenum kind, const char* source, std::string& error) {
     const GLuint s = glCreateShader(kind);
@@ -116,7 +86,7 @@ GLuint textureOf(ImTextureID id) { return static_cast<GLuint>(reinterpret_cast<s
 UiGlRenderer::~UiGlRenderer() { shutdown(); }
 
 bool UiGlRenderer::build(Program& p, const char* fragment, std::string& error) {
-    const unsigned vs = compile(GL_VERTEX_SHADER, kVertex, error);
+    const unsigned vs = compile(GL_VERTEX_SHADER, uishaders::kVertex, error);
     const unsigned fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
@@ -140,7 +110,7 @@ bool UiGlRenderer::build(Program& p, const char* fragment, std::string& error) {
 
 bool UiGlRenderer::init(std::string& error) {
     if (vao_) return true;
-    if (!build(plain_, kPlain, error) || !build(textured_, kTextured, error)) {
+    if (!build(plain_, uishaders::kPlain, error) || !build(textured_, uishaders::kTextured, error)) {
         shutdown();
         return false;
     }

@@ -1,0 +1,145 @@
+// The cold start's and memory's floor on this driver: the bare program (bare_first_frame)
+// that, before clearing its first frame, compiles the game's five programs (the scene's
+// three, the interface's two, from the game's own sources) and draws one triangle with
+// each in the states the game draws them in. A software GL (llvmpipe) compiles a
+// program's variants at their first draw, on the context that draws, so a game that
+// shows anything with these programs pays at least this much over the bare window
+// before its own scene, interface, font or sound. NITRO_FLOOR_PROGRAMS=2 keeps only the
+// textured mesh program and the interface's textured one (the fewest a menu could draw
+// with). Prints the first frame's time, and goes on for a number of frames, as
+// bare_first_frame does.
+// Usage: programs_first_frame [frames]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/render/Shaders.h"
+#include "engine/ui/UiShaders.h"
+
+namespace {
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    return s;
+}
+
+GLuint program(const char* vertex, const char* fragment) {
+    const GLuint p = glCreateProgram();
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "programs_first_frame: a program does not link\n");
+        std::exit(1);
+    }
+    return p;
+}
+
+void drawWith(GLuint p) {
+    glUseProgram(p);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+/// One triangle (of zeros: nothing shows) with each program: the meshes opaque and then
+/// blended behind the depth test, particles premultiplied, the interface scissored.
+void drawEachProgramOnce(bool fewest) {
+    using namespace eng;
+    std::vector<GLuint> meshes{program(shaders::kMeshVertex, shaders::kMeshFragmentTextured)};
+    std::vector<GLuint> interface{program(uishaders::kVertex, uishaders::kTextured)};
+    GLuint particles = 0;
+    if (!fewest) {
+        meshes.push_back(program(shaders::kMeshVertex, shaders::kMeshFragment));
+        interface.push_back(program(uishaders::kVertex, uishaders::kPlain));
+        particles = program(shaders::kParticleVertex, shaders::kParticleFragment);
+    }
+    GLuint texture = 0, vao = 0, vbo = 0;
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const float zeros[16] = {};
+    glBufferData(GL_ARRAY_BUFFER, sizeof zeros, zeros, GL_STATIC_DRAW);
+    for (GLuint a = 0; a < 8; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    for (GLuint p : meshes) drawWith(p);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (GLuint p : meshes) drawWith(p);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (particles) drawWith(particles);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    for (GLuint p : interface) drawWith(p);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
+    const char* count = std::getenv("NITRO_FLOOR_PROGRAMS");
+    const bool fewest = count && std::strcmp(count, "2") == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "programs_first_frame: %s\n", SDL_GetError());
+        return 1;
+    }
+    // The game's context: 3.3 core, with the depth and stencil its 3D view uses.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!w) return 1;
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx) return 1;
+    SDL_GL_SetSwapInterval(1);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {}
+    drawEachProgramOnce(fewest);
+    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(w);
+    glFinish();
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    std::printf("first_frame_ns=%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
+    std::fflush(stdout);
+    bool quit = false;
+    for (long f = 1; f < frames && !quit; ++f) {
+        while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(w);
+        SDL_Delay(16);
+    }
+    SDL_GL_DeleteContext(ctx);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
