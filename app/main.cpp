@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/OneLine.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/platform/MallocArenas.h"
 #include "engine/platform/StartupTrace.h"
 #include "engine/platform/Window.h"
 #include "engine/store/MemoryStore.h"
@@ -83,6 +84,7 @@ std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
 } // namespace
 
 int main(int argc, char** argv) {
+    eng::shareMallocArenas();
     eng::startupMark("main");
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseCommandLine(args);

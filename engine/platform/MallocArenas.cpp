@@ -1,0 +1,15 @@
+#include "engine/platform/MallocArenas.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace eng {
+
+void shareMallocArenas() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+} // namespace eng
