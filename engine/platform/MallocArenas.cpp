@@ -8,7 +8,7 @@ namespace eng {
 
 void shareMallocArenas() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

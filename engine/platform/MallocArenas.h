@@ -1,9 +1,11 @@
 #pragma once
-// One heap for every thread. glibc gives each thread that allocates an arena of its own
-// (up to eight per core), and an arena outlives its thread with whatever is still in it:
-// the start-up workers' (scene, fonts, driver warm-up) stay resident, part-empty, for the
-// whole run. Sharing one arena lets later allocations reuse that room: 3-4 MB less in a
-// window, with no frame-time cost measured (the threads that draw allocate little).
+// Two heaps for all the threads: the main thread's and one the others share. glibc gives
+// each thread that allocates an arena of its own (up to eight per core), and an arena
+// outlives its thread with whatever is still in it: the start-up workers' (scene, fonts,
+// driver warm-up) stayed resident, part-empty, for the whole run. Shared, later threads
+// reuse that room: 1-2 MB less in a window. One arena for all saved 3 MB, but the start-up
+// workers then wait on each other's allocations (the first frame 5-10 ms later on two
+// cores); two cost nothing measurable there, or in the frame.
 namespace eng {
 
 /// Call first thing in main, before any thread starts. Does nothing without glibc.
