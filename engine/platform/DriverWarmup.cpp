@@ -3,14 +3,9 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstring>
-#include <string>
-#include <string_view>
-#include <vector>
 
+#include "engine/platform/DriverModules.h"
 #include "engine/platform/StartupTrace.h"
 
 namespace eng {
@@ -35,24 +30,6 @@ void compileOnce() {
     GLint ok = GL_FALSE;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     glDeleteShader(s);
-}
-
-/// Keeps every GL driver module loaded (Mesa's "*_dri.so") to the end of the process. Ending
-/// the last display that uses one unloads it, throwing away its compiled state when a window
-/// comes later, and leaves the state it keeps in its globals with nothing pointing at it
-/// (a leak checker reports it as lost, from a module no longer there). The names are
-/// gathered first: dlopen inside the walk over loaded modules would take the loader's locks
-/// in the opposite order to another thread's dlopen.
-void keepDriverLoaded() {
-    std::vector<std::string> drivers;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* out) {
-            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(out)->emplace_back(name);
-            return 0;
-        },
-        &drivers);
-    for (const std::string& d : drivers) dlopen(d.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
