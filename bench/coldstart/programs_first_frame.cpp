@@ -12,12 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
+#include "bench/coldstart/BareWindow.h"
 #include "engine/render/Shaders.h"
 #include "engine/ui/UiShaders.h"
 
@@ -104,42 +101,11 @@ int main(int argc, char** argv) {
     const long frames = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
     const char* count = std::getenv("NITRO_FLOOR_PROGRAMS");
     const bool fewest = count && std::strcmp(count, "2") == 0;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "programs_first_frame: %s\n", SDL_GetError());
-        return 1;
-    }
-    // The game's context: 3.3 core, with the depth and stencil its 3D view uses.
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (!w) return 1;
-    SDL_GLContext ctx = SDL_GL_CreateContext(w);
-    if (!ctx) return 1;
-    SDL_GL_SetSwapInterval(1);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {}
+    bare::Window w;
+    // The game's context: with the depth and stencil its 3D view uses.
+    if (!bare::open("programs_first_frame", w, 24, 8)) return 1;
     drawEachProgramOnce(fewest);
-    glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SDL_GL_SwapWindow(w);
-    glFinish();
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    std::printf("first_frame_ns=%lld\n", static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec);
-    std::fflush(stdout);
-    bool quit = false;
-    for (long f = 1; f < frames && !quit; ++f) {
-        while (SDL_PollEvent(&e)) quit = quit || e.type == SDL_QUIT;
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(w);
-        SDL_Delay(16);
-    }
-    SDL_GL_DeleteContext(ctx);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
+    bare::presentFirstFrame(w);
+    bare::runAndClose(w, frames);
     return 0;
 }
