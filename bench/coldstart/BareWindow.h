@@ -57,8 +57,8 @@ inline void presentFirstFrame(Window& w) {
 }
 
 /// Goes on clearing and presenting, about 60 frames a second, up to `frames` in all or
-/// until asked to quit (SIGTERM arrives as SDL_QUIT); then closes everything.
-inline void runAndClose(Window& w, long frames) {
+/// until asked to quit (SIGTERM arrives as SDL_QUIT).
+inline void run(Window& w, long frames) {
     bool quit = false;
     SDL_Event e;
     for (long f = 1; f < frames && !quit; ++f) {
@@ -67,6 +67,10 @@ inline void runAndClose(Window& w, long frames) {
         SDL_GL_SwapWindow(w.window);
         SDL_Delay(16);
     }
+}
+
+/// Ends the context, the window and SDL.
+inline void close(Window& w) {
     SDL_GL_DeleteContext(w.context);
     SDL_DestroyWindow(w.window);
     SDL_Quit();

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     bare::Window w;
     if (!bare::open("bare_first_frame", w)) return 1;
     bare::presentFirstFrame(w);
-    bare::runAndClose(w, frames);
+    bare::run(w, frames);
+    bare::close(w);
     return 0;
 }

@@ -12,54 +12,45 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "bench/coldstart/BareWindow.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Shaders.h"
 #include "engine/ui/UiShaders.h"
 
 namespace {
 
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    return s;
-}
-
-GLuint program(const char* vertex, const char* fragment) {
-    const GLuint p = glCreateProgram();
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        std::fprintf(stderr, "programs_first_frame: a program does not link\n");
+/// A program of the game's sources, built as the game builds them; ends the run when one
+/// does not build.
+eng::GlProgram& add(std::deque<eng::GlProgram>& programs, const char* vertex, const char* fragment) {
+    std::string error;
+    if (!programs.emplace_back().build(vertex, fragment, error)) {
+        std::fprintf(stderr, "programs_first_frame: %s\n", error.c_str());
         std::exit(1);
     }
-    return p;
+    return programs.back();
 }
 
-void drawWith(GLuint p) {
-    glUseProgram(p);
+void drawWith(const eng::GlProgram& p) {
+    glUseProgram(p.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 /// One triangle (of zeros: nothing shows) with each program: the meshes opaque and then
-/// blended behind the depth test, particles premultiplied, the interface scissored.
-void drawEachProgramOnce(bool fewest) {
+/// blended behind the depth test, particles premultiplied, the interface scissored. The
+/// programs (and their compiled variants) are kept in `programs`, as the game keeps its own.
+void drawEachProgramOnce(bool fewest, std::deque<eng::GlProgram>& programs) {
     using namespace eng;
-    std::vector<GLuint> meshes{program(shaders::kMeshVertex, shaders::kMeshFragmentTextured)};
-    std::vector<GLuint> interface{program(uishaders::kVertex, uishaders::kTextured)};
-    GLuint particles = 0;
+    std::vector<const GlProgram*> meshes{&add(programs, shaders::kMeshVertex, shaders::kMeshFragmentTextured)};
+    std::vector<const GlProgram*> interface{&add(programs, uishaders::kVertex, uishaders::kTextured)};
+    const GlProgram* particles = nullptr;
     if (!fewest) {
-        meshes.push_back(program(shaders::kMeshVertex, shaders::kMeshFragment));
-        interface.push_back(program(uishaders::kVertex, uishaders::kPlain));
-        particles = program(shaders::kParticleVertex, shaders::kParticleFragment);
+        meshes.push_back(&add(programs, shaders::kMeshVertex, shaders::kMeshFragment));
+        interface.push_back(&add(programs, uishaders::kVertex, uishaders::kPlain));
+        particles = &add(programs, shaders::kParticleVertex, shaders::kParticleFragment);
     }
     GLuint texture = 0, vao = 0, vbo = 0;
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -79,17 +70,17 @@ void drawEachProgramOnce(bool fewest) {
     }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    for (GLuint p : meshes) drawWith(p);
+    for (const GlProgram* p : meshes) drawWith(*p);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (GLuint p : meshes) drawWith(p);
+    for (const GlProgram* p : meshes) drawWith(*p);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (particles) drawWith(particles);
+    if (particles) drawWith(*particles);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    for (GLuint p : interface) drawWith(p);
+    for (const GlProgram* p : interface) drawWith(*p);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -104,8 +95,11 @@ int main(int argc, char** argv) {
     bare::Window w;
     // The game's context: with the depth and stencil its 3D view uses.
     if (!bare::open("programs_first_frame", w, 24, 8)) return 1;
-    drawEachProgramOnce(fewest);
+    std::deque<eng::GlProgram> programs;
+    drawEachProgramOnce(fewest, programs);
     bare::presentFirstFrame(w);
-    bare::runAndClose(w, frames);
+    bare::run(w, frames);
+    programs.clear(); // while their context is current
+    bare::close(w);
     return 0;
 }
