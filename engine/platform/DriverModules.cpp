@@ -9,13 +9,12 @@ namespace eng {
 
 int noteDriverModule(dl_phdr_info* info, std::size_t, void* out) {
     auto& found = *static_cast<DriverModuleNames*>(out);
-    const char* name = info->dlpi_name ? info->dlpi_name : "";
-    const std::size_t length = std::strlen(name);
-    const std::string_view suffix = "_dri.so";
-    if (found.count == DriverModuleNames::kMax || length >= DriverModuleNames::kLength || length < suffix.size() ||
-        std::string_view(name + length - suffix.size()) != suffix)
+    const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+    if (found.count == DriverModuleNames::kMax || name.size() >= DriverModuleNames::kLength ||
+        !name.ends_with("_dri.so"))
         return 0;
-    std::memcpy(found.names[found.count].data(), name, length + 1);
+    std::memcpy(found.names[found.count].data(), name.data(), name.size());
+    found.names[found.count][name.size()] = '\0';
     ++found.count;
     return 0;
 }

@@ -3,9 +3,10 @@
 // each thread that allocates an arena of its own (up to eight per core), and an arena
 // outlives its thread with whatever is still in it: the start-up workers' (scene, fonts,
 // driver warm-up) stayed resident, part-empty, for the whole run. Shared, later threads
-// reuse that room: 1-2 MB less in a window. One arena for all saved 3 MB, but the start-up
-// workers then wait on each other's allocations (the first frame 5-10 ms later on two
-// cores); two cost nothing measurable there, or in the frame.
+// reuse that room: 1.5-2.5 MB less at the peak in a window. One arena for all saved 3 MB,
+// but the start-up workers then wait on each other's allocations (the first frame 6-13 ms
+// later on two cores, in three rounds of four); two cost nothing measurable there, or in
+// the frame.
 namespace eng {
 
 /// Call first thing in main, before any thread starts. Does nothing without glibc.
