@@ -104,9 +104,13 @@ int runRace(eng::Engine& engine, const Options& options, std::uint64_t seed, flo
                 static_cast<unsigned long long>(seed),
                 watch.over() ? watch.end().c_str() : "stopped at the frame limit",
                 static_cast<double>(watch.seconds()));
-    std::printf("seed=%llu scene=%d frames=%lld end=%s time_s=%.2f frame_us_mean=%.1f frame_us_worst=%.1f\n",
+    char margin[32] = "none"; // no finish time for the player after a crash or a fall
+    if (watch.margin()) std::snprintf(margin, sizeof margin, "%.2f", static_cast<double>(*watch.margin()));
+    std::printf("seed=%llu scene=%d frames=%lld end=%s time_s=%.2f rival_ahead_s=%.2f margin_s=%s frame_us_mean=%.1f "
+                "frame_us_worst=%.1f\n",
                 static_cast<unsigned long long>(seed), scene, ran, watch.over() ? watch.end().c_str() : "frames",
-                static_cast<double>(watch.seconds()), ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
+                static_cast<double>(watch.seconds()), static_cast<double>(watch.rivalAheadSeconds()), margin,
+                ran ? totalUs / static_cast<double>(ran) : 0.0, worstUs);
     return 0;
 }
 

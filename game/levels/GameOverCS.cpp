@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/common/RefActions.h"
 #include "game/state/Purse.h"
@@ -20,7 +21,8 @@ void GameOverCS::update() {
     if (ThePlayer && TheEnemy && TheNumberText) {
         const float me = ThePlayer->transform().position().z;
         const float rival = TheEnemy->transform().position().z;
-        TheNumberText->text = std::string(1, me > rival ? '1' : '2'); // (g++ 12 warns, wrongly, on a one-letter literal)
+        TheNumberText->text =
+            std::string(1, me > rival ? '1' : '2'); // (g++ 12 warns, wrongly, on a one-letter literal)
     }
     if (NextLevel) NextLevel->interactable = nextLevelUnlocked();
 }
@@ -58,6 +60,7 @@ void GameOverCS::showResult(const char* place, const char* result) {
 }
 
 void GameOverCS::playerWins(eng::GameObject& player) {
+    result_ = RaceResult::Won;
     unlockAndReward();
     showResult("POS  1/2", "YOU   WON");
     log().debug("PlayerWon");
@@ -70,6 +73,7 @@ void GameOverCS::playerWins(eng::GameObject& player) {
 }
 
 void GameOverCS::playerLoses(eng::GameObject& player) {
+    result_ = RaceResult::Lost;
     showResult("POS  2/2", "YOU   LOSE");
     log().debug("PlayerLose");
     if (PlayerCamera) PlayerCamera->transform().detach();
@@ -79,6 +83,7 @@ void GameOverCS::playerLoses(eng::GameObject& player) {
 void GameOverCS::rivalArrives(eng::GameObject& rival) {
     if (EnemyCamera) EnemyCamera->transform().detach();
     isenemy = true;
+    rivalArrivedAt_ = time().sceneTime;
     destroy(rival);
     log().debug("Enemy");
 }

@@ -28,6 +28,9 @@ namespace game::levels {
 inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 6;
 
+/// How the race stands for the player at the finish line.
+enum class RaceResult { Racing, Won, Lost };
+
 /// The finish line: place during the race, the result, unlocking and the reward.
 class GameOverCS : public eng::Behaviour {
 public:
@@ -59,6 +62,11 @@ public:
     /// Loads the scene before this one (level 1's previous is the main menu, scene 0).
     void ThePreviousLevel();
 
+    /// The player's result once it has reached the line (the labels only show it).
+    [[nodiscard]] RaceResult result() const { return result_; }
+    /// Scene seconds at which the rival reached the line; negative while it has not.
+    [[nodiscard]] double rivalArrivedAt() const { return rivalArrivedAt_; }
+
 private:
     void playerWins(eng::GameObject& player);
     void playerLoses(eng::GameObject& player);
@@ -66,6 +74,9 @@ private:
     void unlockAndReward();
     void showResult(const char* place, const char* result);
     [[nodiscard]] bool nextLevelUnlocked() const;
+
+    RaceResult result_ = RaceResult::Racing;
+    double rivalArrivedAt_ = -1.0;
 };
 
 } // namespace game::levels

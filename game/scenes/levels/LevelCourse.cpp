@@ -12,6 +12,7 @@
 #include "game/models/Models.h"
 #include "game/models/TrackSurfaces.h"
 #include "game/scenes/endless/Pieces.h"
+#include "game/scenes/levels/LevelRacers.h"
 #include "game/scenes/levels/LevelScenery.h"
 
 namespace game::scenes::levels {
@@ -92,7 +93,8 @@ void finish(eng::Scene& s, const LevelSpec& level, const kit::Materials& mats, C
     const Vec3 pos{0.0f, 0.0f, level.length + 0.5f * kFinishDepth};
     zone.transform().setPosition(pos);
     // Solid, so both racers report a collision; wide and high enough that nobody rides past.
-    zone.add<eng::BoxVolume>(Vec3(2.0f * half + 2.0f, kArchHeight, kFinishDepth), Vec3(0.0f, 0.5f * kArchHeight, 0.0f));
+    zone.add<eng::BoxVolume>(Vec3(2.0f * half + 2.0f, kArchHeight, kFinishDepth), Vec3(0.0f, 0.5f * kArchHeight, 0.0f))
+        .setLayer(kFinishLayer); // the one layer both racers meet
     out.finish = &zone;
     out.finishCenter = pos;
     out.finishLine = &zone.add<game::levels::GameOverCS>();

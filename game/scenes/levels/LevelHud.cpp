@@ -21,8 +21,6 @@ using Align = eng::Label::Align;
 
 using menus::kHudLayer;
 using menus::kOverLayer;
-/// Seconds the level's title stays on screen at the start.
-constexpr float kTitleSeconds = 2.5f;
 
 using menus::iconButton;
 
@@ -34,13 +32,18 @@ eng::Slider& progressBar(eng::Scene& s, eng::GameObject& hud, const char* name, 
     return bar;
 }
 
-/// The level's title over the road at the start; it hides itself after a few seconds.
-class TitleCard : public eng::Behaviour {
-public:
-    void update() override {
-        if (time().sceneTime > kTitleSeconds) object().setActive(false);
-    }
-};
+/// The level's title under the place badge and the countdown's number in the middle, both
+/// up only while the racers wait on the line (RaceCountdown takes them down at GO).
+void startCount(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
+    const endless::Palette& p = level.palette;
+    eng::GameObject& card =
+        menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0}, {0, 102}, {400, 38}, kHudLayer + 2), p.panel, 12.0f);
+    menus::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 24).color = p.hudAccent;
+    h.titleCard = &card;
+    h.countText =
+        &menus::label(s, *h.canvas, "CountText", at({0.5f, 0.5f}, {0, -10}, {240, 120}, kHudLayer + 2), "3", 96);
+    h.countText->color = menus::colors::kYellowText;
+}
 
 void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     const endless::Palette& p = level.palette;
@@ -69,10 +72,7 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
     h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
 
-    eng::GameObject& card =
-        menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0.32f}, {0, 0}, {520, 70}, kHudLayer + 2), p.panel, 16.0f);
-    menus::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 34).color = p.hudAccent;
-    card.add<TitleCard>();
+    startCount(s, h, level);
 }
 
 void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {

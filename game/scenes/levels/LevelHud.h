@@ -2,12 +2,11 @@
 // The interface of a level race, laid out like the endless run's for landscape phones:
 // two progress bars top-left (you and the rival, start line to finish), the place "1" / "2"
 // big top-centre, pause top-right, steering buttons bottom-left, wheelie bottom-right, the
-// control mode and its switch bottom-centre; the level's title for the first seconds; the
-// pause panel; and the result panel with the place (`PosText`), the result (`WinLose`), the
-// reward notice and the restart, previous-level and next-level buttons. Buttons carry the
-// names the keyboard, gamepad and autopilots know: "LeftButton", "RightButton",
-// "WheelieButton", "ControlsButton", "PauseButton", "RestartButton", "NextLevelButton",
-// "PreviousLevelButton".
+// control mode and its switch bottom-centre; the level's title and the countdown while
+// the racers wait on the line; the pause panel; and the result panel with the place (`PosText`), the result
+// (`WinLose`), the reward notice and the restart, previous-level and next-level buttons. Buttons carry the names the
+// keyboard, gamepad and autopilots know: "LeftButton", "RightButton", "WheelieButton", "ControlsButton", "PauseButton",
+// "RestartButton", "NextLevelButton", "PreviousLevelButton".
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/components/Slider.h"
@@ -33,6 +32,8 @@ struct LevelHud {
     eng::Button* right = nullptr;
     eng::Button* wheelie = nullptr;
     eng::GameObject* pauseButton = nullptr;
+    eng::GameObject* titleCard = nullptr;   ///< the level's title, up until GO
+    eng::Label* countText = nullptr;        ///< the countdown's "3", "2", "1", "GO!"
     eng::GameObject* resultPanel = nullptr; ///< hidden until the race is over
     eng::Label* posText = nullptr;          ///< "POS  1/2", "POS  2/2" or empty
     eng::Label* winLose = nullptr;          ///< "YOU   WON", "YOU   LOSE"; the crash title before

@@ -7,9 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/BoxVolume.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/store/SettingsStore.h"
 #include "game/levels/MoveMent.h"
+#include "game/levels/RivalPace.h"
 #include "game/levels/enemyCS.h"
 #include "game/menus/GAds.h"
 #include "game/menus/TheCam.h"
@@ -34,8 +36,9 @@ using game::levels::MoveMent;
 constexpr int kRivalBike = 0;
 constexpr int kFreeBike = 1;
 const Vec3 kRacerBox{1.0f, 1.2f, 2.0f};
-/// The rival's agent: quick to reach its speed and to swing round a row of obstacles.
-constexpr float kRivalAcceleration = 30.0f;
+/// The rival's agent: quick off the line (about as quick as the player, who is at full
+/// speed at once), to change pace and to swing round a row of obstacles.
+constexpr float kRivalAcceleration = 140.0f;
 constexpr float kRivalTurnRate = 360.0f;
 const Vec3 kRacerBoxCenter{0.0f, 0.65f, 0.0f};
 
@@ -160,20 +163,24 @@ Rival buildRival(eng::Scene& s, const LevelSpec& level, const LevelHud& hud) {
     const kit::Materials mats = levelMaterials(level);
     eng::GameObject& rival = s.create("Rival");
     rival.setTag("Enemy");
-    rival.transform().setPosition({laneX(rivalStartLane(level), level.lanes), 0.0f, 0.0f});
+    rival.transform().setPosition({laneX(rivalStartLane(level), level.lanes), 0.0f, level.rival.lead});
     // Solid, not a trigger: the finish line listens for a collision.
-    rival.add<eng::BoxVolume>(kRacerBox, kRacerBoxCenter);
+    rival.add<eng::BoxVolume>(kRacerBox, kRacerBoxCenter).setLayer(kRivalLayer);
+    s.physics().setLayersMeet(kRivalLayer, 0, false);
     auto& agent = rival.add<eng::NavAgent>();
-    agent.speed = level.rivalSpeed;
+    agent.speed = kRivalLaunchSpeed; // RivalPace sets it every frame
     agent.acceleration = kRivalAcceleration;
     agent.radius = 0.5f * kRacerBox.x;
     agent.angularSpeed = kRivalTurnRate;
     auto& drive = rival.add<game::enemyCS>();
     drive.Theposition = hud.rivalProgress;
-    bikeWithRider(s, "RivalBike", rival, kRivalBike, mats);
+    auto& pace = rival.add<game::levels::RivalPace>();
+    pace.straightSpeed = level.rival.straightSpeed;
+    pace.stretches = rivalStretches(level);
+    pace.TheModel = &bikeWithRider(s, "RivalBike", rival, kRivalBike, mats);
     eng::GameObject& cam = chaseCamera(s, "RivalCamera", rival, 2);
     cam.setActive(false);
-    return {&rival, &cam, &drive};
+    return {&rival, &cam, &drive, &pace};
 }
 
 } // namespace game::scenes::levels

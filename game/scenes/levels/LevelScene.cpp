@@ -2,6 +2,8 @@
 
 #include "game/levels/GameOverCS.h"
 #include "game/levels/MoveMent.h"
+#include "game/levels/RaceCountdown.h"
+#include "game/levels/RivalPace.h"
 #include "game/levels/enemyCS.h"
 #include "game/scenes/levels/LevelCourse.h"
 #include "game/scenes/levels/LevelHud.h"
@@ -38,6 +40,16 @@ void wireFinish(GameOverCS& f, const LevelHud& hud, const LevelRider& rider, con
     });
 }
 
+/// The count before the race, holding both racers on the line until GO.
+void addCountdown(eng::Scene& scene, const LevelHud& hud, const LevelRider& rider, const Rival& rival) {
+    auto& count = scene.create("RaceStart").add<game::levels::RaceCountdown>();
+    count.CountText = hud.countText;
+    count.TitleCard = hud.titleCard;
+    count.hold(*rider.move);
+    count.hold(*rival.drive);
+    count.hold(*rival.pace);
+}
+
 } // namespace
 
 void buildLevelScene(eng::Scene& scene, int number) {
@@ -51,6 +63,7 @@ void buildLevelScene(eng::Scene& scene, int number) {
     wireFinish(*course.finishLine, hud, rider, rival);
     rival.drive->TheGameOver = course.finish;
     (void)buildCourseNavigation(scene, course); // without a mesh the rival stands still: logged
+    addCountdown(scene, hud, rider, rival);
 }
 
 } // namespace game::scenes::levels

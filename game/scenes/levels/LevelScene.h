@@ -4,7 +4,8 @@
 
 namespace game::scenes::levels {
 
-/// Builds level `number` (1..6): look, racers (the rider first), course, HUD and finish line.
+/// Builds level `number` (1..6): look, racers (the rider first), course, HUD, finish line
+/// and the countdown that holds the racers until GO.
 void buildLevelScene(eng::Scene& scene, int number);
 /// The builder of level N, for the scene table.
 template <int N>

@@ -39,7 +39,7 @@ LevelSpec greenHills() {
         .title = "LEVEL 1  GREEN HILLS",
         .length = 900.0f,
         .lanes = 4,
-        .rivalSpeed = 34.0f,
+        .rival = {.lead = 40.0f, .straightSpeed = 44.0f, .rowSpeed = 30.0f},
         .rhythm = {.rowsPerSection = 2, .rowSpacing = 90.0f, .straight = 160.0f, .blockedPerRow = 1, .layoutSeed = 11},
         .scenery = Scenery::Hills};
     l.palette = look("green hills", {0.55f, 0.78f, 0.98f}, {0.5f, 0.52f, 0.5f}, {0.62f, 0.6f, 0.55f, 1},
@@ -55,7 +55,7 @@ LevelSpec redCanyon() {
         .title = "LEVEL 2  RED CANYON",
         .length = 1100.0f,
         .lanes = 4,
-        .rivalSpeed = 38.0f,
+        .rival = {.lead = 40.0f, .straightSpeed = 47.0f, .rowSpeed = 30.0f},
         .rhythm = {.rowsPerSection = 3, .rowSpacing = 80.0f, .straight = 150.0f, .blockedPerRow = 2, .layoutSeed = 23},
         .scenery = Scenery::Canyon};
     l.palette = look("red canyon", {0.98f, 0.7f, 0.45f}, {0.55f, 0.42f, 0.38f}, {0.72f, 0.5f, 0.36f, 1},
@@ -71,7 +71,7 @@ LevelSpec harbourDusk() {
         .title = "LEVEL 3  HARBOUR AT DUSK",
         .length = 1300.0f,
         .lanes = 4,
-        .rivalSpeed = 42.0f,
+        .rival = {.lead = 40.0f, .straightSpeed = 60.0f, .rowSpeed = 32.0f},
         .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 140.0f, .blockedPerRow = 2, .layoutSeed = 37},
         .scenery = Scenery::Harbour};
     l.palette = look("harbour at dusk", {0.62f, 0.5f, 0.72f}, {0.42f, 0.4f, 0.5f}, {0.45f, 0.47f, 0.52f, 1},
@@ -88,7 +88,7 @@ LevelSpec snowPass() {
         .title = "LEVEL 4  SNOW PASS",
         .length = 1500.0f,
         .lanes = 3,
-        .rivalSpeed = 45.0f,
+        .rival = {.lead = 40.0f, .straightSpeed = 62.0f, .rowSpeed = 36.0f},
         .rhythm = {.rowsPerSection = 3, .rowSpacing = 70.0f, .straight = 150.0f, .blockedPerRow = 1, .layoutSeed = 41},
         .scenery = Scenery::Snow};
     l.palette = look("snow pass", {0.78f, 0.86f, 0.95f}, {0.6f, 0.62f, 0.68f}, {0.55f, 0.58f, 0.65f, 1},
@@ -105,7 +105,7 @@ LevelSpec neonCity() {
         .title = "LEVEL 5  NEON CITY",
         .length = 1700.0f,
         .lanes = 3,
-        .rivalSpeed = 48.0f,
+        .rival = {.lead = 40.0f, .straightSpeed = 60.0f, .rowSpeed = 33.0f},
         .rhythm = {.rowsPerSection = 4, .rowSpacing = 65.0f, .straight = 170.0f, .blockedPerRow = 2, .layoutSeed = 53},
         .scenery = Scenery::City};
     l.palette =
@@ -123,7 +123,7 @@ LevelSpec volcanoRun() {
         .title = "LEVEL 6  VOLCANO RUN",
         .length = 2000.0f,
         .lanes = 3,
-        .rivalSpeed = 52.0f,
+        .rival = {.lead = 40.0f, .straightSpeed = 61.0f, .rowSpeed = 32.0f},
         .rhythm = {.rowsPerSection = 4, .rowSpacing = 60.0f, .straight = 200.0f, .blockedPerRow = 2, .layoutSeed = 67},
         .scenery = Scenery::Volcano};
     l.palette = look("volcano run", {0.35f, 0.16f, 0.12f}, {0.45f, 0.3f, 0.26f}, {0.3f, 0.26f, 0.25f, 1},
@@ -190,6 +190,19 @@ std::vector<ObstacleRow> obstacleRows(const LevelSpec& level) {
         }
         z += r.straight - r.rowSpacing;
     }
+}
+
+std::vector<game::levels::PaceStretch> rivalStretches(const LevelSpec& level) {
+    const std::vector<ObstacleRow> rows = obstacleRows(level);
+    std::vector<game::levels::PaceStretch> out;
+    if (rows.empty()) return out;
+    out.push_back({0.0f, rows.front().z - kRivalSlowBefore, kRivalLaunchSpeed});
+    for (const ObstacleRow& row : rows) {
+        const float from = row.z - kRivalSlowBefore, to = row.z + kObstacleDepth + kRivalSlowAfter;
+        if (out.size() > 1 && from <= out.back().to) out.back().to = to;
+        else out.push_back({from, to, level.rival.rowSpeed});
+    }
+    return out;
 }
 
 } // namespace game::scenes::levels

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/RivalPace.h"
 #include "game/scenes/endless/Variant.h"
 
 namespace game::scenes::levels {
@@ -21,8 +22,9 @@ inline constexpr float kLaneWidth = 6.0f;
 inline constexpr float kObstacleDepth = 5.5f;
 /// The finish zone under the arch, along the road.
 inline constexpr float kFinishDepth = 10.0f;
-/// Clear road after the start line, before the first row.
-inline constexpr float kStartClear = 120.0f;
+/// Clear road after the start line, before the first row: five seconds at cruising speed
+/// once the countdown is over, time for a new player to find the buttons.
+inline constexpr float kStartClear = 200.0f;
 /// Clear road before the finish line.
 inline constexpr float kFinishClear = 80.0f;
 
@@ -43,6 +45,20 @@ struct ObstacleRow {
     bool operator==(const ObstacleRow&) const = default;
 };
 
+/// The rival of a level: where it starts and how fast it rides. It starts `lead` ahead of
+/// the player on the next lane and goes off the line flat out (kRivalLaunchSpeed, the
+/// player's wheelie) up to the first row, so the player sees it ahead for the first
+/// seconds whatever the level; then it rides the level's own pace.
+struct RivalSpec {
+    float lead = 40.0f;          ///< head start along the road
+    float straightSpeed = 60.0f; ///< units per second on clear road (its bike in a wheelie)
+    float rowSpeed = 35.0f;      ///< units per second through the rows of obstacles
+};
+inline constexpr float kRivalLaunchSpeed = 70.0f;
+/// The rival rides at its row pace from this far before a row to this far past its back.
+inline constexpr float kRivalSlowBefore = 10.0f;
+inline constexpr float kRivalSlowAfter = 5.0f;
+
 /// What stands beside the road, each level its own place.
 enum class Scenery { Hills, Canyon, Harbour, Snow, City, Volcano };
 
@@ -52,7 +68,7 @@ struct LevelSpec {
     std::string title;      ///< shown at the start, e.g. "LEVEL 1  GREEN HILLS"
     float length = 1000.0f; ///< start line to finish line
     int lanes = 4;
-    float rivalSpeed = 30.0f; ///< units per second of the rival's agent
+    RivalSpec rival;
     Rhythm rhythm;
     Scenery scenery = Scenery::Hills;
     endless::Palette palette; ///< sky, fog, light, road, deck and scenery colours
@@ -69,5 +85,10 @@ struct LevelSpec {
 [[nodiscard]] float roadHalfWidth(int lanes);
 /// The obstacle rows of a level, nearest first (the same every time).
 [[nodiscard]] std::vector<ObstacleRow> obstacleRows(const LevelSpec& level);
+/// The rival's pace along the course, as [from, to) stretches in order along z: the launch
+/// from the start line to just before the first row, then each row from kRivalSlowBefore
+/// ahead of it to kRivalSlowAfter past it (joined where they meet) at the row pace. The
+/// rest is ridden at the straight speed.
+[[nodiscard]] std::vector<game::levels::PaceStretch> rivalStretches(const LevelSpec& level);
 
 } // namespace game::scenes::levels

@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/levels/GameOverCS.h"
 #include "game/levels/MoveMent.h"
+#include "game/levels/RaceCountdown.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/levels/LevelScene.h"
 #include "game/scenes/levels/LevelTable.h"
@@ -24,12 +25,20 @@ class LevelRace : public ::testing::Test {
 protected:
     testing_support::Headless world;
 
-    /// Registers every scene and loads level `n`; one frame runs the start-up steps.
-    void load(int n) {
+    /// Registers every scene and loads level `n`; one frame runs the start-up steps, and
+    /// the racers wait on the line for the countdown.
+    void loadOnTheLine(int n) {
         game::registerGameScenes(world.engine);
         ASSERT_TRUE(world.engine.loadSceneNow(n));
         world.run(1);
     }
+    /// Loads level `n` and runs its countdown out: the racers have started.
+    void load(int n) {
+        loadOnTheLine(n);
+        while (!countdown().isGo()) world.run(1);
+        world.run(1); // the racers' start-up steps
+    }
+    game::levels::RaceCountdown& countdown() { return **scene().all<game::levels::RaceCountdown>().begin(); }
     eng::Scene& scene() { return world.scene(); }
     eng::GameObject* riderObject() { return scene().findWithTag("Player"); }
     MoveMent& rider() { return *riderObject()->get<MoveMent>(); }

@@ -26,5 +26,23 @@ TEST_F(LevelRace, GAdsScalesTheInterfaceAndTheRivalIsWiredToItsAgentBarAndFinish
     }
 }
 
+// The rider catching the rival in its own lane rides through it: no shove off the lane (or
+// the deck), no crash, and the rival keeps its line.
+TEST_F(LevelRace, TheRiderRidesThroughTheRivalItCatches) {
+    load(1);
+    const float x = rival().transform().position().x;
+    placeRival({x, 0.0f, 300.0f});
+    placeRider({x, 0.0f, 290.0f});
+    rider().WheelieDown();
+    const float z = riderObject()->transform().position().z;
+    world.run(30);
+    const eng::Vec3 p = riderObject()->transform().position();
+    EXPECT_GT(p.z, rival().transform().position().z) << "passed";
+    EXPECT_NEAR(p.x, x, 0.05f);
+    EXPECT_NEAR(p.y, 0.0f, 0.1f);
+    EXPECT_NEAR(p.z, z + 30.0f * 70.0f / 60.0f, 0.05f) << "at full speed all the way";
+    EXPECT_FALSE(rider().isdead);
+}
+
 } // namespace
 } // namespace levels_test

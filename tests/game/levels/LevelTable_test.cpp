@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/levels/MoveMent.h"
+#include "game/levels/RivalPace.h"
 #include "game/scenes/levels/LevelTable.h"
 
 namespace levels_test {
@@ -18,14 +20,17 @@ std::vector<int> openOf(const ObstacleRow& row, int lanes) {
     return open;
 }
 
-TEST(LevelTable, SixLevelsGetLongerAndTheirRivalsFaster) {
+// How hard each rival is for the course it rides is measured by the level races' program
+// check (the autopilot's margin, level by level); here, that every rival can be beaten.
+TEST(LevelTable, SixLevelsGetLongerAndEveryRivalCanBeCaught) {
     const auto& t = levelTable();
     ASSERT_EQ(t.size(), 6u);
     for (std::size_t i = 0; i < t.size(); ++i) {
         EXPECT_EQ(t[i].number, static_cast<int>(i) + 1);
+        EXPECT_LT(t[i].rival.rowSpeed, game::levels::kCruiseSpeed) << "a cruising player gains in the rows";
+        EXPECT_LT(t[i].rival.straightSpeed, game::levels::kWheelieSpeed) << "a wheelie gains on the straights";
         if (i == 0) continue;
         EXPECT_GT(t[i].length, t[i - 1].length);
-        EXPECT_GT(t[i].rivalSpeed, t[i - 1].rivalSpeed);
         EXPECT_NE(t[i].scenery, t[i - 1].scenery);
         EXPECT_NE(t[i].palette.sky, t[i - 1].palette.sky);
     }
@@ -41,6 +46,7 @@ TEST(LevelTable, EveryCourseCanBeRiddenThrough) {
         ASSERT_GT(rows.size(), 4u);
         EXPECT_EQ(rows, obstacleRows(level)) << "the same course every time";
         EXPECT_GE(rows.front().z, kStartClear);
+        EXPECT_GE(kStartClear / game::levels::kCruiseSpeed, 5.0f) << "five seconds to the first row";
         EXPECT_LE(rows.back().z + kObstacleDepth, level.length - kFinishClear);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::vector<int> open = openOf(rows[i], level.lanes);
@@ -53,6 +59,26 @@ TEST(LevelTable, EveryCourseCanBeRiddenThrough) {
             });
             EXPECT_TRUE(reachable) << "row at " << rows[i].z;
         }
+    }
+}
+
+// The rival's pace: flat out from the line to just before the first row, its row pace
+// through each row, its straight speed between them.
+TEST(LevelTable, TheRivalLaunchesThenSlowsForEveryRow) {
+    for (const LevelSpec& level : levelTable()) {
+        SCOPED_TRACE(level.title);
+        game::levels::RivalPace pace;
+        pace.straightSpeed = level.rival.straightSpeed;
+        pace.stretches = rivalStretches(level);
+        const std::vector<ObstacleRow> rows = obstacleRows(level);
+        EXPECT_EQ(pace.paceAt(0.0f), kRivalLaunchSpeed);
+        EXPECT_EQ(pace.paceAt(rows.front().z - kRivalSlowBefore - 1.0f), kRivalLaunchSpeed);
+        for (const ObstacleRow& row : rows) {
+            for (float z : {row.z - kRivalSlowBefore, row.z, row.z + kObstacleDepth + kRivalSlowAfter - 0.1f})
+                EXPECT_EQ(pace.paceAt(z), level.rival.rowSpeed) << z;
+        }
+        EXPECT_EQ(pace.paceAt(rows.back().z + kObstacleDepth + kRivalSlowAfter), level.rival.straightSpeed);
+        EXPECT_EQ(pace.paceAt(level.length), level.rival.straightSpeed);
     }
 }
 

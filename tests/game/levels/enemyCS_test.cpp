@@ -58,16 +58,25 @@ TEST(EnemyCS, ReachesTheFinishOfA1000MetreStripAtSpeed45InTime) {
 } // namespace
 
 // On every real course, with nobody touching the controls, the rival finds its way round
-// every obstacle row to the finish line in good time: each course is connected for it.
+// every obstacle row to the finish line at the pace RivalPace sets: each course is
+// connected for it, and its time is what its pace along the road makes it.
 #include "LevelFixture.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "game/levels/RivalPace.h"
 
 namespace levels_test {
 namespace {
 
 class RivalAlone : public LevelRace {};
 
-TEST_F(RivalAlone, ReachesTheFinishOfEveryLevelWithinItsPathLengthOverSpeedTimes1_15) {
+/// Seconds the pace takes from z0 to z1, metre by metre.
+double paceSeconds(const game::levels::RivalPace& pace, float z0, float z1) {
+    double t = 0.0;
+    for (float z = z0; z < z1; z += 1.0f) t += 1.0 / pace.paceAt(z);
+    return t;
+}
+
+TEST_F(RivalAlone, ReachesTheFinishOfEveryLevelInTheTimeItsPaceMakes) {
     for (const auto& level : game::scenes::levels::levelTable()) {
         SCOPED_TRACE(level.title);
         load(level.number);
@@ -75,14 +84,16 @@ TEST_F(RivalAlone, ReachesTheFinishOfEveryLevelWithinItsPathLengthOverSpeedTimes
         const eng::Vec3 start = rival().transform().position();
         const eng::NavRoute route = scene().navigation().route(start, finish().object().transform().position());
         ASSERT_TRUE(route.complete);
-        EXPECT_GT(route.length(), level.length);
-        EXPECT_EQ(rival().get<eng::NavAgent>()->speed, level.rivalSpeed);
+        EXPECT_GT(route.length(), level.length - start.z);
+        const auto& pace = *rival().get<game::levels::RivalPace>();
+        EXPECT_EQ(rival().get<eng::NavAgent>()->speed, pace.paceAt(start.z));
 
-        const double limit = route.length() / level.rivalSpeed * 1.15;
+        // Along z at its pace, stretched by how much longer the route is than the road.
+        const double expected = paceSeconds(pace, start.z, level.length) * route.length() / (level.length - start.z);
         const double begun = world.engine.time().time;
-        while (logged("Enemy") == 0 && world.engine.time().time - begun < limit) world.run(1);
+        while (logged("Enemy") == 0 && world.engine.time().time - begun < expected * 1.15) world.run(1);
         EXPECT_EQ(logged("Enemy"), 1u);
-        EXPECT_LT(world.engine.time().time - begun, limit);
+        EXPECT_GT(world.engine.time().time - begun, expected * 0.95) << "no faster than its pace";
         EXPECT_TRUE(finish().isenemy);
         world.engine.log().clearCaptured();
     }
