@@ -91,14 +91,17 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
         .color = menus::colors::kYellowText;
     reward.setActive(false);
     h.rewardCoins = &reward;
-    h.previous = &menus::button(s, box, "PreviousLevelButton", at({0, 1}, {20, -86}, {140, 54}, kOverLayer + 1), "BACK",
-                                menus::colors::kTab);
     // Level 1's previous scene is the menu, which MAIN MENU already reaches (and only that
-    // button puts the time scale back to 1 after a crash), so level 1 shows no BACK.
-    h.previous->object().setActive(level.number != 1);
-    h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {0, -86}, {160, 54}, kOverLayer + 1),
+    // button puts the time scale back to 1 after a crash), so level 1 shows no BACK, and
+    // its two buttons are centred as a pair.
+    const bool back = level.number != 1;
+    const float restartX = back ? 0.0f : -80.0f, nextX = back ? 160.0f : 90.0f;
+    h.previous = &menus::button(s, box, "PreviousLevelButton", at({0.5f, 1}, {-160, -86}, {140, 54}, kOverLayer + 1),
+                                "BACK", menus::colors::kTab);
+    h.previous->object().setActive(back);
+    h.restart = &menus::button(s, box, "RestartButton", at({0.5f, 1}, {restartX, -86}, {160, 54}, kOverLayer + 1),
                                "RACE AGAIN", menus::colors::kWarn);
-    h.next = &menus::button(s, box, "NextLevelButton", at({1, 1}, {-20, -86}, {140, 54}, kOverLayer + 1),
+    h.next = &menus::button(s, box, "NextLevelButton", at({0.5f, 1}, {nextX, -86}, {140, 54}, kOverLayer + 1),
                             level.number == 6 ? "ENDLESS" : "NEXT", menus::colors::kGo);
     h.menu = &menus::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
                             menus::colors::kTab);
