@@ -1,8 +1,11 @@
 #include "game/scenes/levels/LevelRacers.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "game/scenes/RiderKit.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
+#include "engine/components/Shapes.h"
 #include "engine/components/ParticleEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavAgent.h"
@@ -41,6 +44,18 @@ const Vec3 kRacerBox{1.0f, 1.2f, 2.0f};
 constexpr float kRivalAcceleration = 140.0f;
 constexpr float kRivalTurnRate = 360.0f;
 const Vec3 kRacerBoxCenter{0.0f, 0.65f, 0.0f};
+
+/// The marker over the rival: a glowing red arrow pointing down at it, this high, so that
+/// the rival reads at a glance far down the road.
+constexpr float kMarkerHeight = 3.2f;
+const Vec4 kMarkerColor{2.2f, 0.25f, 0.2f, 1.0f};
+
+eng::MeshPtr markerMesh() {
+    const eng::Mat4 pointDown = glm::rotate(eng::Mat4(1.0f), glm::radians(180.0f), Vec3(1.0f, 0.0f, 0.0f));
+    eng::Mesh m;
+    m.append(eng::shapes::cone(0.6f, 1.0f, 4, kMarkerColor), pointDown);
+    return std::make_shared<eng::Mesh>(std::move(m));
+}
 
 eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume, bool loop) {
     auto& a = o.add<eng::AudioSource>();
@@ -178,6 +193,7 @@ Rival buildRival(eng::Scene& s, const LevelSpec& level, const LevelHud& hud) {
     pace.straightSpeed = level.rival.straightSpeed;
     pace.stretches = rivalStretches(level);
     pace.TheModel = &bikeWithRider(s, "RivalBike", rival, kRivalBike, mats);
+    kit::meshObject(s, "RivalMarker", &rival, markerMesh(), mats.glow, {0.0f, kMarkerHeight, 0.0f});
     eng::GameObject& cam = chaseCamera(s, "RivalCamera", rival, 2);
     cam.setActive(false);
     return {&rival, &cam, &drive, &pace};
