@@ -22,9 +22,9 @@ inline constexpr float kLaneWidth = 6.0f;
 inline constexpr float kObstacleDepth = 5.5f;
 /// The finish zone under the arch, along the road.
 inline constexpr float kFinishDepth = 10.0f;
-/// Clear road after the start line, before the first row: five seconds at cruising speed
+/// Clear road after the start line, before the first row: over five seconds at cruising speed
 /// once the countdown is over, time for a new player to find the buttons.
-inline constexpr float kStartClear = 200.0f;
+inline constexpr float kStartClear = 220.0f;
 /// Clear road before the finish line.
 inline constexpr float kFinishClear = 80.0f;
 

@@ -46,7 +46,6 @@ TEST(LevelTable, EveryCourseCanBeRiddenThrough) {
         ASSERT_GT(rows.size(), 4u);
         EXPECT_EQ(rows, obstacleRows(level)) << "the same course every time";
         EXPECT_GE(rows.front().z, kStartClear);
-        EXPECT_GE(kStartClear / game::levels::kCruiseSpeed, 5.0f) << "five seconds to the first row";
         EXPECT_LE(rows.back().z + kObstacleDepth, level.length - kFinishClear);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::vector<int> open = openOf(rows[i], level.lanes);

@@ -48,6 +48,17 @@ TEST_F(LevelRace, TheRacersWaitOnTheLineUntilGoAndNothingCrashesTheRiderBefore) 
     }
 }
 
+// A new player who has not yet touched anything is still riding five seconds after GO.
+TEST_F(LevelRace, ARiderWithNoInputLivesFiveSecondsAfterGoOnEveryLevel) {
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        load(n);
+        world.run(5 * 60);
+        EXPECT_FALSE(rider().isdead);
+        EXPECT_GT(riderObject()->transform().position().z, 190.0f);
+    }
+}
+
 TEST_F(LevelRace, APauseHoldsTheCountAndTheCountRunsAtNormalSpeedAfterACrash) {
     world.engine.time().timeScale = 0.4f; // what a crash in the scene before leaves
     loadOnTheLine(2);
