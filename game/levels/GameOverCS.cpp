@@ -21,8 +21,7 @@ void GameOverCS::update() {
     if (ThePlayer && TheEnemy && TheNumberText) {
         const float me = ThePlayer->transform().position().z;
         const float rival = TheEnemy->transform().position().z;
-        TheNumberText->text =
-            std::string(1, me > rival ? '1' : '2'); // (g++ 12 warns, wrongly, on a one-letter literal)
+        TheNumberText->text = std::string(1, me > rival ? '1' : '2'); // (g++ 12 warns, wrongly, on a one-letter literal)
     }
     if (NextLevel) NextLevel->interactable = nextLevelUnlocked();
 }

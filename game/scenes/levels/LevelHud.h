@@ -2,10 +2,11 @@
 // The interface of a level race, laid out like the endless run's for landscape phones:
 // two progress bars top-left (you and the rival, start line to finish), the place "1" / "2"
 // big top-centre, pause top-right, steering buttons bottom-left, wheelie bottom-right, the
-// control mode and its switch bottom-centre; the level's title and the countdown while
-// the racers wait on the line; the pause panel; and the result panel with the place (`PosText`), the result
-// (`WinLose`), the reward notice and the restart, previous-level and next-level buttons. Buttons carry the names the
-// keyboard, gamepad and autopilots know: "LeftButton", "RightButton", "WheelieButton", "ControlsButton", "PauseButton",
+// control mode and its switch bottom-centre; the level's title and the countdown while the
+// racers wait on the line; the pause panel; and the result panel with the place
+// (`PosText`), the result (`WinLose`), the reward notice and the restart, previous-level
+// and next-level buttons. Buttons carry the names the keyboard, gamepad and autopilots
+// know: "LeftButton", "RightButton", "WheelieButton", "ControlsButton", "PauseButton",
 // "RestartButton", "NextLevelButton", "PreviousLevelButton".
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"

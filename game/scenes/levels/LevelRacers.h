@@ -2,10 +2,10 @@
 // The two racers of a level: the player's rider (MoveMent on a rigid body whose rotation is
 // frozen, its bike, the ragdoll and loose bike of a crash, its camera, GAds) and the rival
 // (tag "Enemy", a solid box volume, a navigation agent driven to the finish by enemyCS at
-// the pace RivalPace sets, its bike and its own camera, hidden until the player has
-// finished), which starts the level's lead ahead on the next lane. The racers pass through
-// each other (kRivalLayer). Build the rider first: a
-// tie at the finish goes to the racer registered first, so a tie is the player's win.
+// the pace RivalPace sets, its bike under a red marker and its own camera, hidden until the
+// player has finished), which starts the level's lead ahead on the next lane. The racers
+// pass through each other (kRivalLayer). Build the rider first: a tie at the finish goes
+// to the racer registered first, so a tie is the player's win.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/levels/LevelHud.h"
