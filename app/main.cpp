@@ -34,7 +34,10 @@
 namespace {
 
 /// The player's save, or a memory store (with one line saying so) when it cannot be opened.
+/// The autopilot plays on a save of its own, in memory, unless --save names one: what it
+/// wins and spends is not the player's.
 std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
+    if (options.autopilot && options.save.empty()) return std::make_unique<eng::MemoryStore>();
     std::filesystem::path path =
         options.save.empty() ? eng::defaultSavePath("nitrorider") : std::filesystem::path(options.save);
     if (path.empty()) {
