@@ -34,7 +34,10 @@
 namespace {
 
 /// The player's save, or a memory store (with one line saying so) when it cannot be opened.
+/// The autopilot plays on a save of its own, in memory, unless --save names one: what it
+/// wins and spends is not the player's.
 std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
+    if (options.autopilot && options.save.empty()) return std::make_unique<eng::MemoryStore>();
     std::filesystem::path path =
         options.save.empty() ? eng::defaultSavePath("nitrorider") : std::filesystem::path(options.save);
     if (path.empty()) {
@@ -113,10 +116,13 @@ int main(int argc, char** argv) {
         options.seedGiven ? options.seed
                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
-    game::autopilot::EndlessAutopilot autopilot({.restartAfterCrash = true}); // a window run keeps riding
-    game::autopilot::RoadAutopilot roadPilot;                                 // lays roads in the workshop
-    game::autopilot::LevelAutopilot levelAutopilot({.raceOn = true});         // races level after level
-    game::autopilot::ArenaAutopilot arenaPilot({.restartAfterMatch = true});  // fights match after match
+    game::autopilot::EndlessAutopilot autopilot(
+        game::autopilot::EndlessAutopilot::defaults(true)); // a window run keeps riding
+    game::autopilot::RoadAutopilot roadPilot;               // lays roads in the workshop
+    game::autopilot::LevelAutopilot levelAutopilot(
+        game::autopilot::LevelAutopilot::defaults(true)); // races level after level
+    game::autopilot::ArenaAutopilot arenaPilot(
+        game::autopilot::ArenaAutopilot::defaults(true)); // fights match after match
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
     engine.log().setVerbose(options.verbose);
@@ -142,10 +148,11 @@ int main(int argc, char** argv) {
     } else {
         services.reset();
         services.emplace(engine, eng::deviceConfig(), true);
-        autopilot.setOptions({});      // headless: the run, and its summary, end at the first crash
-        arenaPilot.setOptions({});     // and a match at its end
-        levelAutopilot.setOptions({}); // and a race at its result
-        if (!options.autopilot) {      // nobody else rides a headless run
+        autopilot.setOptions(game::autopilot::EndlessAutopilot::defaults(
+            false)); // headless: the run, and its summary, end at the first crash
+        arenaPilot.setOptions(game::autopilot::ArenaAutopilot::defaults(false));     // and a match at its end
+        levelAutopilot.setOptions(game::autopilot::LevelAutopilot::defaults(false)); // and a race at its result
+        if (!options.autopilot) {                                                    // nobody else rides a headless run
             engine.addInputSource(autopilot);
             engine.addInputSource(roadPilot);
             engine.addInputSource(arenaPilot);

@@ -99,11 +99,7 @@ Vec3 roamPoint(Vec3 at, Vec3 forward) {
 
 void ArenaAutopilot::resetFor(eng::Scene* scene) {
     scene_ = scene;
-    sceneSerial_ = scene ? scene->loadSerial() : 0;
     for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->release();
-    ads_.reset();
-    overSeconds_ = 0.0f;
-    restarted_ = false;
     havePrevious_ = false;
 }
 
@@ -114,19 +110,18 @@ void ArenaAutopilot::releaseAll() {
 
 void ArenaAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
-    // By load serial, not address: a restarted arena often lands where the old one was freed.
-    if ((scene ? scene->loadSerial() : 0) != sceneSerial_) resetFor(scene);
+    if (session_.enter(scene)) resetFor(scene);
     if (!scene) return;
     eng::GameObject* riderObject = scene->findWithTag("Player");
     auto* rider = riderObject ? riderObject->get<DuelMov>() : nullptr;
     if (!rider || !rider->started()) return; // not the arena, or not yet started
     const float realSeconds = engine.time().unscaledDeltaTime;
-    if (rider->isdead) overSeconds_ += realSeconds;
-    if (ads_.handle(*scene, realSeconds, options_.adDelaySeconds)) {
+    const bool goOn = rider->isdead && session_.dueToGoOn(realSeconds); // the ad's time counts too
+    if (session_.waitOutAd(*scene, realSeconds)) {
         releaseAll();
         return;
     }
-    handleScreens(*scene, *rider, realSeconds);
+    handleScreens(*scene, *rider, goOn);
     if (rider->isdead || rider->isTele || engine.store().getInt(keys::kPause) != 0) {
         releaseAll();
         return;
@@ -138,11 +133,10 @@ void ArenaAutopilot::poll(eng::Engine& engine) {
     jump_.set(*scene, wantJump_);
 }
 
-void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, float) {
+void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, bool goOn) {
     if (rider.istutorial) tap(scene, "TutorialButton");
     if (rider.isandroid) tap(scene, "ControlsButton");
-    if (rider.isdead && options_.restartAfterMatch && !restarted_ && overSeconds_ >= options_.restartDelaySeconds)
-        restarted_ = tap(scene, "RestartButton");
+    if (goOn) session_.goOnWith(scene, "RestartButton");
 }
 
 ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from, Vec3 dir, float reach) const {

@@ -11,13 +11,14 @@
 // crosses that opponent's path. It steers there with the held buttons, pulls a wheelie on
 // long clear straights, and jumps an opponent's trail it can no longer turn away from.
 // It taps the tutorial away, switches tilt steering back to buttons, and waits out ads
-// like a player. With `restartAfterMatch` (a window run) it presses "RestartButton" on
-// the game-over screen, so matches follow one another.
+// like a player (its session, PilotSession.h). With `goOn` (a window run) it presses
+// "RestartButton" on the game-over screen, so matches follow one another.
 #include <cstdint>
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "game/autopilot/ButtonHands.h"
+#include "game/autopilot/PilotSession.h"
 
 namespace eng {
 class Engine;
@@ -33,18 +34,14 @@ namespace game::autopilot {
 
 class ArenaAutopilot : public eng::InputSource {
 public:
-    struct Options {
-        /// Press "RestartButton" once a match is over, so matches follow one another.
-        bool restartAfterMatch = false;
-        /// Real seconds from the end of a match before restarting.
-        float restartDelaySeconds = 3.0f;
-        /// Real seconds an ad stays on screen before it is closed or skipped.
-        float adDelaySeconds = 1.0f;
-    };
+    using Options = PilotSession::Options;
+    /// Real seconds from the end of a match before restarting, unless the options say otherwise.
+    static constexpr float kEndingSeconds = 3.0f;
+    [[nodiscard]] static Options defaults(bool goOn) { return {.goOn = goOn, .endingSeconds = kEndingSeconds}; }
 
-    ArenaAutopilot() = default;
-    explicit ArenaAutopilot(Options options) : options_(options) {}
-    void setOptions(const Options& options) { options_ = options; }
+    ArenaAutopilot() : session_(defaults(false)) {}
+    explicit ArenaAutopilot(Options options) : session_(options) {}
+    void setOptions(const Options& options) { session_.setOptions(options); }
 
     /// Reads the scene and presses or releases buttons for this frame.
     void poll(eng::Engine& engine) override;
@@ -58,7 +55,7 @@ public:
 private:
     void resetFor(eng::Scene* scene);
     void releaseAll();
-    void handleScreens(eng::Scene& scene, const DuelMov& rider, float realSeconds);
+    void handleScreens(eng::Scene& scene, const DuelMov& rider, bool goOn);
     void ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider);
     [[nodiscard]] Clearance clearance(eng::Scene& scene, eng::Vec3 from, eng::Vec3 dir, float reach) const;
     /// How far along `dir` the bike would meet an opponent where that opponent will be.
@@ -68,16 +65,12 @@ private:
     /// Holds the button towards `offsetDegrees`; `turnRate` is degrees per second at h = 1.
     void steer(float offsetDegrees, float h, float turnRate);
 
-    Options options_;
-    eng::Scene* scene_ = nullptr;
-    std::uint64_t sceneSerial_ = 0; ///< load serial of the scene the holds belong to
+    PilotSession session_;
+    eng::Scene* scene_ = nullptr; ///< the scene the holds belong to
     HeldButton left_{"LeftButton"};
     HeldButton right_{"RightButton"};
     HeldButton wheelie_{"WheelieButton"};
     HeldButton jump_{"JumpButton"};
-    AdWaiter ads_;
-    float overSeconds_ = 0.0f; ///< real seconds since the match ended
-    bool restarted_ = false;
     eng::Vec3 previousHeading_{0.0f, 0.0f, 1.0f}; ///< world heading chosen last frame
     bool havePrevious_ = false;
     bool hunting_ = false; ///< an opponent is about

@@ -84,15 +84,11 @@ eng::QueryRegion lookAheadRegion(eng::Scene& scene, eng::Vec3 rider, float reach
 
 } // namespace
 
-void EndlessAutopilot::resetFor(const eng::Scene* scene) {
-    sceneSerial_ = scene ? scene->loadSerial() : 0;
+void EndlessAutopilot::resetFor() {
     left_.held = right_.held = wheelie_.held = false;
     left_.button = right_.button = wheelie_.button = nullptr;
     targetPlace_ = -1;
     boosting_ = false;
-    overSeconds_ = 0.0f;
-    restarted_ = false;
-    ads_.reset();
 }
 
 void EndlessAutopilot::set(eng::Scene& scene, Hold& hold, bool on) {
@@ -125,21 +121,20 @@ bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) { return au
 
 void EndlessAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
-    // By load serial, not address: a new scene often lands where the old one was freed.
-    if ((scene ? scene->loadSerial() : 0) != sceneSerial_) resetFor(scene);
+    if (session_.enter(scene)) resetFor();
     if (!scene) return;
     const float realSeconds = engine.time().unscaledDeltaTime;
-    const bool covered = handleAd(*scene, realSeconds);
+    const bool covered = session_.waitOutAd(*scene, realSeconds);
     eng::GameObject* riderObject = scene->findWithTag("Player");
     auto* rider = riderObject ? riderObject->get<MoveMentEndless>() : nullptr;
     const bool riding = rider && rider->started();
-    if (riding && rider->isdead) overSeconds_ += realSeconds; // the ad's time counts too
+    const bool goOn = riding && rider->isdead && session_.dueToGoOn(realSeconds); // the ad's time counts too
     if (covered) {
         releaseAll();
         return;
     }
     if (!riding) return;
-    handleScreens(*scene, *rider);
+    handleScreens(*scene, *rider, goOn);
     if (rider->isdead || rider->isTele || engine.store().getInt(keys::kPause) != 0) {
         releaseAll();
         return;
@@ -147,17 +142,11 @@ void EndlessAutopilot::poll(eng::Engine& engine) {
     ride(*scene, *riderObject, *rider);
 }
 
-bool EndlessAutopilot::handleAd(eng::Scene& scene, float realSeconds) {
-    return ads_.handle(scene, realSeconds, options_.adDelaySeconds);
-}
-
-void EndlessAutopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider) {
+void EndlessAutopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider, bool goOn) {
     if (rider.istutorial) tap(scene, "TutorialButton");
     if (rider.isandroid) tap(scene, "ControlsButton");
-    if (!rider.isdead) return;
     // The button answers once the game-over panel shows (after a new-best banner).
-    if (options_.restartAfterCrash && !restarted_ && overSeconds_ >= options_.restartDelaySeconds)
-        restarted_ = tap(scene, "RestartButton");
+    if (goOn) session_.goOnWith(scene, "RestartButton");
 }
 
 EndlessAutopilot::LaneView EndlessAutopilot::look(eng::Scene& scene, const eng::QueryRegion& physics, float x, float z,

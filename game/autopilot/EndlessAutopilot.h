@@ -13,9 +13,7 @@
 // spot), and pulls wheelie boosts in clear lanes whenever the chaser (tagged "Enemy") comes
 // close. It taps the tutorial away and switches tilt steering back to buttons.
 //
-// Like a player it closes an interstitial ad ("AdOverlay/AdCloseButton") and skips a
-// rewarded video ("VideoOverlay/VideoSkipButton") after a short pause of real time, and
-// touches nothing else while one covers the screen. With `restartAfterCrash` (a window run)
+// Its session (PilotSession.h) waits out ads as a player does; with `goOn` (a window run)
 // it presses "RestartButton" on the game-over screen; without it a run ends at its crash,
 // which is what a headless run's summary reports.
 #include <cstdint>
@@ -28,6 +26,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/autopilot/ButtonHands.h"
+#include "game/autopilot/PilotSession.h"
 
 namespace eng {
 class Engine;
@@ -45,19 +44,15 @@ namespace game::autopilot {
 /// Rides the endless run by pressing the scene's buttons.
 class EndlessAutopilot : public eng::InputSource {
 public:
-    struct Options {
-        /// Press "RestartButton" once a run is over, so the riding goes on.
-        bool restartAfterCrash = false;
-        /// Real seconds from the crash before restarting.
-        float restartDelaySeconds = 2.0f;
-        /// Real seconds an ad stays on screen before it is closed or skipped.
-        float adDelaySeconds = 1.0f;
-    };
+    using Options = PilotSession::Options;
+    /// Real seconds from the crash before restarting, unless the options say otherwise.
+    static constexpr float kEndingSeconds = 2.0f;
+    [[nodiscard]] static Options defaults(bool goOn) { return {.goOn = goOn, .endingSeconds = kEndingSeconds}; }
 
-    EndlessAutopilot() = default;
-    explicit EndlessAutopilot(Options options) : options_(options) {}
+    EndlessAutopilot() : session_(defaults(false)) {}
+    explicit EndlessAutopilot(Options options) : session_(options) {}
     /// Takes effect from the next frame.
-    void setOptions(const Options& options) { options_ = options; }
+    void setOptions(const Options& options) { session_.setOptions(options); }
 
     /// Reads the scene and presses or releases buttons for this frame.
     void poll(eng::Engine& engine) override;
@@ -78,13 +73,11 @@ private:
         bool held = false;
     };
 
-    void resetFor(const eng::Scene* scene);
+    void resetFor();
     void set(eng::Scene& scene, Hold& hold, bool on);
     void releaseAll();
     static bool tap(eng::Scene& scene, std::string_view name);
-    /// Closes or skips an ad overlay after the pause; true while one covers the screen.
-    bool handleAd(eng::Scene& scene, float realSeconds);
-    void handleScreens(eng::Scene& scene, MoveMentEndless& rider);
+    void handleScreens(eng::Scene& scene, MoveMentEndless& rider, bool goOn);
     /// A place to ride at: a lane centre (lane 0..3) or a line between two lanes (lane -1),
     /// where rows of obstacles leave gaps.
     struct Candidate {
@@ -100,16 +93,12 @@ private:
     bool wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
                      const LaneView& path, float x, float targetX, bool onLaneCentre);
 
-    Options options_;
-    std::uint64_t sceneSerial_ = 0; ///< load serial of the scene being ridden (0: none yet)
+    PilotSession session_;
     Hold left_{"LeftButton"};
     Hold right_{"RightButton"};
     Hold wheelie_{"WheelieButton"};
     int targetPlace_ = -1;
     bool boosting_ = false;
-    float overSeconds_ = 0.0f; ///< real seconds since the run ended
-    bool restarted_ = false;
-    AdWaiter ads_; ///< the ad overlay being waited out
 };
 
 } // namespace game::autopilot

@@ -38,8 +38,6 @@ void LevelAutopilot::resetFor(eng::Engine& engine) {
     releaseAll();
     watch_ = {};
     targetLane_ = -1;
-    resultSeconds_ = 0.0f;
-    movedOn_ = false;
     // Only a race draws its style, so other scenes' runs stay as their seeds make them.
     if (!scene_ || scene_->all<game::levels::GameOverCS>().size() == 0) return;
     lanes_ = lv::levelSpec(scene_->buildIndex()).lanes;
@@ -54,19 +52,20 @@ void LevelAutopilot::releaseAll() {
 }
 
 void LevelAutopilot::poll(eng::Engine& engine) {
-    if (engine.scene() != scene_) resetFor(engine);
+    if (session_.enter(engine.scene())) resetFor(engine);
     if (!scene_) return;
     eng::Scene& scene = *scene_;
     watch_.observe(scene);
     if (!watch_.isRace()) return;
-    if (adShowing(scene)) {
+    const float realSeconds = engine.time().unscaledDeltaTime;
+    const bool goOnNow = watch_.over() && session_.dueToGoOn(realSeconds); // the ad's time counts too
+    if (session_.waitOutAd(scene, realSeconds)) {
         releaseAll();
         return;
     }
     if (watch_.over()) {
         releaseAll();
-        resultSeconds_ += engine.time().unscaledDeltaTime;
-        if (options_.raceOn && !movedOn_ && resultSeconds_ >= options_.resultSeconds) goOn(engine, scene);
+        if (goOnNow) goOn(engine, scene);
         return;
     }
     eng::GameObject* riderObject = scene.findWithTag("Player");
@@ -80,13 +79,13 @@ void LevelAutopilot::poll(eng::Engine& engine) {
 }
 
 void LevelAutopilot::goOn(eng::Engine& engine, eng::Scene& scene) {
-    movedOn_ = true;
     if (watch_.end() != "won") {
-        tap(scene, "RestartButton");
+        session_.goOnWith(scene, "RestartButton");
     } else if (scene.buildIndex() >= game::levels::kLastLevel) {
         engine.loadScene(game::levels::kFirstLevel); // the attract mode comes round again
+        session_.wentOn();
     } else {
-        tap(scene, "NextLevelButton");
+        session_.goOnWith(scene, "NextLevelButton");
     }
 }
 

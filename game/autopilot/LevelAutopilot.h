@@ -7,16 +7,17 @@
 // on the lane) and holds a wheelie while its lane is clear far enough ahead to drop out of
 // it and change lanes in time. It switches tilt steering back to buttons.
 //
-// With `raceOn` (a window run, the attract mode) it races the levels one after another: a
+// With `goOn` (a window run, the attract mode) it races the levels one after another: a
 // few seconds after a result it presses "NextLevelButton" after a win ("RestartButton"
-// after a loss, a crash or a fall) and comes back to level 1 after level 6. Without it the
-// race ends with its result, which is what a headless run's summary reports. It leaves ads
-// alone (the endless autopilot closes them) and touches nothing while one is showing.
+// after a loss, a crash or a fall) and comes back to level 1 after the last level. Without
+// it the race ends with its result, which is what a headless run's summary reports. Its
+// session (PilotSession.h) waits out ads as a player does.
 #include <cstdint>
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "game/autopilot/ButtonHands.h"
+#include "game/autopilot/PilotSession.h"
 #include "game/levels/RaceSummary.h"
 
 namespace game::levels {
@@ -27,18 +28,16 @@ namespace game::autopilot {
 
 class LevelAutopilot : public eng::InputSource {
 public:
-    struct Options {
-        /// After a result, go on to the next race.
-        bool raceOn = false;
-        /// Real seconds the result stays on screen before the next race.
-        float resultSeconds = 3.0f;
-    };
+    using Options = PilotSession::Options;
+    /// Real seconds the result stays on screen before the next race, unless the options say otherwise.
+    static constexpr float kEndingSeconds = 3.0f;
+    [[nodiscard]] static Options defaults(bool goOn) { return {.goOn = goOn, .endingSeconds = kEndingSeconds}; }
 
-    LevelAutopilot() = default;
-    explicit LevelAutopilot(Options options) : options_(options) {}
+    LevelAutopilot() : session_(defaults(false)) {}
+    explicit LevelAutopilot(Options options) : session_(options) {}
 
     /// Takes effect from the next frame.
-    void setOptions(const Options& options) { options_ = options; }
+    void setOptions(const Options& options) { session_.setOptions(options); }
 
     void poll(eng::Engine& engine) override;
 
@@ -52,8 +51,8 @@ private:
     void goOn(eng::Engine& engine, eng::Scene& scene);
     void releaseAll();
 
-    Options options_;
-    eng::Scene* scene_ = nullptr;
+    PilotSession session_;
+    eng::Scene* scene_ = nullptr; ///< the scene being raced, as of the session's last new scene
     int lanes_ = 4;
     int targetLane_ = -1;
     /// Per-run style, drawn from the seed: how far ahead a wheelie must be clear, and what a
@@ -64,8 +63,6 @@ private:
     HeldButton right_{"RightButton"};
     HeldButton wheelie_{"WheelieButton"};
     game::levels::RaceWatch watch_;
-    float resultSeconds_ = 0.0f;
-    bool movedOn_ = false;
 };
 
 } // namespace game::autopilot

@@ -46,8 +46,7 @@ void RoadAutopilot::act(eng::Engine& engine, eng::Scene& scene) {
 
 void RoadAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
-    if (scene != scene_) {
-        scene_ = scene;
+    if (session_.enter(scene)) {
         frames_ = 0;
         pressed_ = -1;
         clicks_ = 0;
@@ -58,6 +57,7 @@ void RoadAutopilot::poll(eng::Engine& engine) {
         engine.input().setMouseButton(pressed_, false);
         pressed_ = -1;
     }
+    if (session_.waitOutAd(*scene, engine.time().unscaledDeltaTime)) return;
     if (++frames_ % kFramesPerAction == 0) act(engine, *scene);
 }
 

@@ -4,11 +4,12 @@
 // picks a ground point at random (from the engine's seeded source, so the same seed lays
 // the same roads); one road in five is cancelled with the secondary button after its
 // first click, and one in four starts on the last node laid. It does nothing in a scene
-// without a placement tool.
+// without a placement tool, nor while an ad covers the screen (its session waits it out).
 #include <cstdint>
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "game/autopilot/PilotSession.h"
 
 namespace eng {
 class Engine;
@@ -19,13 +20,17 @@ namespace game::autopilot {
 
 class RoadAutopilot : public eng::InputSource {
 public:
+    RoadAutopilot() = default;
+    /// The workshop has no ending: only the session's ad pause applies.
+    explicit RoadAutopilot(PilotSession::Options options) : session_(options) {}
+
     void poll(eng::Engine& engine) override;
 
 private:
     void act(eng::Engine& engine, eng::Scene& scene);
     [[nodiscard]] eng::Vec3 pickPoint(eng::Engine& engine, eng::Scene& scene) const;
 
-    eng::Scene* scene_ = nullptr;
+    PilotSession session_;
     std::uint64_t frames_ = 0;
     int pressed_ = -1; ///< pointer button to let go of next frame, -1 none
     int clicks_ = 0;   ///< accepted primary clicks so far

@@ -199,7 +199,7 @@ TEST(EndlessScene, InAWindowTheAutopilotClosesTheAdAfterAPauseAndRestartsWhenAsk
         eng::SimulatedInterstitials ads(g.engine, {0.0f, false}); // loaded at once, with an overlay
         g.engine.setAdServices(&ads, nullptr);
         g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(
-            game::autopilot::EndlessAutopilot::Options{.restartAfterCrash = restart});
+            game::autopilot::EndlessAutopilot::defaults(restart));
         g.engine.addInputSource(*g.autopilot);
         g.run(30);
         ASSERT_FALSE(g.rider().isdead);
@@ -228,7 +228,7 @@ TEST(EndlessScene, InAWindowTheAutopilotRestartsAfterEveryCrashInARow) {
     Game g(game::kEndlessScene);
     g.store.setFloat(keys::kBestScore, 1e9f); // no new-best banner
     g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(
-        game::autopilot::EndlessAutopilot::Options{.restartAfterCrash = true, .restartDelaySeconds = 0.5f});
+        game::autopilot::EndlessAutopilot::Options{.goOn = true, .endingSeconds = 0.5f});
     g.engine.addInputSource(*g.autopilot);
     std::uint64_t serial = g.scene().loadSerial();
     for (int crash = 1; crash <= 6; ++crash) {
