@@ -34,7 +34,7 @@ void DuelMov::update() {
     }
     shouldTele();
     rider::magnetCountdown(parts_, time().deltaTime);
-    common::setText(ScoreText, 0, "Kills " + std::to_string(score));
+    showHud();
     common::setText(CoinText, 0, std::to_string(coins));
     TheWheeliePart();
     TestPressing();
@@ -43,6 +43,20 @@ void DuelMov::update() {
     if (!isTele) TheMove();
     if (transform().position().y <= rider::kFallHeight) fallCrash();
     rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
+}
+
+// Kills and points each under their own word: pickups add points, not kills.
+void DuelMov::showHud() {
+    const std::int32_t k = kills();
+    if (k == shownKills_ && score == shownPoints_) return;
+    shownKills_ = k;
+    shownPoints_ = score;
+    common::setText(KillsText, 0, "KILLS " + std::to_string(k));
+    common::setText(ScoreText, 0, "POINTS " + std::to_string(score));
+}
+
+std::int32_t DuelMov::kills() const {
+    return store().getInt(keys::kKills) - (closeCoins ? score : 0);
 }
 
 void DuelMov::lateUpdate() {

@@ -61,16 +61,16 @@ public:
     eng::Ref<eng::AudioSource> coinSound;               ///< coin pickup sound
     std::int32_t coins = 0;                             ///< coins gathered in this match
     eng::Ref<eng::ParticleEffect> CoinParticles;        ///< coin pickup burst
-    std::int32_t score = 0;                             ///< kill score of this match ("Kills N")
+    std::int32_t score = 0;                             ///< the match's points: 1 a kill, more a pickup
     eng::Ref<eng::Slider> TheMagnetTime;                ///< magnet time bar
     float MagnetTTime = 5.0f;                           ///< magnet seconds left
-    std::vector<eng::Ref<eng::Label>> ScoreText;        ///< [0] in-match kills, [1] game-over kills
+    std::vector<eng::Ref<eng::Label>> ScoreText;        ///< [0] in-match points, [1] game-over points
     std::vector<eng::Ref<eng::Label>> CoinText;         ///< [0] match, [1] game-over, [2] total, [3] bonus
     bool isboost = false;                               ///< a speed boost is running
     eng::ObjectRef SpeedOverIndicator;                  ///< hidden when a speed boost ends
     eng::ObjectRef TheControls;                         ///< the on-screen steering buttons
     eng::Ref<eng::Label> TheDistanceTex;                ///< emptied at game over
-    std::vector<eng::Ref<eng::Label>> BestDistanceText; ///< [0] new-best value, [1] best kills
+    std::vector<eng::Ref<eng::Label>> BestDistanceText; ///< [0] new-best value, [1] best points
     eng::ObjectRef BestScore;                           ///< new-best banner
     bool closeIt = false;                               ///< the new-best handling of this match is done
     bool closeCoins = false;                            ///< the end-of-match totals are stored
@@ -97,6 +97,9 @@ public:
     float gravity = 20.0f;                              ///< units per second squared
     eng::Vec3 moveDirection{0.0f};                      ///< velocity, carried over between frames
     bool hasjump = false;                               ///< the on-screen jump input is held
+    /// [0] in-match kills, [1] game-over kills: the opponents knocked out, which `score`
+    /// (shown as points) is not once pickups have added to it.
+    std::vector<eng::Ref<eng::Label>> KillsText;
 
     /// Cruising speed value (ground speed 25) and the speed boost's (64).
     static constexpr float kCruiseSpeed = 5.0f;
@@ -142,6 +145,9 @@ public:
     void RequestFull();
     /// The crash sequence (not guarded: every crash contact runs it again).
     void DeadActions();
+    /// Opponents knocked out in this match: the opponents count each in "Kills", to which
+    /// the game-over step then adds `score` as well.
+    [[nodiscard]] std::int32_t kills() const;
 
     // Per-frame sub-steps -------------------------------------------------------------------
     void TheWheeliePart(); ///< wheelie speed, pitch, speed lines and steering gain
@@ -162,6 +168,10 @@ private:
     bool decideBest();
     void fallCrash();
     void collect(eng::GameObject& pickup);
+    /// The HUD's kills and points, rewritten when either changes.
+    void showHud();
+
+    std::int32_t shownKills_ = -1, shownPoints_ = -1;
 
     /// The pieces the shared rider steps work on, bound to the fields above.
     rider::RiderParts parts_ = rider::partsOf(*this);

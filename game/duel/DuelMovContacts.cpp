@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
+#include "game/duel/MatchWords.h"
 #include "game/common/RefActions.h"
 #include "game/rider/RiderCrash.h"
 #include "game/rider/RiderPowerUps.h"
@@ -47,6 +48,7 @@ void DuelMov::onTriggerEnter(eng::GameObject& other) {
         common::play(coinSound);
         common::play(CoinParticles);
     } else if (other.compareTag("speed")) {
+        common::show(SpeedOverIndicator, true); // the lightning's hint, hidden as the boost ends
         startRoutine(HideColliders());
         log().debug("speed");
     } else if (other.compareTag("magnet")) {
@@ -102,7 +104,7 @@ bool DuelMov::decideBest() {
     const std::int32_t best = store().getInt(keys::kBestKills);
     if (best < score) {
         store().setInt(keys::kBestKills, score);
-        common::setText(BestDistanceText, 0, std::to_string(score));
+        common::setText(BestDistanceText, 0, pointCount(score));
         addCoins(store(), kNewBestBonus);
         startRoutine(TheBestScore());
         closeIt = true;
@@ -112,6 +114,7 @@ bool DuelMov::decideBest() {
     rider::fillPanel(parts_, std::to_string(coins), std::to_string(score),
                      std::to_string(store().getInt(keys::kTotalCoins)));
     common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
+    common::setText(KillsText, 1, std::to_string(kills()));
     return false;
 }
 
@@ -123,8 +126,10 @@ eng::Routine DuelMov::TheBestScore() {
     common::show(BestScore, false);
     rider::fillPanel(parts_, std::to_string(coins), std::to_string(score),
                      std::to_string(store().getInt(keys::kTotalCoins)));
-    // The panel's bonus row would stay empty on this path: it shows the match's bonus too.
-    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
+    // The panel's bonus row would stay empty on this path: it shows what was paid on top
+    // of the match's coins, the new best's 300 included.
+    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned + kNewBestBonus));
+    common::setText(KillsText, 1, std::to_string(kills()));
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
+#include "game/duel/MatchWords.h"
 #include "game/common/RefActions.h"
 #include "game/common/ShownNumber.h"
 #include "game/scenes/SceneTable.h"
@@ -62,7 +63,7 @@ void EnergySc::killMessageStep() {
         play(hitsound);
         passed = true;
     }
-    setText(KillText, std::to_string(store().getInt(keys::kKills)) + " Kills");
+    setText(KillText, killCount(store().getInt(keys::kKills)));
     startRoutine(ShowKillText());
 }
 

@@ -30,8 +30,7 @@ MatchSummary summariseMatch(const eng::Scene& scene) {
     s.hasRider = true;
     s.over = rider->isdead;
     if (s.over) s.end = endOf(scene, *rider);
-    // Opponents add each kill to "Kills"; the game-over step then adds the kill score too.
-    s.kills = scene.engine().store().getInt(keys::kKills) - (rider->closeCoins ? rider->score : 0);
+    s.kills = rider->kills();
     s.coins = rider->coins;
     return s;
 }

@@ -53,6 +53,9 @@ inline constexpr std::string_view kEnergy = "energy";
 inline constexpr std::string_view kBegin = "begin";
 /// int, default 0: 1 once the first endless or duel run has started; 0 shows the tutorial.
 inline constexpr std::string_view kBegin1 = "begin1";
+/// int, default 0: 1 once the duel's rules (its tutorial) have been shown, whichever mode
+/// was played first.
+inline constexpr std::string_view kDuelRules = "duelrules";
 /// int, default 0: steering mode, 1 tilt, 0 on-screen buttons (1 on first launch); any
 /// other value keeps the mode last shown.
 inline constexpr std::string_view kControls = "controls";
@@ -126,6 +129,7 @@ inline constexpr std::array kAllKeys{
     KeyInfo{kEnergy, KeyType::Int},
     KeyInfo{kBegin, KeyType::Int},
     KeyInfo{kBegin1, KeyType::Int},
+    KeyInfo{kDuelRules, KeyType::Int},
     KeyInfo{kControls, KeyType::Int},
     KeyInfo{kSteer, KeyType::Float},
     KeyInfo{kMusic, KeyType::Int},

@@ -22,8 +22,11 @@ using menus::iconButton;
 
 void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette& p) {
     h.kills =
-        &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "Kills 0", 34, Align::Left);
-    h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 56}, {200, 16}, kHudLayer), 0.0f, 5.0f,
+        &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "KILLS 0", 34, Align::Left);
+    h.points =
+        &menus::label(s, hud, "PointsLabel", at({0, 0}, {18, 50}, {280, 26}, kHudLayer), "POINTS 0", 20, Align::Left);
+    h.points->color = p.hudAccent;
+    h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 84}, {200, 16}, kHudLayer), 0.0f, 5.0f,
                            Vec4(0.95f, 0.2f, 0.25f, 1.0f));
     menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
                  "MAGNET", 15, Align::Left);
@@ -38,6 +41,10 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
     h.speedHint = &menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
                                 "LIGHTNING: THREE SECONDS AT TOP SPEED", 16)
                        .object();
+    h.speedHint->setActive(false); // shown while a lightning's boost runs
+    h.countdown = &menus::label(s, *h.canvas, "Countdown", at({0.5f, 0.5f}, {0, -60}, {400, 150}, kHudLayer), "", 120);
+    h.countdown->color = menus::colors::kYellowText;
+    h.countdown->object().setActive(false);
     h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
     h.coins->color = menus::colors::kYellowText;
     eng::GameObject& coinIcon =
@@ -96,16 +103,17 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
 
 void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::GameObject& box =
-        menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 390}, kOverLayer), p.panel, 18.0f);
+        menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 420}, kOverLayer), p.panel, 18.0f);
     eng::Label& title =
         menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1), "MATCH OVER", 36);
     title.color = p.hudAccent;
     h.overInfo = &menus::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
-    h.overKills = &row(s, box, "KILLS", 88);
-    h.overCoins = &row(s, box, "COINS", 114);
-    h.overBonus = &row(s, box, "BONUS", 140);
-    h.overTotal = &row(s, box, "TOTAL COINS", 166);
-    h.overBest = &row(s, box, "BEST KILLS", 192);
+    h.overKills = &row(s, box, "KILLS", 82);
+    h.overPoints = &row(s, box, "POINTS", 106);
+    h.overBest = &row(s, box, "BEST POINTS", 130);
+    h.overCoins = &row(s, box, "COINS", 154);
+    h.overBonus = &row(s, box, "BONUS", 178);
+    h.overTotal = &row(s, box, "TOTAL COINS", 202);
     h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -86}, {260, 38}, kOverLayer + 1), "GET LIVES",
                              menus::colors::kViolet);
     h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN",
@@ -114,7 +122,7 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
                             menus::colors::kWarn);
     // Inside the panel, between the totals and the buttons (above it, the card was cut off
     // by the top of a 16:9 screen).
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 226}, {420, 34}, kOverLayer + 2),
+    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 240}, {420, 34}, kOverLayer + 2),
                                          menus::colors::kModal, 10.0f);
     menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 15);
     tips.setActive(false);
@@ -127,8 +135,8 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::Label& best =
         menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
     best.color = menus::colors::kYellowText;
-    h.bannerKills =
-        &menus::label(s, banner, "NewBestKills", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
+    h.bannerPoints =
+        &menus::label(s, banner, "NewBestPoints", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
     h.bestBanner = &banner;
     banner.setActive(false);
 }

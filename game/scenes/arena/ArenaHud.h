@@ -1,6 +1,6 @@
 #pragma once
-// The arena's interface, in the endless run's kit: kills top-left with the magnet bar
-// under them, the match clock top-centre with the kill message under it, coins and pause
+// The arena's interface, in the endless run's kit: kills and points top-left with the
+// magnet bar under them, the count-down in the middle before the match, the match clock top-centre with the kill message under it, coins and pause
 // top-right, steering buttons bottom-left, wheelie and jump bottom-right, the control mode
 // and its switch bottom-centre; the tutorial, the pause panel (sound, steering
 // sensitivity, menu), the game-over panel with its lives offer, and the new-best banner.
@@ -23,10 +23,12 @@ struct Hud {
     eng::GameObject* canvas = nullptr;
     eng::UiScaler* scaler = nullptr;
     eng::GameObject* onScreen = nullptr; ///< the in-match HUD
-    eng::Label* kills = nullptr;         ///< "Kills N"
+    eng::Label* kills = nullptr;         ///< "KILLS N": opponents knocked out
+    eng::Label* points = nullptr;        ///< "POINTS N": the match's score (kills and pickups)
+    eng::Label* countdown = nullptr;     ///< "3", "2", "1", "GO!" before the match
     eng::Label* clock = nullptr;         ///< seconds left
     eng::Label* coins = nullptr;
-    eng::Label* killMessage = nullptr; ///< "N Kills", hidden until a kill
+    eng::Label* killMessage = nullptr; ///< "1 KILL", "N KILLS", hidden until a kill
     eng::Slider* magnet = nullptr;     ///< its object hidden until a magnet
     eng::Label* controlType = nullptr;
     eng::GameObject* speedHint = nullptr;
@@ -42,6 +44,7 @@ struct Hud {
     eng::GameObject* gameOverPanel = nullptr;
     eng::Label* overInfo = nullptr; ///< the emptied distance line
     eng::Label* overKills = nullptr;
+    eng::Label* overPoints = nullptr;
     eng::Label* overCoins = nullptr;
     eng::Label* overBonus = nullptr;
     eng::Label* overTotal = nullptr;
@@ -51,7 +54,7 @@ struct Hud {
     eng::Button* lives = nullptr; ///< opens the lives offer
     eng::GameObject* stuffHolder = nullptr;
     eng::GameObject* bestBanner = nullptr;
-    eng::Label* bannerKills = nullptr;
+    eng::Label* bannerPoints = nullptr;
     eng::GameObject* livesOffer = nullptr; ///< watchAd: video and life purchase
     eng::Label* purse = nullptr;           ///< total coins in the offer
     eng::Button* video = nullptr;

@@ -15,18 +15,25 @@ inline constexpr float kHalf = kFloorSize * 0.5f;
 inline constexpr eng::Vec3 kRiderStart{0.0f, 0.0f, -105.0f};
 /// The chooser spawns opponents within +-100 of this spot on x and z.
 inline constexpr eng::Vec3 kChooserAt{0.0f, 0.0f, 10.0f};
+/// The start gap: for the first seconds of the match opponents keep out of the stretch the
+/// rider opens on (x and z): straight ahead until the middle wall, and the circle of a
+/// rider holding one steering button (about 15 m across each way) with room to spare.
+inline constexpr eng::Vec2 kStartGapMin{-34.0f, -120.0f};
+inline constexpr eng::Vec2 kStartGapMax{34.0f, 40.0f};
+inline constexpr float kStartGapSeconds = 6.0f;
 
 /// A solid block: centre on the floor and size.
 struct Block {
     eng::Vec3 at;
     eng::Vec3 size;
 };
-inline constexpr std::array<Block, 8> kBlocks{{
+inline constexpr std::array<Block, 9> kBlocks{{
     {{-55.0f, 0.0f, -40.0f}, {10.0f, 4.0f, 10.0f}},
     {{55.0f, 0.0f, -40.0f}, {10.0f, 4.0f, 10.0f}},
     {{-55.0f, 0.0f, 50.0f}, {10.0f, 4.0f, 10.0f}},
     {{55.0f, 0.0f, 50.0f}, {10.0f, 4.0f, 10.0f}},
-    {{0.0f, 0.0f, 20.0f}, {20.0f, 3.0f, 4.0f}},
+    {{-22.0f, 0.0f, 20.0f}, {12.0f, 3.0f, 4.0f}}, // the middle wall, open where the rider
+    {{22.0f, 0.0f, 20.0f}, {12.0f, 3.0f, 4.0f}},  // starts riding straight for it
     {{-90.0f, 0.0f, 5.0f}, {4.0f, 3.0f, 24.0f}},
     {{90.0f, 0.0f, 5.0f}, {4.0f, 3.0f, 24.0f}},
     {{0.0f, 0.0f, 85.0f}, {24.0f, 3.0f, 4.0f}},

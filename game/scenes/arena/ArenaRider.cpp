@@ -38,12 +38,13 @@ void bindControls(const Hud& hud, DuelMov& m) {
 
 void wireHud(DuelMov& m, const Hud& hud) {
     m.TheMagnetTime = hud.magnet;
-    m.ScoreText = {hud.kills, hud.overKills};
+    m.ScoreText = {hud.points, hud.overPoints};
+    m.KillsText = {hud.kills, hud.overKills};
     m.CoinText = {hud.coins, hud.overCoins, hud.overTotal, hud.overBonus};
     m.SpeedOverIndicator = hud.speedHint;
     m.TheControls = hud.controls;
     m.TheDistanceTex = hud.overInfo;
-    m.BestDistanceText = {hud.bannerKills, hud.overBest};
+    m.BestDistanceText = {hud.bannerPoints, hud.overBest};
     m.BestScore = hud.bestBanner;
     m.PauseTheGame = &hud.pause.pause->object();
     m.ControlType = hud.controlType;

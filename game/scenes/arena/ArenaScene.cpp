@@ -8,6 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/EnergySc.h"
+#include "game/duel/MatchCountdown.h"
+#include "game/duel/StartGap.h"
 #include "game/scenes/endless/Materials.h"
 #include "game/scenes/arena/ArenaHud.h"
 #include "game/scenes/arena/ArenaLayout.h"
@@ -74,6 +76,21 @@ void bindMatch(const Hud& hud, EnergySc& e) {
     });
 }
 
+/// The count-down and the start gap, after the rider (the count-down reads its tutorial
+/// state at start-up) and before the opponents' chooser (the gap moves a new opponent out
+/// before its trail lays a post).
+void addMatchStart(eng::Scene& s, const Hud& hud, const std::vector<eng::ObjectRef>& waypoints) {
+    eng::GameObject& o = s.create("MatchStart");
+    auto& countdown = o.add<MatchCountdown>();
+    countdown.CountText = hud.countdown;
+    auto& gap = o.add<StartGap>();
+    gap.Countdown = &countdown;
+    gap.points = waypoints;
+    gap.ZoneMin = kStartGapMin;
+    gap.ZoneMax = kStartGapMax;
+    gap.Seconds = kStartGapSeconds;
+}
+
 std::vector<eng::ObjectRef> addWaypoints(eng::Scene& s) {
     std::vector<eng::ObjectRef> out;
     eng::GameObject& holder = s.create("Waypoints");
@@ -104,6 +121,7 @@ void buildArenaScene(eng::Scene& scene) {
     buildRider(scene, *kit, kRiderStart, hud); // before the opponents: its crash is told first
     eng::GameObject& sounds = scene.create("MatchSounds");
     bindMatch(hud, addMatch(hud, sounds));
+    addMatchStart(scene, hud, waypoints);
     addOpponents(scene, *kit, waypoints);
 }
 

@@ -203,7 +203,8 @@ TEST(DuelGameOver, BestKillsNeedsStrictlyMoreAndPays300) {
         EXPECT_EQ(DuelWorld::text(w.rider->TheDistanceTex), "") << what;
         EXPECT_TRUE(w.rider->thecol->isTrigger()) << what;
         w.run(150);                                                     // past the new-best banner's 2 s
-        EXPECT_EQ(DuelWorld::text(w.rider->CoinText[3]), "+3") << what; // the bonus row, on either path
+        // The bonus row, on either path: what was paid besides the match's coins.
+        EXPECT_EQ(DuelWorld::text(w.rider->CoinText[3]), c.newBest ? "+303" : "+3") << what;
     }
 }
 

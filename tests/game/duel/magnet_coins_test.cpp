@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/duel/DuelMov.h"
+#include "game/duel/MatchCountdown.h"
 #include "game/endless/CoinScript.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/arena/ArenaScene.h"
@@ -29,10 +30,13 @@ struct MagnetRun {
 MagnetRun magnetMatch(bool leaveOn) {
     Headless h;
     h.store.setInt(game::keys::kBegin1, 1);
+    h.store.setInt(game::keys::kDuelRules, 1);
     h.store.setFloat(game::keys::kSteer, 2.0f);
     h.load(game::scenes::arena::buildArenaScene, game::kArenaScene);
     MagnetRun r;
     game::DuelMov& rider = *h.scene().findWithTag("Player")->get<game::DuelMov>();
+    const auto& countdown = *h.scene().find("MatchStart")->get<game::MatchCountdown>();
+    while (!countdown.over()) h.run(1); // the match under way
     for (int frame = 0; frame < 10 + 7 * 60; ++frame) {
         if (leaveOn)
             for (game::CoinScript* c : h.scene().all<game::CoinScript>()) c->setEnabled(true);

@@ -49,7 +49,7 @@ TEST(ArenaMatch, KillMessageShowsFromTheNextFrameForAbout2Seconds) {
     w.store().setInt("Kills", 1);
     w.run(1);
     EXPECT_TRUE(w.match->KillText->object().activeSelf());
-    EXPECT_EQ(DuelWorld::text(w.match->KillText), "1 Kills");
+    EXPECT_EQ(DuelWorld::text(w.match->KillText), "1 KILL");
     EXPECT_TRUE(w.match->passed);
     w.run(118); // 2 s after the first frame that read 1, minus a frame
     EXPECT_TRUE(w.match->KillText->object().activeSelf());
