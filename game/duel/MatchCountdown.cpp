@@ -20,7 +20,10 @@ void MatchCountdown::start() {
     // The rider's own tutorial (its per-frame step holds and shows it until it is tapped).
     if (store().getInt(keys::kDuelRules) == 0) rider->istutorial = true;
     store().setInt(keys::kDuelRules, 1);
-    if (!rider->istutorial) engine().time().timeScale = 0.0f; // held from the next frame on
+    if (rider->istutorial) return;
+    // Held from this very frame: its frame time, taken before anything started, is dropped.
+    engine().time().timeScale = 0.0f;
+    engine().time().deltaTime = 0.0f;
 }
 
 void MatchCountdown::update() {

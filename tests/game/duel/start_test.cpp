@@ -1,0 +1,136 @@
+// A fair start in the real arena: the count-down holds everything still and the clock's
+// 60 s begin at "GO!"; for the first seconds after it no opponent lays a wall across the
+// stretch a rider opens on, so a rider given no input, or one holding a steering button
+// from the start, is still riding. Seeds 1..24, on a save past the
+// tutorials.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/duel/DuelMov.h"
+#include "game/duel/EnergySc.h"
+#include "game/duel/MatchCountdown.h"
+#include "game/duel/StartGap.h"
+#include "game/scenes/SceneTable.h"
+#include "game/scenes/arena/ArenaScene.h"
+#include "game/state/StoredKeys.h"
+#include "tests/support/Headless.h"
+
+namespace {
+
+using testing_support::Headless;
+
+/// The arena on a save past both tutorials, its random source seeded with `seed`.
+struct Arena {
+    Headless h;
+    game::DuelMov* rider = nullptr;
+    game::EnergySc* match = nullptr;
+    game::MatchCountdown* countdown = nullptr;
+
+    explicit Arena(std::uint64_t seed) {
+        h.engine.random().reseed(seed);
+        h.store.setInt(game::keys::kBegin, 2);
+        h.store.setInt(game::keys::kBegin1, 1);
+        h.store.setInt(game::keys::kDuelRules, 1);
+        h.store.setFloat(game::keys::kSteer, 2.0f);
+        h.load(game::scenes::arena::buildArenaScene, game::kArenaScene);
+        rider = h.scene().findWithTag("Player")->get<game::DuelMov>();
+        match = h.scene().all<game::EnergySc>()[0];
+        countdown = h.scene().find("MatchStart")->get<game::MatchCountdown>();
+    }
+    /// Runs to "GO!"; returns the frames it took.
+    int runToGo() {
+        int frames = 0;
+        while (!countdown->over() && frames < 1000) {
+            h.run(1);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+constexpr int kSecond = 60;
+
+TEST(ArenaStart, CountdownHoldsTheArenaAndTheClockStartsAtGo) {
+    Arena a(1);
+    const eng::Vec3 start = a.rider->transform().position();
+    const int frames = a.runToGo();
+    EXPECT_GE(frames, 3 * kSecond - 1);
+    EXPECT_LE(frames, 3 * kSecond + 2);
+    EXPECT_FLOAT_EQ(a.match->TheTime, 60.0f) << "the clock waited";
+    EXPECT_LT(glm::length(a.rider->transform().position() - start), 0.01f) << "the rider waited";
+    EXPECT_EQ(a.h.engine.time().timeScale, 1.0f);
+    a.h.run(kSecond);
+    EXPECT_NEAR(a.match->TheTime, 59.0f, 0.05f);
+    EXPECT_GT(glm::length(a.rider->transform().position() - start), 20.0f);
+}
+
+TEST(ArenaStart, CountdownStandsStillWhilePaused) {
+    Arena a(2);
+    a.h.run(30);
+    a.match->PauseTheGame();
+    const float left = a.countdown->left();
+    a.h.run(5 * kSecond);
+    EXPECT_FLOAT_EQ(a.countdown->left(), left);
+    a.match->resumeGame(); // at time scale 1: the frame after it runs before the hold is back
+    EXPECT_LE(a.runToGo(), 3 * kSecond);
+    EXPECT_NEAR(a.match->TheTime, 60.0f, 1.0f / kSecond + 1e-4f);
+}
+
+// A rider who does nothing, or holds one steering button from the first frame, is still
+// riding 5 s after "GO!" (6 s for the turning one: the gap's whole length).
+TEST(ArenaStart, NoInputOrOneHeldButtonStillRidingAfterTheFirstSeconds) {
+    enum class Hold { Nothing, Left, Right };
+    for (Hold hold : {Hold::Nothing, Hold::Left, Hold::Right}) {
+        for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+            Arena a(seed);
+            if (hold == Hold::Left) a.rider->LeftDown();
+            if (hold == Hold::Right) a.rider->RightDown();
+            a.runToGo();
+            a.h.run(hold == Hold::Nothing ? 5 * kSecond : 6 * kSecond);
+            EXPECT_FALSE(a.rider->isdead) << "seed " << seed << " holding " << static_cast<int>(hold);
+        }
+    }
+}
+
+TEST(StartGap, WaysAcrossTheStretch) {
+    const eng::Vec2 lo{-10, -10}, hi{10, 10};
+    struct Case {
+        eng::Vec2 a, b;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {{-20, 0}, {20, 0}, true},   // straight through
+        {{-20, 15}, {20, 15}, false}, // beside it
+        {{0, 0}, {50, 50}, true},    // from inside
+        {{-20, -5}, {-12, 30}, false},
+        {{-20, 30}, {30, -20}, true}, // across a corner
+        {{15, 15}, {15, 15}, false},  // standing outside
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::StartGap::crosses(c.a, c.b, lo, hi), c.crosses);
+}
+
+// While the gap is kept, opponents neither stand in the stretch nor head across it; a
+// moment after, it has switched itself off.
+TEST(StartGap, OpponentsKeepOutOfTheStretchForItsSeconds) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Arena a(seed);
+        game::StartGap& gap = *a.h.scene().find("MatchStart")->get<game::StartGap>();
+        a.runToGo();
+        for (int f = 0; f < static_cast<int>(gap.Seconds * kSecond) - 2; ++f) {
+            a.h.run(1);
+            for (const eng::GameObject* o : a.h.scene().findAllWithTag("Enemy")) {
+                const eng::Vec3 p = o->transform().position();
+                const bool in = p.x > gap.ZoneMin.x && p.x < gap.ZoneMax.x && p.z > gap.ZoneMin.y && p.z < gap.ZoneMax.y;
+                ASSERT_FALSE(in) << "seed " << seed << " frame " << f << " at " << p.x << "," << p.z;
+            }
+        }
+        a.h.run(kSecond);
+        EXPECT_FALSE(gap.enabled());
+    }
+}
+
+} // namespace
