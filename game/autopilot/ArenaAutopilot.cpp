@@ -19,37 +19,38 @@ namespace {
 
 using eng::Vec3;
 
-/// Headings weighed each frame, degrees from the bike's own (positive: to its right).
-constexpr float kFan[] = {-100.0f, -60.0f, -30.0f, -14.0f, 0.0f, 14.0f, 30.0f, 60.0f, 100.0f};
+/// The plan: how far ahead it rides (seconds), in steps of this many seconds, swept for
+/// what is in the way every few steps.
+constexpr float kHorizon = 1.8f;
+constexpr float kStep = 1.0f / 30.0f;
+constexpr int kStepsPerSweep = 3;
 /// The sweep: a sphere a little wider than the bike, at the height of trail posts and just
-/// clear of the floor (a sweep starting inside the floor costs a penetration test a body).
+/// clear of the floor; the first starts clear of the bike's own volumes.
 constexpr float kSweepRadius = 1.0f;
 constexpr float kSweepHeight = 1.05f;
-/// Sweeps start this far out along their heading, clear of the bike's own volumes (a sweep
-/// starting inside a body pays a penetration test for it, and the bike is never a danger).
-constexpr float kSweepStart = 2.1f;
+constexpr float kSweepStart = 1.6f;
 /// The floor's open edge (half its size) less a margin.
-constexpr float kEdge = 120.0f - 6.0f;
-/// A heading is clear when nothing is met within this many seconds of riding, plus a margin.
-constexpr float kClearSeconds = 1.6f;
-constexpr float kClearMargin = 8.0f;
+constexpr float kEdge = 120.0f - 4.0f;
+/// An opponent met closer than this is a crash; a wall it will have laid by then, closer
+/// than the second (laid up to a moment before the bike gets there).
+constexpr float kBodyMiss = 3.5f;
+constexpr float kWallMiss = 1.8f;
+constexpr float kWallLead = 0.3f;
+/// A cut: the bike passes within this of an opponent's way, this long before it gets there
+/// (and not so long that the trail is gone).
+constexpr float kCutMiss = 2.5f;
+constexpr float kCutAfter = 0.35f;
+constexpr float kCutWithin = 3.5f;
 /// The hunt: aim this far ahead of the nearest opponent, by distance to it.
 constexpr float kLeadMin = 10.0f;
 constexpr float kLeadMax = 45.0f;
 constexpr float kLeadPerMetre = 0.9f;
-/// Opponents are met where they will be: their paths are looked at over this many seconds,
-/// in steps, and passing closer than kMissBy to one counts as meeting it.
-constexpr float kForesight = 1.6f;
-constexpr float kForesightStep = 0.2f;
-constexpr float kMissBy = 4.5f;
-/// Within this angle the bike rides straight; wheelie on straights clear this far.
-constexpr float kDeadBand = 4.0f;
-constexpr float kWheelieClear = 90.0f;
-/// Jump a trail between these distances ahead (the second in seconds of riding).
-constexpr float kJumpFrom = 3.0f;
-constexpr float kJumpWithin = 0.6f;
-/// Score bonus of keeping last frame's heading.
-constexpr float kKeepBonus = 10.0f;
+/// Room straight on from a plan's end, looked at up to this far.
+constexpr float kRoomReach = 40.0f;
+/// Jump an opponent's wall that is closer than this many seconds and cannot be turned from.
+constexpr float kJumpWithin = 0.3f;
+/// The plans weighed: let go, or hold a side for these seconds (the last: all along).
+constexpr float kHolds[] = {0.1f, 0.3f, 0.6f, kHorizon};
 /// Roaming: the far side of the floor, this far from its middle.
 constexpr float kRoamRadius = 90.0f;
 
@@ -61,12 +62,6 @@ Vec3 flat(Vec3 v) {
     v.y = 0.0f;
     const float l = glm::length(v);
     return l > 1e-5f ? v / l : Vec3(0.0f, 0.0f, 1.0f);
-}
-
-/// `dir` turned by `degrees` about y (positive to the right, as the bike turns).
-Vec3 turned(Vec3 dir, float degrees) {
-    const float a = glm::radians(degrees);
-    return {dir.x * std::cos(a) + dir.z * std::sin(a), 0.0f, -dir.x * std::sin(a) + dir.z * std::cos(a)};
 }
 
 /// Signed degrees from `from` to `to` (positive: to the right).
@@ -95,12 +90,62 @@ Vec3 roamPoint(Vec3 at, Vec3 forward) {
     return across * kRoamRadius - Vec3(at.x, 0.0f, at.z);
 }
 
+Vec3 forwardOf(float heading) {
+    const float a = glm::radians(heading);
+    return {std::sin(a), 0.0f, std::cos(a)};
+}
+
+/// The nearest thing that ends the match (or the lightning) along a sweep; 1e9 for none.
+/// `trail` tells whether it is an opponent's trail post.
+float sweepFor(eng::Scene& scene, Vec3 from, Vec3 to, bool& trail) {
+    const Vec3 d = to - from;
+    const float length = glm::length(d);
+    if (length < 1e-4f) return 1e9f;
+    const Vec3 origin = from + Vec3(0.0f, kSweepHeight, 0.0f);
+    for (const eng::RaycastHit& hit : scene.physics().sphereCastAll(origin, kSweepRadius, d / length, length, true)) {
+        if (!hit.object || !(endsTheMatch(*hit.object) || hit.object->compareTag("speed"))) continue;
+        trail = hit.object->name().find("Trail") != std::string::npos;
+        return hit.distance;
+    }
+    return 1e9f;
+}
+
+float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 ab = b - a;
+    const float l2 = glm::dot(ab, ab);
+    const float t = l2 > 1e-6f ? std::clamp(glm::dot(p - a, ab) / l2, 0.0f, 1.0f) : 0.0f;
+    Vec3 gap = a + ab * t - p;
+    gap.y = 0.0f;
+    return glm::length(gap);
+}
+
+/// One step of the bike's own steering ramp (the rider's button steering, as it runs).
+void rampStep(float& h, float& steerValue, int dir, float dt) {
+    if (dir > 0) {
+        if (steerValue < 0.0f) steerValue = 0.1f;
+        steerValue += 2.0f * dt;
+        h = std::min(steerValue, 1.0f);
+    } else if (dir < 0) {
+        if (steerValue > 0.0f) steerValue = -0.1f;
+        steerValue -= 2.0f * dt;
+        h = std::max(steerValue, -1.0f);
+    } else if (h <= -0.1f) {
+        h += 2.0f * dt;
+        steerValue = h;
+    } else if (h >= 0.1f) {
+        steerValue = h;
+        h -= 2.0f * dt;
+    } else {
+        h = steerValue = 0.0f;
+    }
+}
+
 } // namespace
 
 void ArenaAutopilot::resetFor(eng::Scene* scene) {
     scene_ = scene;
     for (HeldButton* b : {&left_, &right_, &wheelie_, &jump_}) b->release();
-    havePrevious_ = false;
+    previousDir_ = 0;
 }
 
 void ArenaAutopilot::releaseAll() {
@@ -139,106 +184,111 @@ void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, bool
     if (goOn) session_.goOnWith(scene, "RestartButton");
 }
 
-ArenaAutopilot::Clearance ArenaAutopilot::clearance(eng::Scene& scene, Vec3 from, Vec3 dir, float reach) const {
-    Clearance c;
-    c.distance = edgeDistance(from, dir);
-    const Vec3 origin = from + dir * kSweepStart + Vec3(0.0f, kSweepHeight, 0.0f);
-    for (const eng::RaycastHit& hit :
-         scene.physics().sphereCastAll(origin, kSweepRadius, dir, std::max(reach - kSweepStart, 0.0f), true)) {
-        if (!hit.object || !endsTheMatch(*hit.object)) continue;
-        if (hit.distance + kSweepStart < c.distance) {
-            c.distance = hit.distance + kSweepStart;
-            c.trail = hit.object->name().find("Trail") != std::string::npos;
-        }
-        break; // nearest first
-    }
-    return c;
-}
-
-float ArenaAutopilot::opponentAhead(eng::Scene& scene, Vec3 at, Vec3 dir, float groundSpeed) const {
-    float nearest = 1e9f;
-    for (const eng::GameObject* e : scene.findAllWithTag("Enemy")) {
-        const eng::NavAgent* agent = e->get<eng::NavAgent>();
-        const Vec3 v = agent ? agent->velocity() : Vec3(0.0f);
-        const Vec3 q = e->transform().position();
-        for (float t = kForesightStep; t <= kForesight + 1e-4f; t += kForesightStep) {
-            Vec3 gap = (q + v * t) - (at + dir * groundSpeed * t);
-            gap.y = 0.0f;
-            if (glm::length(gap) < kMissBy) {
-                nearest = std::min(nearest, groundSpeed * t);
-                break;
+ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, Plan plan,
+                                                 const std::vector<Opponent>& opponents, Vec3 huntPoint) const {
+    Outcome out;
+    out.clearSeconds = kHorizon;
+    Vec3 swept = bike.at + forwardOf(bike.heading) * kSweepStart;
+    const int steps = static_cast<int>(kHorizon / kStep + 0.5f);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) * kStep;
+        bike.at += forwardOf(bike.heading) * (bike.groundSpeed * kStep);
+        bike.heading += bike.h * bike.degreesPerH * kStep;
+        rampStep(bike.h, bike.steerValue, t <= plan.seconds + 1e-4f ? plan.dir : 0, kStep);
+        bool blocked = std::fabs(bike.at.x) > kEdge || std::fabs(bike.at.z) > kEdge;
+        if (i % kStepsPerSweep == 0 && !blocked) {
+            bool trail = false;
+            if (sweepFor(scene, swept, bike.at, trail) < 1e8f) {
+                blocked = true;
+                out.blockedByTrail = trail;
             }
+            swept = bike.at;
+        }
+        for (const Opponent& o : opponents) {
+            if (blocked) break;
+            const Vec3 there = o.at + o.velocity * t;
+            const Vec3 walled = o.at + o.velocity * std::max(t - kWallLead, 0.0f);
+            Vec3 gap = there - bike.at;
+            gap.y = 0.0f;
+            if (glm::length(gap) < kBodyMiss || distanceToSegment(bike.at, o.at, walled) < kWallMiss) blocked = true;
+            // A cut: the bike passes the opponent's way before it comes, and the trail waits.
+            const float v2 = glm::dot(o.velocity, o.velocity);
+            if (v2 < 1.0f) continue;
+            const float arrives = glm::dot(bike.at - o.at, o.velocity) / v2;
+            if (arrives > t + kCutAfter && arrives < t + kCutWithin &&
+                distanceToSegment(bike.at, o.at + o.velocity * arrives, o.at) < kCutMiss)
+                out.cut = std::max(out.cut, 1.0f - (arrives - t) / (kCutWithin * 2.0f));
+        }
+        if (blocked) {
+            out.clearSeconds = t - kStep;
+            return out;
         }
     }
-    return nearest;
-}
-
-float ArenaAutopilot::huntAngle(eng::Scene& scene, Vec3 at, Vec3 forward) {
-    const eng::GameObject* nearest = nullptr;
-    float best = 1e9f;
-    for (const eng::GameObject* e : scene.findAllWithTag("Enemy")) {
-        Vec3 to = e->transform().position() - at;
-        to.y = 0.0f;
-        const float d = glm::length(to);
-        if (d < best) {
-            best = d;
-            nearest = e;
-        }
-    }
-    hunting_ = nearest != nullptr;
-    if (!nearest) return angleBetween(forward, flat(roamPoint(at, forward)));
-    const Vec3 q = nearest->transform().position();
-    const Vec3 heading = flat(nearest->transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
-    const Vec3 aim = q + heading * std::clamp(best * kLeadPerMetre, kLeadMin, kLeadMax);
-    return angleBetween(forward, flat(aim - at));
+    const Vec3 ahead = forwardOf(bike.heading);
+    bool trail = false;
+    out.roomAtEnd = std::min({sweepFor(scene, bike.at, bike.at + ahead * kRoomReach, trail), kRoomReach,
+                              edgeDistance(bike.at, ahead)});
+    out.huntError = std::fabs(angleBetween(ahead, flat(huntPoint - bike.at)));
+    return out;
 }
 
 void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider) {
     const Vec3 at = riderObject.transform().position();
     const Vec3 forward = flat(riderObject.transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
-    const float groundSpeed = std::max(rider.speed * rider.speed, 25.0f);
-    const float need = groundSpeed * kClearSeconds + kClearMargin;
-    const float reach = need + 10.0f; // straight ahead: far enough to judge a wheelie
-    const float hunt = huntAngle(scene, at, forward);
+    Bike bike;
+    bike.at = {at.x, 0.0f, at.z};
+    bike.heading = glm::degrees(std::atan2(forward.x, forward.z));
+    bike.h = rider.h;
+    bike.steerValue = rider.SteerValue;
+    bike.groundSpeed = std::max(rider.speed * rider.speed, 25.0f);
+    bike.degreesPerH = 5.0f * rider.SteerMultiplier * scene.engine().store().getFloat(keys::kSteer);
 
-    // The heading chosen last frame, seen from the bike's heading now, is weighed too and
-    // preferred a little: the bike keeps to one way round a block instead of swaying.
-    const float previous = havePrevious_ ? angleBetween(forward, previousHeading_) : 0.0f;
-    float bestOffset = 0.0f, bestScore = -1e9f;
-    Clearance ahead;
-    auto weigh = [&](float offset, float bonus) {
-        const Vec3 dir = turned(forward, offset);
-        Clearance c = clearance(scene, at, dir, offset == 0.0f ? kWheelieClear + 10.0f : reach);
-        c.distance = std::min(c.distance, opponentAhead(scene, at, dir, groundSpeed));
-        if (offset == 0.0f) ahead = c;
-        const float safety = c.distance >= need ? 0.0f : -1000.0f * (1.0f - c.distance / need);
-        const float score = safety - std::fabs(hunt - offset) - 0.15f * std::fabs(offset) + bonus;
+    std::vector<Opponent> opponents;
+    const eng::GameObject* nearest = nullptr;
+    float nearestDistance = 1e9f;
+    for (const eng::GameObject* e : scene.findAllWithTag("Enemy")) {
+        const eng::NavAgent* agent = e->get<eng::NavAgent>();
+        opponents.push_back({e->transform().position(), agent ? agent->velocity() : Vec3(0.0f)});
+        opponents.back().velocity.y = 0.0f;
+        Vec3 to = e->transform().position() - at;
+        to.y = 0.0f;
+        const float d = glm::length(to);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = e;
+        }
+    }
+    Vec3 huntPoint = at + roamPoint(at, forward);
+    if (nearest) {
+        const Vec3 q = nearest->transform().position();
+        const Vec3 heading = flat(nearest->transform().rotation() * Vec3(0.0f, 0.0f, 1.0f));
+        huntPoint = q + heading * std::clamp(nearestDistance * kLeadPerMetre, kLeadMin, kLeadMax);
+    }
+
+    Plan best;
+    Outcome bestOutcome;
+    float bestScore = -1e9f;
+    auto weigh = [&](Plan plan) {
+        const Outcome o = ridePlan(scene, bike, plan, opponents, huntPoint);
+        const bool clear = o.clearSeconds >= kHorizon - 1e-4f;
+        float score = o.clearSeconds * 1000.0f;
+        if (clear)
+            score += 10000.0f + o.cut * 400.0f + o.roomAtEnd * 5.0f - o.huntError + (plan.dir == previousDir_ ? 12.0f : 0.0f);
         if (score > bestScore) {
             bestScore = score;
-            bestOffset = offset;
+            best = plan;
+            bestOutcome = o;
         }
     };
-    for (float offset : kFan) weigh(offset, 0.0f);
-    if (havePrevious_ && std::fabs(previous) <= kFan[std::size(kFan) - 1]) weigh(previous, kKeepBonus);
-    // An opponent's trail close ahead, too close to turn away from: jump it (a jump
-    // clears a post from about 3 m before it).
-    wantJump_ = ahead.trail && ahead.distance > kJumpFrom && ahead.distance < groundSpeed * kJumpWithin;
-    wantWheelie_ = !wantJump_ && hunting_ && ahead.distance > kWheelieClear && std::fabs(hunt) < 10.0f;
-    const float turnRate = 5.0f * rider.SteerMultiplier * scene.engine().store().getFloat(keys::kSteer);
-    // Between two clear headings of the fan, the hunt itself.
-    const bool huntClear = std::fabs(hunt - bestOffset) < 14.0f && bestScore > -500.0f;
-    const float target = huntClear ? hunt : bestOffset;
-    previousHeading_ = turned(forward, target);
-    havePrevious_ = true;
-    steer(target, rider.h, turnRate);
-}
-
-void ArenaAutopilot::steer(float offsetDegrees, float h, float turnRate) {
-    // Let go early: the button ramp takes h back to 0 at 2 per second, turning on meanwhile.
-    const float coast = turnRate * h * std::fabs(h) / 4.0f;
-    const float remaining = offsetDegrees - coast;
-    wantRight_ = remaining > kDeadBand;
-    wantLeft_ = remaining < -kDeadBand;
+    weigh({0, 0.0f});
+    for (int dir : {-1, 1})
+        for (float hold : kHolds) weigh({dir, hold});
+    const int dir = best.seconds > 0.0f ? best.dir : 0;
+    wantRight_ = dir > 0;
+    wantLeft_ = dir < 0;
+    previousDir_ = dir;
+    wantJump_ = bestOutcome.clearSeconds < kJumpWithin && bestOutcome.blockedByTrail;
+    wantWheelie_ = false;
 }
 
 } // namespace game::autopilot

@@ -3,17 +3,22 @@
 // buttons a player uses ("LeftButton", "RightButton", "WheelieButton", "JumpButton",
 // "TutorialButton", "ControlsButton", "RestartButton").
 //
-// Every frame it weighs a fan of headings around the bike's own. Each is swept with the
-// scene's physics queries for what would end the match (solid blocks and opponents' trail
-// segments tagged "obstacle", opponents tagged "Enemy", "gameover") and measured against
-// the floor's open edge; of the headings clear for long enough it takes the one nearest
-// its hunt: the point a little ahead of the nearest opponent, so that its own light trail
-// crosses that opponent's path. It steers there with the held buttons, pulls a wheelie on
-// long clear straights, and jumps an opponent's trail it can no longer turn away from.
+// Every frame it plans a short way ahead, as a rider looking down the floor does: for a few
+// ways of working the buttons (let go; hold right or left for a moment, longer, or all
+// along) it rides the bike's own turning and steering ramp forward about two seconds, and
+// sweeps that curve with the scene's physics queries for what would end the match (blocks
+// and opponents' trail posts tagged "obstacle", opponents tagged "Enemy", "gameover"),
+// the floor's open edge, where each opponent will be, and the wall each will have laid by
+// then. It also keeps clear of the lightning ("speed"), whose boost is too fast to steer.
+// Of the curves that stay clear it takes the one that cuts across an opponent's way ahead
+// of it (so that the opponent meets its light trail), else the one that heads for a point
+// ahead of the nearest opponent, with room left at its end; with none clear, the one that
+// stays clear longest, jumping an opponent's wall it can no longer turn away from.
 // It taps the tutorial away, switches tilt steering back to buttons, and waits out ads
 // like a player (its session, PilotSession.h). With `goOn` (a window run) it presses
 // "RestartButton" on the game-over screen, so matches follow one another.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
@@ -46,10 +51,19 @@ public:
     /// Reads the scene and presses or releases buttons for this frame.
     void poll(eng::Engine& engine) override;
 
-    /// How far a heading stays clear, and what blocks it.
-    struct Clearance {
-        float distance = 1e9f;
-        bool trail = false; ///< the first thing met is an opponent's trail segment
+    /// A way of working the steering buttons over the plan: hold one (`dir` -1 left, +1
+    /// right, 0 none) for `seconds`, then let go.
+    struct Plan {
+        int dir = 0;
+        float seconds = 0.0f;
+    };
+    /// What riding a plan comes to.
+    struct Outcome {
+        float clearSeconds = 0.0f; ///< riding time before the first thing that ends the match
+        bool blockedByTrail = false;
+        float cut = 0.0f;          ///< how good a cut across an opponent's way it makes (0: none)
+        float huntError = 180.0f;  ///< degrees between its end heading and the hunt's point
+        float roomAtEnd = 0.0f;    ///< clear metres straight on from its end
     };
 
 private:
@@ -57,13 +71,22 @@ private:
     void releaseAll();
     void handleScreens(eng::Scene& scene, const DuelMov& rider, bool goOn);
     void ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider);
-    [[nodiscard]] Clearance clearance(eng::Scene& scene, eng::Vec3 from, eng::Vec3 dir, float reach) const;
-    /// How far along `dir` the bike would meet an opponent where that opponent will be.
-    [[nodiscard]] float opponentAhead(eng::Scene& scene, eng::Vec3 at, eng::Vec3 dir, float groundSpeed) const;
-    /// The heading (degrees from the bike's, positive to its right) the hunt wants.
-    [[nodiscard]] float huntAngle(eng::Scene& scene, eng::Vec3 at, eng::Vec3 forward);
-    /// Holds the button towards `offsetDegrees`; `turnRate` is degrees per second at h = 1.
-    void steer(float offsetDegrees, float h, float turnRate);
+    /// An opponent as the plan sees it: where it is and where it is going.
+    struct Opponent {
+        eng::Vec3 at{0.0f};
+        eng::Vec3 velocity{0.0f};
+    };
+    /// The bike as the plan rides it.
+    struct Bike {
+        eng::Vec3 at{0.0f};
+        float heading = 0.0f; ///< degrees about y from +z, positive to the right
+        float h = 0.0f, steerValue = 0.0f;
+        float groundSpeed = 25.0f;
+        float degreesPerH = 100.0f; ///< turn rate at h = 1, degrees per second
+    };
+    [[nodiscard]] Outcome ridePlan(eng::Scene& scene, Bike bike, Plan plan, const std::vector<Opponent>& opponents,
+                                   eng::Vec3 huntPoint) const;
+
 
     PilotSession session_;
     eng::Scene* scene_ = nullptr; ///< the scene the holds belong to
@@ -71,9 +94,7 @@ private:
     HeldButton right_{"RightButton"};
     HeldButton wheelie_{"WheelieButton"};
     HeldButton jump_{"JumpButton"};
-    eng::Vec3 previousHeading_{0.0f, 0.0f, 1.0f}; ///< world heading chosen last frame
-    bool havePrevious_ = false;
-    bool hunting_ = false; ///< an opponent is about
+    int previousDir_ = 0; ///< the button held last frame (-1 left, +1 right)
     bool wantLeft_ = false, wantRight_ = false, wantWheelie_ = false, wantJump_ = false;
 };
 
