@@ -2,6 +2,7 @@
 
 #include "engine/components/Image.h"
 #include "game/common/KeyHints.h"
+#include "game/duel/SteerHintText.h"
 #include "game/menus/MenuWidgets.h"
 
 namespace game::scenes::arena {
@@ -78,13 +79,18 @@ void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::Label& title =
         menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2), "HOW TO DUEL", 34);
     title.color = p.hudAccent;
+    eng::Label& steer =
+        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, 70}, {540, 30}, kTutorialLayer + 2), "", 19);
+    auto& steerWords = steer.object().add<SteerHintText>();
+    steerWords.label = &steer;
+    steerWords.buttonsText = "Hold the arrows (or A / D) to turn";
+    steerWords.tiltText = "Tilt the phone (or A / D) to turn";
     const char* lines[] = {
-        "Hold the arrows (or A / D) to turn",
         "Your bike lays a wall of light: riders who touch it are out",
         "Touching their walls, a block or the edge ends your match",
         "WHEELIE (W) for speed, JUMP (Space) over walls. 60 seconds!",
     };
-    float y = 70;
+    float y = 106;
     for (const char* line : lines) {
         common::followKeyHints(
             menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19));

@@ -1,5 +1,7 @@
 #include "game/scenes/arena/ArenaLook.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/components/Camera.h"
@@ -20,7 +22,16 @@ constexpr float kLineWidth = 0.25f;
 constexpr Vec4 kGridColor{0.25f, 1.2f, 1.6f, 1.0f};
 constexpr Vec4 kEdgeColor{1.8f, 0.35f, 1.4f, 1.0f};
 constexpr Vec4 kFloorColor{0.07f, 0.06f, 0.16f, 1.0f};
-constexpr Vec4 kBlockColor{0.16f, 0.13f, 0.3f, 1.0f};
+/// Blocks in the colours of a warning sign, so they read as "keep off" against the night
+/// floor at a glance (opponents and trails keep their own colours): an amber body striped
+/// in black, a hot orange rim round the top and glowing corner edges for the silhouette.
+constexpr Vec4 kBlockColor{1.9f, 1.15f, 0.1f, 1.0f};
+constexpr Vec4 kStripeColor{0.05f, 0.04f, 0.06f, 1.0f};
+constexpr Vec4 kBlockGlow{2.2f, 0.7f, 0.08f, 1.0f};
+constexpr float kStripeWidth = 1.0f;
+constexpr float kStripePitch = 2.0f;
+constexpr float kRimHeight = 0.35f;
+constexpr float kEdgeWidth = 0.22f;
 
 eng::MeshPtr share(eng::Mesh m) { return std::make_shared<eng::Mesh>(std::move(m)); }
 
@@ -48,11 +59,36 @@ eng::Mesh edges() {
     return all;
 }
 
-/// A block with a glowing band round its top, so its silhouette reads against the night.
+/// Black stripes up one face of a block (`along` the face's own axis, `out` its normal).
+void stripes(eng::Mesh& m, Vec3 size, Vec3 along, Vec3 out) {
+    const float length = glm::dot(size, along), half = std::abs(glm::dot(size, out)) * 0.5f;
+    const float height = size.y - kRimHeight - 0.3f;
+    const int count = std::max(1, static_cast<int>(length / kStripePitch));
+    const float first = -0.5f * kStripePitch * static_cast<float>(count - 1);
+    const Vec3 bar = along * kStripeWidth + glm::abs(out) * 0.24f + Vec3(0.0f, height, 0.0f);
+    const eng::Mesh piece = eng::shapes::box(bar, kStripeColor);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at = along * (first + kStripePitch * static_cast<float>(i)) + out * half +
+                        Vec3(0.0f, -size.y * 0.5f + 0.15f + height * 0.5f, 0.0f);
+        m.append(piece, glm::translate(eng::Mat4(1.0f), at));
+    }
+}
+
+/// A block: a warning-amber box striped in black, a glowing rim round its top and glowing
+/// upright edges, so its outline reads from across the floor.
 eng::Mesh blockMesh(Vec3 size) {
     eng::Mesh m = eng::shapes::box(size, kBlockColor);
-    m.append(eng::shapes::box({size.x + 0.2f, 0.35f, size.z + 0.2f}, kEdgeColor),
-             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, size.y * 0.5f - 0.2f, 0.0f)));
+    for (float side : {-1.0f, 1.0f}) {
+        stripes(m, size, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, side});
+        stripes(m, size, {0.0f, 0.0f, 1.0f}, {side, 0.0f, 0.0f});
+    }
+    m.append(eng::shapes::box({size.x + 0.2f, kRimHeight, size.z + 0.2f}, kBlockGlow),
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, size.y * 0.5f - kRimHeight * 0.5f, 0.0f)));
+    const eng::Mesh upright = eng::shapes::box({kEdgeWidth, size.y, kEdgeWidth}, kBlockGlow);
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+            m.append(upright, glm::translate(eng::Mat4(1.0f), Vec3(x * (size.x * 0.5f + 0.04f), 0.0f,
+                                                                   z * (size.z * 0.5f + 0.04f))));
     return m;
 }
 
