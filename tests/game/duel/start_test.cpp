@@ -30,11 +30,11 @@ struct Arena {
     game::EnergySc* match = nullptr;
     game::MatchCountdown* countdown = nullptr;
 
-    explicit Arena(std::uint64_t seed) {
+    explicit Arena(std::uint64_t seed, bool duelRulesSeen = true) {
         h.engine.random().reseed(seed);
         h.store.setInt(game::keys::kBegin, 2);
         h.store.setInt(game::keys::kBegin1, 1);
-        h.store.setInt(game::keys::kDuelRules, 1);
+        h.store.setInt(game::keys::kDuelRules, duelRulesSeen ? 1 : 0);
         h.store.setFloat(game::keys::kSteer, 2.0f);
         h.load(game::scenes::arena::buildArenaScene, game::kArenaScene);
         rider = h.scene().findWithTag("Player")->get<game::DuelMov>();
@@ -94,6 +94,57 @@ TEST(ArenaStart, NoInputOrOneHeldButtonStillRidingAfterTheFirstSeconds) {
             EXPECT_FALSE(a.rider->isdead) << "seed " << seed << " holding " << static_cast<int>(hold);
         }
     }
+}
+
+// A player who rode the endless run first ("begin1" already 1) still reads the duel's
+// rules once: the tutorial holds the count-down until tapped away, and not again.
+TEST(ArenaStart, DuelRulesShownOnceToAPlayerWhoRodeTheEndlessRunFirst) {
+    {
+        Arena a(1, false);
+        a.h.run(30);
+        EXPECT_TRUE(a.rider->istutorial);
+        EXPECT_TRUE(a.rider->TheTutorial->activeSelf());
+        EXPECT_FALSE(a.countdown->over());
+        EXPECT_FLOAT_EQ(a.countdown->left(), 3.0f) << "the count-down waits for the tutorial";
+        a.rider->FinishedTutorial();
+        EXPECT_LE(a.runToGo(), 3 * kSecond + 1);
+        EXPECT_EQ(a.h.store.getInt(game::keys::kDuelRules), 1);
+    }
+    Arena again(1);
+    again.h.run(2);
+    EXPECT_FALSE(again.rider->istutorial);
+}
+
+std::string text(const eng::Ref<eng::Label>& l) { return l ? l->text : "<none>"; }
+
+// What the player reads says which number is which: a disc adds points, not kills; a kill
+// adds one of each; the end panel and the kill message say the same.
+TEST(ArenaHud, KillsAndPointsEachUnderTheirOwnWord) {
+    Arena a(3);
+    a.runToGo();
+    a.rider->onTriggerEnter(*a.h.scene().findWithTag("disc"));
+    a.h.run(1);
+    EXPECT_EQ(text(a.rider->KillsText[0]), "KILLS 0");
+    EXPECT_EQ(text(a.rider->ScoreText[0]), "POINTS 10");
+    a.rider->score += 1; // a kill, as an opponent counts it
+    a.h.store.setInt(game::keys::kKills, 1);
+    a.h.store.setInt(game::keys::kHasCollide, 1);
+    a.h.run(1);
+    EXPECT_EQ(text(a.rider->KillsText[0]), "KILLS 1");
+    EXPECT_EQ(text(a.rider->ScoreText[0]), "POINTS 11");
+    EXPECT_EQ(text(a.match->KillText), "1 KILL");
+    a.h.store.setInt(game::keys::kKills, 2);
+    a.h.run(1);
+    EXPECT_EQ(text(a.match->KillText), "2 KILLS");
+    a.rider->isdead = true; // the clock
+    a.h.run(2);
+    EXPECT_EQ(a.h.store.getInt(game::keys::kKills), 2 + 11) << "the stored keys keep their rules";
+    EXPECT_EQ(a.h.store.getInt(game::keys::kBestKills), 11);
+    EXPECT_EQ(text(a.rider->BestDistanceText[0]), "11 POINTS"); // the new-best banner
+    a.h.run(2 * kSecond + 5);
+    EXPECT_EQ(text(a.rider->KillsText[1]), "2");
+    EXPECT_EQ(text(a.rider->ScoreText[1]), "11");
+    EXPECT_EQ(text(a.rider->CoinText[3]), "+303") << "the disc's 3 and the new best's 300";
 }
 
 TEST(StartGap, WaysAcrossTheStretch) {
