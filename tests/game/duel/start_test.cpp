@@ -5,6 +5,7 @@
 // tutorials.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "game/duel/MatchCountdown.h"
 #include "game/duel/StartGap.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaScene.h"
 #include "game/state/StoredKeys.h"
 #include "tests/support/Headless.h"
@@ -181,6 +183,43 @@ TEST(StartGap, OpponentsKeepOutOfTheStretchForItsSeconds) {
         }
         a.h.run(kSecond);
         EXPECT_FALSE(gap.enabled());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A crash against any face of a block: the crash camera, circling the ragdoll over the
+// arena's tallest block, never stands inside a block for the whole of its turn.
+TEST(ArenaCrashCamera, NeverInsideABlockAfterACrashIntoOne) {
+    using game::scenes::arena::kBlocks;
+    constexpr float kNearClip = 0.3f;
+    for (std::size_t b : {std::size_t{0}, std::size_t{4}, std::size_t{8}}) {
+        for (int side = 0; side < 4; ++side) {
+            Arena a(5);
+            const auto& block = kBlocks[b];
+            const float yaw = 90.0f * static_cast<float>(side); // facing +z, +x, -z, -x
+            const eng::Vec3 facing{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
+            const float reach = std::abs(facing.x) * block.size.x * 0.5f + std::abs(facing.z) * block.size.z * 0.5f;
+            a.rider->transform().setPosition(block.at - facing * (reach + 6.0f));
+            a.rider->transform().setEulerAngles({0.0f, yaw, 0.0f});
+            a.runToGo();
+            for (int f = 0; f < 2 * kSecond && !a.rider->isdead; ++f) a.h.run(1);
+            ASSERT_TRUE(a.rider->isdead) << "block " << b << " side " << side;
+            const eng::GameObject* cam = a.h.scene().find("CrashCamRig/CrashCamera");
+            ASSERT_NE(cam, nullptr);
+            for (int f = 0; f < 21 * kSecond; ++f) { // a whole turn at time scale 0.4
+                a.h.run(1);
+                const eng::Vec3 p = cam->transform().position();
+                for (const auto& k : kBlocks) {
+                    const eng::Vec3 lo = k.at - eng::Vec3(k.size.x, 0.0f, k.size.z) * 0.5f - eng::Vec3(kNearClip);
+                    const eng::Vec3 hi = k.at + eng::Vec3(k.size.x * 0.5f, k.size.y, k.size.z * 0.5f) + eng::Vec3(kNearClip);
+                    const bool inside = glm::all(glm::greaterThan(p, lo)) && glm::all(glm::lessThan(p, hi));
+                    ASSERT_FALSE(inside) << "block " << b << " side " << side << " frame " << f;
+                }
+            }
+        }
     }
 }
 
