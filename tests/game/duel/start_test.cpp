@@ -149,6 +149,20 @@ TEST(ArenaHud, KillsAndPointsEachUnderTheirOwnWord) {
     EXPECT_EQ(text(a.rider->CoinText[3]), "+303") << "the disc's 3 and the new best's 300";
 }
 
+// The lightning's hint is on screen while its boost runs, not for the whole match.
+TEST(ArenaHud, LightningHintShowsWhileItsBoostRuns) {
+    Arena a(4);
+    a.runToGo();
+    const eng::ObjectRef& hint = a.rider->SpeedOverIndicator;
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->activeSelf());
+    a.rider->onTriggerEnter(*a.h.scene().findWithTag("speed"));
+    a.h.run(kSecond);
+    EXPECT_TRUE(hint->activeSelf());
+    a.h.run(2 * kSecond + 5); // the boost's 3 s are over
+    EXPECT_FALSE(hint->activeSelf());
+}
+
 TEST(StartGap, WaysAcrossTheStretch) {
     const eng::Vec2 lo{-10, -10}, hi{10, 10};
     struct Case {
