@@ -226,8 +226,8 @@ ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, P
     }
     const Vec3 ahead = forwardOf(bike.heading);
     bool trail = false;
-    out.roomAtEnd = std::min({sweepFor(scene, bike.at, bike.at + ahead * kRoomReach, trail), kRoomReach,
-                              edgeDistance(bike.at, ahead)});
+    out.roomAtEnd = std::min(
+        {sweepFor(scene, bike.at, bike.at + ahead * kRoomReach, trail), kRoomReach, edgeDistance(bike.at, ahead)});
     out.huntError = std::fabs(angleBetween(ahead, flat(huntPoint - bike.at)));
     return out;
 }
@@ -273,7 +273,8 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
         const bool clear = o.clearSeconds >= kHorizon - 1e-4f;
         float score = o.clearSeconds * 1000.0f;
         if (clear)
-            score += 10000.0f + o.cut * 400.0f + o.roomAtEnd * 5.0f - o.huntError + (plan.dir == previousDir_ ? 12.0f : 0.0f);
+            score += 10000.0f + o.cut * 400.0f + o.roomAtEnd * 5.0f - o.huntError +
+                     (plan.dir == previousDir_ ? 12.0f : 0.0f);
         if (score > bestScore) {
             bestScore = score;
             best = plan;

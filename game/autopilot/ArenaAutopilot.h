@@ -61,9 +61,9 @@ public:
     struct Outcome {
         float clearSeconds = 0.0f; ///< riding time before the first thing that ends the match
         bool blockedByTrail = false;
-        float cut = 0.0f;          ///< how good a cut across an opponent's way it makes (0: none)
-        float huntError = 180.0f;  ///< degrees between its end heading and the hunt's point
-        float roomAtEnd = 0.0f;    ///< clear metres straight on from its end
+        float cut = 0.0f;         ///< how good a cut across an opponent's way it makes (0: none)
+        float huntError = 180.0f; ///< degrees between its end heading and the hunt's point
+        float roomAtEnd = 0.0f;   ///< clear metres straight on from its end
     };
 
 private:
@@ -86,7 +86,6 @@ private:
     };
     [[nodiscard]] Outcome ridePlan(eng::Scene& scene, Bike bike, Plan plan, const std::vector<Opponent>& opponents,
                                    eng::Vec3 huntPoint) const;
-
 
     PilotSession session_;
     eng::Scene* scene_ = nullptr; ///< the scene the holds belong to

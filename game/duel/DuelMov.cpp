@@ -55,9 +55,7 @@ void DuelMov::showHud() {
     common::setText(ScoreText, 0, "POINTS " + std::to_string(score));
 }
 
-std::int32_t DuelMov::kills() const {
-    return store().getInt(keys::kKills) - (closeCoins ? score : 0);
-}
+std::int32_t DuelMov::kills() const { return store().getInt(keys::kKills) - (closeCoins ? score : 0); }
 
 void DuelMov::lateUpdate() {
     // The magnet's routine ends after the frame's steps; the coins stop from the next frame.

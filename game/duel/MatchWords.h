@@ -7,9 +7,7 @@
 namespace game {
 
 /// "1 KILL", "0 KILLS", "3 KILLS".
-[[nodiscard]] inline std::string killCount(std::int32_t n) {
-    return std::to_string(n) + (n == 1 ? " KILL" : " KILLS");
-}
+[[nodiscard]] inline std::string killCount(std::int32_t n) { return std::to_string(n) + (n == 1 ? " KILL" : " KILLS"); }
 /// "1 POINT", "110 POINTS".
 [[nodiscard]] inline std::string pointCount(std::int32_t n) {
     return std::to_string(n) + (n == 1 ? " POINT" : " POINTS");

@@ -1,11 +1,10 @@
 #pragma once
 // The arena's interface, in the endless run's kit: kills and points top-left with the
-// magnet bar under them, the count-down in the middle before the match, the match clock top-centre with the kill message under it, coins and pause
-// top-right, steering buttons bottom-left, wheelie and jump bottom-right, the control mode
-// and its switch bottom-centre; the tutorial, the pause panel (sound, steering
-// sensitivity, menu), the game-over panel with its lives offer, and the new-best banner.
-// Buttons are named for the keyboard and gamepad: "LeftButton", "RightButton",
-// "WheelieButton", "JumpButton", "PauseButton", "ControlsButton", plus "TutorialButton",
+// magnet bar under them, the count-down in the middle before the match, the match clock top-centre with the kill
+// message under it, coins and pause top-right, steering buttons bottom-left, wheelie and jump bottom-right, the control
+// mode and its switch bottom-centre; the tutorial, the pause panel (sound, steering sensitivity, menu), the game-over
+// panel with its lives offer, and the new-best banner. Buttons are named for the keyboard and gamepad: "LeftButton",
+// "RightButton", "WheelieButton", "JumpButton", "PauseButton", "ControlsButton", plus "TutorialButton",
 // "RestartButton", "MenuButton", "LivesButton", "VideoButton", "BuyLifeButton" and
 // "CloseLivesButton".
 #include "engine/components/Button.h"

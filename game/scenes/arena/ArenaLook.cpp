@@ -87,8 +87,8 @@ eng::Mesh blockMesh(Vec3 size) {
     const eng::Mesh upright = eng::shapes::box({kEdgeWidth, size.y, kEdgeWidth}, kBlockGlow);
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
-            m.append(upright, glm::translate(eng::Mat4(1.0f), Vec3(x * (size.x * 0.5f + 0.04f), 0.0f,
-                                                                   z * (size.z * 0.5f + 0.04f))));
+            m.append(upright, glm::translate(eng::Mat4(1.0f),
+                                             Vec3(x * (size.x * 0.5f + 0.04f), 0.0f, z * (size.z * 0.5f + 0.04f))));
     return m;
 }
 

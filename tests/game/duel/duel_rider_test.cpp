@@ -202,7 +202,7 @@ TEST(DuelGameOver, BestKillsNeedsStrictlyMoreAndPays300) {
         EXPECT_EQ(DuelWorld::shown(w.rider->GameOverImage), !c.newBest) << what;
         EXPECT_EQ(DuelWorld::text(w.rider->TheDistanceTex), "") << what;
         EXPECT_TRUE(w.rider->thecol->isTrigger()) << what;
-        w.run(150);                                                     // past the new-best banner's 2 s
+        w.run(150); // past the new-best banner's 2 s
         // The bonus row, on either path: what was paid besides the match's coins.
         EXPECT_EQ(DuelWorld::text(w.rider->CoinText[3]), c.newBest ? "+303" : "+3") << what;
     }

@@ -170,12 +170,11 @@ TEST(StartGap, WaysAcrossTheStretch) {
         bool crosses;
     };
     const Case cases[] = {
-        {{-20, 0}, {20, 0}, true},   // straight through
-        {{-20, 15}, {20, 15}, false}, // beside it
-        {{0, 0}, {50, 50}, true},    // from inside
-        {{-20, -5}, {-12, 30}, false},
-        {{-20, 30}, {30, -20}, true}, // across a corner
-        {{15, 15}, {15, 15}, false},  // standing outside
+        {{-20, 0}, {20, 0}, true},                                   // straight through
+        {{-20, 15}, {20, 15}, false},                                // beside it
+        {{0, 0}, {50, 50}, true},                                    // from inside
+        {{-20, -5}, {-12, 30}, false}, {{-20, 30}, {30, -20}, true}, // across a corner
+        {{15, 15}, {15, 15}, false},                                 // standing outside
     };
     for (const Case& c : cases) EXPECT_EQ(game::StartGap::crosses(c.a, c.b, lo, hi), c.crosses);
 }
@@ -191,7 +190,8 @@ TEST(StartGap, OpponentsKeepOutOfTheStretchForItsSeconds) {
             a.h.run(1);
             for (const eng::GameObject* o : a.h.scene().findAllWithTag("Enemy")) {
                 const eng::Vec3 p = o->transform().position();
-                const bool in = p.x > gap.ZoneMin.x && p.x < gap.ZoneMax.x && p.z > gap.ZoneMin.y && p.z < gap.ZoneMax.y;
+                const bool in =
+                    p.x > gap.ZoneMin.x && p.x < gap.ZoneMax.x && p.z > gap.ZoneMin.y && p.z < gap.ZoneMax.y;
                 ASSERT_FALSE(in) << "seed " << seed << " frame " << f << " at " << p.x << "," << p.z;
             }
         }
@@ -228,7 +228,8 @@ TEST(ArenaCrashCamera, NeverInsideABlockAfterACrashIntoOne) {
                 const eng::Vec3 p = cam->transform().position();
                 for (const auto& k : kBlocks) {
                     const eng::Vec3 lo = k.at - eng::Vec3(k.size.x, 0.0f, k.size.z) * 0.5f - eng::Vec3(kNearClip);
-                    const eng::Vec3 hi = k.at + eng::Vec3(k.size.x * 0.5f, k.size.y, k.size.z * 0.5f) + eng::Vec3(kNearClip);
+                    const eng::Vec3 hi =
+                        k.at + eng::Vec3(k.size.x * 0.5f, k.size.y, k.size.z * 0.5f) + eng::Vec3(kNearClip);
                     const bool inside = glm::all(glm::greaterThan(p, lo)) && glm::all(glm::lessThan(p, hi));
                     ASSERT_FALSE(inside) << "block " << b << " side " << side << " frame " << f;
                 }
