@@ -74,6 +74,9 @@ eng::Routine MoveMentEndless::TheBestScore() {
     common::show(BestScore, false);
     rider::fillPanel(parts_, std::to_string(coins), common::shown(score),
                      std::to_string(store().getInt(keys::kTotalCoins)));
+    // The bonus row says what was paid on top of the run's coins: the pickups' bonus and
+    // the new best's 300 (a blank row read as nothing paid).
+    common::setText(CoinText, 3, "+" + std::to_string(static_cast<std::int64_t>(coinsEarned) + kNewBestBonus));
 }
 
 void MoveMentEndless::RestartGame() {

@@ -115,10 +115,21 @@ TEST(RiderGameOver, FirstRunIsANewBestWithBonusAndBanner) {
     EXPECT_EQ(RiderWorld::text(r.CoinText[1]), "4");
     EXPECT_EQ(RiderWorld::text(r.ScoreText[1]), "50");
     EXPECT_EQ(RiderWorld::text(r.CoinText[2]), "304");
-    EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "keep");
+    EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "+300") << "the bonus row shows the new best's 300 that was paid";
     // Totals are stored once, however long the game-over screen stays.
     EXPECT_EQ(w.store().getInt("totalcoins"), 304);
     EXPECT_FLOAT_EQ(w.store().getFloat("score"), r.score);
+}
+
+TEST(RiderGameOver, ANewBestsBonusRowCountsThePickupsBonusAndThe300) {
+    RiderWorld w;
+    crashedAt1000(w, 2);
+    game::MoveMentEndless& r = *w.rider;
+    r.onTriggerEnter(w.tagged("magnet")); // +7 bonus coins
+    w.run(302);
+    ASSERT_TRUE(RiderWorld::shown(r.GameOverImage));
+    EXPECT_EQ(RiderWorld::text(r.CoinText[3]), "+307");
+    EXPECT_EQ(w.store().getInt("totalcoins"), 9 + 300);
 }
 
 TEST(RiderGameOver, EqualBestIsNoNewBest) {
