@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     check(warnings <= eng::kMaxConfigWarnings + 1);
     check(inRange(config.interstitialLoadSeconds) && inRange(config.rewardedLoadSeconds) &&
-          inRange(config.rewardedVideoSeconds));
+          inRange(config.rewardedVideoSeconds) && inRange(config.interstitialMinIntervalSeconds));
     check(plain(config.interstitialAdUnit) && plain(config.storePageUrl));
     return 0;
 }

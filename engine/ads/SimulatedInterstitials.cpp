@@ -23,6 +23,8 @@ struct SimulatedInterstitials::State {
     std::size_t nextHouseAd = 0;
     /// Real seconds until a shown ad's overlay goes up; negative when none is waiting.
     float overlayIn = -1.0f;
+    /// Seconds of play left before an ad may be filled again (the frequency cap).
+    float capLeft = 0.0f;
     struct Loading {
         std::weak_ptr<SimulatedInterstitial> ad;
         float remaining = 0.0f;
@@ -32,6 +34,9 @@ struct SimulatedInterstitials::State {
     void tick(float realSeconds);
     void show(const std::string& unit);
     void putUpOverlay();
+    /// The shown ad is waiting to go up or on screen: that is not play.
+    [[nodiscard]] bool adOnScreen() const { return overlayIn >= 0.0f || static_cast<bool>(overlay); }
+    [[nodiscard]] bool capped() const { return capLeft > 0.0f; }
 };
 
 class SimulatedInterstitial : public InterstitialAd {
@@ -43,12 +48,12 @@ public:
         if (requested_) return;
         requested_ = true;
         if (state_->options.noFill) return; // nothing to give: it never loads
-        if (state_->options.loadSeconds <= 0.0f) loaded_ = true;
+        if (state_->options.loadSeconds <= 0.0f && !state_->capped()) loaded_ = true;
         else
             state_->loading.push_back(
                 {std::static_pointer_cast<SimulatedInterstitial>(self_.lock()), state_->options.loadSeconds});
     }
-    [[nodiscard]] bool isLoaded() const override { return loaded_ && !shown_; }
+    [[nodiscard]] bool isLoaded() const override { return loaded_ && !shown_ && !state_->capped(); }
     void show() override {
         if (!isLoaded()) return;
         shown_ = true;
@@ -66,12 +71,14 @@ private:
 };
 
 void SimulatedInterstitials::State::tick(float realSeconds) {
+    if (capped() && !adOnScreen()) capLeft = std::max(0.0f, capLeft - realSeconds);
     for (Loading& l : loading) {
         l.remaining -= realSeconds;
-        if (l.remaining <= 0.0f)
+        if (l.remaining <= 0.0f && !capped())
             if (auto ad = l.ad.lock()) ad->markLoaded();
     }
-    std::erase_if(loading, [](const Loading& l) { return l.remaining <= 0.0f || l.ad.expired(); });
+    // An ad whose load time is over stays in the list until the cap lets it fill.
+    std::erase_if(loading, [this](const Loading& l) { return (l.remaining <= 0.0f && !capped()) || l.ad.expired(); });
     if (overlayIn < 0.0f) return;
     overlayIn -= realSeconds;
     if (overlayIn <= 0.0f) putUpOverlay();
@@ -105,6 +112,7 @@ Label& text(Scene& scene, GameObject& parent, const char* name, Vec2 offset, Vec
 void SimulatedInterstitials::State::show(const std::string& unit) {
     ++shows;
     shownUnits.push_back(unit);
+    capLeft = options.minIntervalSeconds;
     if (options.headless || !engine->scene()) return;
     overlayIn = options.showDelaySeconds;
     if (overlayIn <= 0.0f) putUpOverlay();
@@ -178,6 +186,7 @@ void SimulatedInterstitials::setHouseAds(std::vector<HouseAd> ads) {
 int SimulatedInterstitials::shows() const { return state_->shows; }
 const std::vector<std::string>& SimulatedInterstitials::shownUnits() const { return state_->shownUnits; }
 int SimulatedInterstitials::created() const { return state_->created; }
+float SimulatedInterstitials::capSecondsLeft() const { return state_->capLeft; }
 ObjectRef SimulatedInterstitials::overlay() const { return state_->overlay; }
 
 } // namespace eng

@@ -3,7 +3,9 @@
 // frame time and, when shown, covers the screen with what a game shows when no network ad
 // is there: a house ad, one of the game's own creatives in turn, which the player closes.
 // With `noFill` every request goes unanswered (no ad ever loads), as a network with no ad
-// to give would.
+// to give would. Like a network's frequency cap, once an ad has been shown no ad reports
+// loaded again until `minIntervalSeconds` of play have passed: real frame time, not
+// counting the time the shown ad is waiting to go up or on screen.
 //
 // The overlay is an object tree made in the current scene, `showDelaySeconds` of real time
 // after the show (so the moment that led to it is seen first; a scene load in between
@@ -48,6 +50,8 @@ public:
         bool noFill = false;
         /// Real seconds from show() until the overlay is on screen.
         float showDelaySeconds = 0.0f;
+        /// Real seconds of play after a shown ad before any ad reports loaded (0: no cap).
+        float minIntervalSeconds = 0.0f;
     };
 
     /// Drives loading from a frame hook of `engine`; the hook does nothing once this is gone.
@@ -65,6 +69,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& shownUnits() const;
     /// Ads created so far.
     [[nodiscard]] int created() const;
+    /// Seconds of play left before an ad may report loaded again (0: none to wait).
+    [[nodiscard]] float capSecondsLeft() const;
     /// The overlay now on screen, or empty.
     [[nodiscard]] ObjectRef overlay() const;
 

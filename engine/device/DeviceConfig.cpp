@@ -66,7 +66,8 @@ bool applyKey(std::string_view key, std::string_view value, DeviceConfig& c, boo
     else if (key == "interstitial_no_fill") {
         if (auto v = parseBool(value)) c.interstitialNoFill = *v;
         else bad = true;
-    } else if (key == "rewarded_load_seconds") seconds(c.rewardedLoadSeconds);
+    } else if (key == "interstitial_min_interval_seconds") seconds(c.interstitialMinIntervalSeconds);
+    else if (key == "rewarded_load_seconds") seconds(c.rewardedLoadSeconds);
     else if (key == "rewarded_video_seconds") seconds(c.rewardedVideoSeconds);
     else if (key == "force_offline") {
         if (auto v = parseBool(value)) c.forceOffline = *v;

@@ -37,6 +37,9 @@ struct DeviceConfig {
     float interstitialLoadSeconds = 2.0f;
     /// interstitial_no_fill: the simulated ad service never fills a request (true/false).
     bool interstitialNoFill = false;
+    /// interstitial_min_interval_seconds: real seconds of play after a shown interstitial
+    /// before another is filled (a network's frequency cap; 0: none).
+    float interstitialMinIntervalSeconds = 120.0f;
     /// interstitial_show_delay_seconds: real seconds between a shown ad and its overlay.
     float interstitialShowDelaySeconds = 1.5f;
     /// rewarded_load_seconds: real seconds until a rewarded video is ready.

@@ -9,7 +9,8 @@ DeviceServices::DeviceServices(Engine& engine, const DeviceConfig& config, bool 
       interstitials(engine, {.loadSeconds = config.interstitialLoadSeconds,
                              .headless = headless,
                              .noFill = config.interstitialNoFill,
-                             .showDelaySeconds = config.interstitialShowDelaySeconds}),
+                             .showDelaySeconds = config.interstitialShowDelaySeconds,
+                             .minIntervalSeconds = config.interstitialMinIntervalSeconds}),
       rewardedVideos(engine, {config.rewardedLoadSeconds, config.rewardedVideoSeconds, headless}) {
     setDeviceConfig(config);
     engine.setReachability(reachability);

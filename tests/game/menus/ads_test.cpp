@@ -11,7 +11,11 @@
 #include "engine/components/UiRect.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/store/MemoryStore.h"
+#include "game/endless/MoveMentEndless.h"
 #include "game/menus/GAds.h"
+#include "game/scenes/SceneTable.h"
+#include "game/state/StoredKeys.h"
 #include "tests/support/Headless.h"
 
 namespace {
@@ -173,6 +177,84 @@ TEST(SimulatedInterstitials, WithNoFillNothingEverLoads) {
         EXPECT_EQ(services.interstitials.shows(), 0);
         EXPECT_FALSE(services.interstitials.overlay());
         h.engine.setAdServices(nullptr, nullptr);
+    }
+    eng::setDeviceConfig({});
+}
+
+TEST(SimulatedInterstitials, AfterAShowNoAdFillsUntilTheIntervalOfPlayHasPassed) {
+    Headless h;
+    eng::SimulatedInterstitials ads(h.engine,
+                                    {.loadSeconds = 1.0f, .showDelaySeconds = 0.5f, .minIntervalSeconds = 10.0f});
+    h.load([](eng::Scene&) {});
+    auto first = ads.create("unit");
+    first->load();
+    h.run(61);
+    ASSERT_TRUE(first->isLoaded()) << "no cap before the first show";
+    first->show();
+    auto next = ads.create("unit");
+    next->load();
+    h.run(20 * 60); // the overlay goes up and stays: that is not play
+    ASSERT_TRUE(ads.overlay());
+    EXPECT_FALSE(next->isLoaded());
+    EXPECT_FLOAT_EQ(ads.capSecondsLeft(), 10.0f);
+    h.scene().destroy(*ads.overlay()); // the player closes it
+    h.run(1 + 9 * 60);
+    EXPECT_FALSE(next->isLoaded()) << "nine seconds of play";
+    auto late = ads.create("unit"); // asked for during the cap: it waits for it too
+    late->load();
+    h.run(61);
+    EXPECT_TRUE(next->isLoaded());
+    EXPECT_TRUE(late->isLoaded());
+    next->show();
+    EXPECT_FALSE(late->isLoaded()) << "an ad filled earlier waits out the new cap";
+}
+
+/// The ad settings shipped with the game.
+eng::DeviceConfig shippedConfig() {
+    eng::DeviceConfig config;
+    EXPECT_TRUE(eng::applyDeviceConfigFile(NITRO_SOURCE_DIR "/config/nitrorider.conf", config,
+                                           [](std::string_view line) { ADD_FAILURE() << line; }));
+    return config;
+}
+
+TEST(SimulatedInterstitials, TenShortRunsInFiveMinutesShowAtMostThreeAds) {
+    const eng::DeviceConfig config = shippedConfig();
+    EXPECT_GE(config.interstitialMinIntervalSeconds, 90.0f) << "about two minutes";
+    eng::MemoryStore store;
+    store.setInt(game::keys::kBegin1, 1); // past the tutorial
+    eng::Engine engine(store, 3);
+    engine.log().setSink({});
+    {
+        eng::DeviceServices services(engine, config, /*headless=*/true);
+        game::registerGameScenes(engine);
+        ASSERT_TRUE(engine.loadSceneNow(7));
+        constexpr float kFrame = 1.0f / 60.0f;
+        int frames = 0, runs = 0;
+        auto run = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i, ++frames) engine.frame(kFrame);
+        };
+        // Ten runs of 20 s each, ended by a crash, then RIDE AGAIN as soon as it can be pressed.
+        while (runs < 10) {
+            run(20.0f);
+            auto* rider = engine.scene()->findWithTag("Player")->get<game::MoveMentEndless>();
+            ASSERT_NE(rider, nullptr);
+            if (!rider->isdead) rider->DeadActions();
+            ++runs;
+            for (int i = 0; i < 60 * 30; ++i, ++frames) {
+                eng::GameObject* o = engine.scene()->find("RestartButton");
+                eng::Button* b = o ? o->get<eng::Button>() : nullptr;
+                if (b && b->accepting()) {
+                    b->tap();
+                    break;
+                }
+                engine.frame(kFrame);
+            }
+            run(2 * kFrame); // the new run's scene
+        }
+        EXPECT_LE(frames, 5 * 60 * 60) << "the session lasts at most five minutes";
+        EXPECT_LE(services.interstitials.shows(), 3);
+        EXPECT_GE(services.interstitials.shows(), 2) << "ads still show, with room between them";
+        engine.setAdServices(nullptr, nullptr);
     }
     eng::setDeviceConfig({});
 }

@@ -75,6 +75,7 @@ TEST(DeviceConfig, ParsesKeyValueLinesAndWarnsOncePerBadLine) {
                            "interstitial_ad_unit = unit-7\n"
                            "  store_page_url=https://example.org/p?a=b  \n"
                            "interstitial_load_seconds = 0.5\n"
+                           "interstitial_min_interval_seconds = 90\n"
                            "rewarded_load_seconds = -1\n"
                            "rewarded_video_seconds = 4s\n"
                            "force_offline = true\n"
@@ -84,11 +85,12 @@ TEST(DeviceConfig, ParsesKeyValueLinesAndWarnsOncePerBadLine) {
     EXPECT_EQ(c.interstitialAdUnit, "unit-7");
     EXPECT_EQ(c.storePageUrl, "https://example.org/p?a=b");
     EXPECT_FLOAT_EQ(c.interstitialLoadSeconds, 0.5f);
+    EXPECT_FLOAT_EQ(c.interstitialMinIntervalSeconds, 90.0f);
     EXPECT_FLOAT_EQ(c.rewardedLoadSeconds, eng::DeviceConfig{}.rewardedLoadSeconds); // bad value kept out
     EXPECT_FLOAT_EQ(c.rewardedVideoSeconds, eng::DeviceConfig{}.rewardedVideoSeconds);
     EXPECT_TRUE(c.forceOffline);
     ASSERT_EQ(warnings.size(), 4u);
-    EXPECT_NE(warnings[0].find("test.conf:6"), std::string::npos);
+    EXPECT_NE(warnings[0].find("test.conf:7"), std::string::npos);
     EXPECT_NE(warnings[2].find("colour"), std::string::npos);
 }
 
