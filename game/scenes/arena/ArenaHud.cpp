@@ -3,6 +3,7 @@
 #include "engine/components/Image.h"
 #include "game/common/KeyHints.h"
 #include "game/duel/SteerHintText.h"
+#include "game/menus/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
 
 namespace game::scenes::arena {
@@ -149,19 +150,31 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
 
 void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "LivesOffer", fill(kOfferLayer), menus::colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 300}, kOfferLayer + 1),
+    eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 340}, kOfferLayer + 1),
                                         menus::colors::kModal, 18.0f);
     eng::Label& title =
-        menus::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 16}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
+        menus::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 14}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
     title.color = p.hudAccent;
-    h.purse = &menus::label(s, box, "LivesPurse", at({0.5f, 0}, {0, 58}, {380, 28}, kOfferLayer + 2), "0", 22);
+    // The count the buttons change, then the purse they spend, each with its name.
+    eng::Label& count = menus::label(s, box, "LivesCount", at({0.5f, 0}, {0, 56}, {380, 30}, kOfferLayer + 2), "", 24);
+    menus::label(s, box, "LivesPurseTitle", at({0, 0}, {60, 90}, {150, 26}, kOfferLayer + 2), "COINS", 20,
+                 Align::Left);
+    h.purse = &menus::label(s, box, "LivesPurse", at({1, 0}, {-60, 90}, {150, 26}, kOfferLayer + 2), "0", 22,
+                            Align::Right);
     h.purse->color = menus::colors::kYellowText;
-    h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 96}, {320, 52}, kOfferLayer + 2),
+    h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 126}, {320, 52}, kOfferLayer + 2),
                              "WATCH A VIDEO: +5 LIVES", menus::colors::kViolet);
-    h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 160}, {320, 52}, kOfferLayer + 2),
+    h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 186}, {320, 52}, kOfferLayer + 2),
                                "BUY A LIFE: 300 COINS", menus::colors::kGold);
-    h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -16}, {200, 48}, kOfferLayer + 2),
+    eng::Label& reason = menus::label(s, box, "LivesReason", at({0.5f, 0}, {0, 244}, {380, 22}, kOfferLayer + 2), "", 17);
+    h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -14}, {200, 48}, kOfferLayer + 2),
                                   "CLOSE", menus::colors::kWarn);
+    auto& look = dim.add<LivesControls>(); // greys what would do nothing and says why
+    look.buy = h.buyLife;
+    look.video = h.video;
+    look.reason = &reason;
+    look.count = &count;
+    look.countPrefix = "LIVES ";
     h.livesOffer = &dim;
     dim.setActive(false);
 }

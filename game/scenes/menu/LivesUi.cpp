@@ -2,13 +2,11 @@
 // no-video message.
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/store/SettingsStore.h"
 #include "game/menus/EnergyManager.h"
 #include "game/menus/GiveEnergy.h"
+#include "game/menus/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/scenes/menu/MenuParts.h"
-#include "game/state/StoredKeys.h"
 
 namespace game::scenes::menu {
 
@@ -61,17 +59,23 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     label(scene, heart, "LivesCaption", fill(22), "LIVES", 16.0f);
     eng::Label& countText = label(scene, count, "LivesText", at({0.0f, 0.5f}, {92.0f, 0.0f}, {110.0f, 40.0f}, 21), "",
                                   28.0f, eng::Label::Align::Left);
-    auto& feed = owner.add<LiveText>();
-    feed.target = &countText;
-    eng::SettingsStore* store = &scene.engine().store();
-    feed.text = [store] { return std::to_string(store->getInt(keys::kEnergy)) + " / 10"; };
 
-    // Left of the lives count: buy one, or watch a video for five.
-    button(scene, canvas, "BuyLife", at({1.0f, 0.0f}, {-234.0f, 70.0f}, {106.0f, 50.0f}, 20), "+1 = 300", colors::kGold)
-        .bindClick([&lives] { lives.BuyTheEnergy(); });
-    button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20), "VIDEO +5",
-           colors::kViolet)
-        .bindClick([&lives] { lives.ShowAd(); });
+    // Left of the lives count: buy one, or watch a video for five; greyed, and saying why,
+    // when they would do nothing.
+    eng::Button& buy = button(scene, canvas, "BuyLife", at({1.0f, 0.0f}, {-234.0f, 70.0f}, {106.0f, 50.0f}, 20),
+                              "+1 = 300", colors::kGold);
+    buy.bindClick([&lives] { lives.BuyTheEnergy(); });
+    eng::Button& video = button(scene, canvas, "WatchVideo", at({1.0f, 0.0f}, {-348.0f, 70.0f}, {106.0f, 50.0f}, 20),
+                                "VIDEO +5", colors::kViolet);
+    video.bindClick([&lives] { lives.ShowAd(); });
+    auto& look = owner.add<LivesControls>();
+    look.buy = &buy;
+    look.video = &video;
+    look.count = &countText;
+    // Under the two buttons, where the video hint would stand (it shows only below full).
+    constexpr float kButtonsRight = 234.0f, kButtonsWidth = 220.0f;
+    look.reason = &label(scene, canvas, "LivesReason",
+                         at({1.0f, 0.0f}, {-kButtonsRight, 124.0f}, {kButtonsWidth, 22.0f}, 20), "", 16.0f);
 
     // Right under the video button it speaks of (centred on it), clear of the start panel.
     constexpr float kVideoRight = 348.0f, kVideoWidth = 106.0f, kHintWidth = 170.0f;

@@ -9,6 +9,7 @@
 #include "engine/components/AudioSource.h"
 #include "game/menus/EnergyManager.h"
 #include "game/menus/GiveEnergy.h"
+#include "game/menus/LivesControls.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -259,7 +260,7 @@ TEST(EnergyManager, AResultArrivingAfterTheSceneIsGoneIsDropped) {
     EXPECT_EQ(w.energy(), 4);
 }
 
-TEST(LivesInTheMenu, ButtonsBuyALifeAndWatchAVideoThenCollect) {
+TEST(LivesInTheMenu, AtFullLivesBothButtonsAreGreyedAndSaySoTheVideoStillPaysWhenShown) {
     Menu m([](eng::MemoryStore& s) {
         s.setInt(keys::kBegin, 2);
         s.setInt(keys::kEnergy, 10);
@@ -267,14 +268,19 @@ TEST(LivesInTheMenu, ButtonsBuyALifeAndWatchAVideoThenCollect) {
     });
     m.h.run(1);
     EXPECT_EQ(m.text("LivesText"), "10 / 10");
-    m.tap("BuyLife"); // full: nothing
-    EXPECT_EQ(m.h.store.getInt(keys::kTotalCoins), 700);
-
-    m.videos.ready = false;
+    EXPECT_EQ(m.text("LivesReason"), "LIVES FULL");
+    m.tap("BuyLife");
     m.tap("WatchVideo");
+    EXPECT_EQ(m.h.store.getInt(keys::kTotalCoins), 700);
+    EXPECT_TRUE(m.videos.placements.empty()) << "no video plays for lives that would be lost";
+
+    // The video operation behind the button is unchanged: no video ready, then one.
+    auto& lives = *menu_test::object(m.scene(), "Lives").get<game::EnergyManager>();
+    m.videos.ready = false;
+    lives.ShowAd();
     EXPECT_TRUE(m.shown("NoAd"));
     m.videos.ready = true;
-    m.tap("WatchVideo");
+    lives.ShowAd();
     EXPECT_TRUE(m.shown("RewardPanel"));
     m.h.run(1);
     EXPECT_EQ(m.h.store.getInt(keys::kEnergy), 10);
@@ -282,11 +288,48 @@ TEST(LivesInTheMenu, ButtonsBuyALifeAndWatchAVideoThenCollect) {
     EXPECT_FALSE(m.shown("RewardPanel"));
     m.h.run(1);
     EXPECT_EQ(m.text("CoinsText"), "800");
-
-    m.tap("WatchVideo");
+    lives.ShowAd();
     m.tap("CancelReward");
     EXPECT_FALSE(m.shown("RewardPanel"));
     EXPECT_EQ(m.h.store.getInt(keys::kTotalCoins), 800);
+}
+
+TEST(LivesControls, EachButtonWorksOrIsGreyedWithTheReason) {
+    const struct {
+        int lives, coins;
+        bool buy, video;
+        const char* reason;
+    } cases[] = {
+        {10, 5000, false, false, "LIVES FULL"}, {9, 300, true, true, ""}, {9, 299, false, true, "NEED 300 COINS"},
+        {0, 0, false, true, "NEED 300 COINS"},  {12, 900, false, false, "LIVES FULL"},
+    };
+    for (const auto& c : cases) {
+        testing_support::Headless h;
+        game::LivesControls* look = nullptr;
+        eng::Button *buy = nullptr, *video = nullptr;
+        eng::Label *reason = nullptr, *count = nullptr;
+        h.load([&](eng::Scene& s) {
+            eng::GameObject& o = s.create("Lives");
+            buy = &s.create("Buy", &o).add<eng::Button>();
+            video = &s.create("Video", &o).add<eng::Button>();
+            reason = &s.create("Reason", &o).add<eng::Label>();
+            count = &s.create("Count", &o).add<eng::Label>();
+            look = &o.add<game::LivesControls>();
+            look->buy = buy;
+            look->video = video;
+            look->reason = reason;
+            look->count = count;
+            look->countPrefix = "LIVES ";
+        });
+        h.store.setInt(keys::kEnergy, c.lives);
+        h.store.setInt(keys::kTotalCoins, c.coins);
+        h.run(1);
+        SCOPED_TRACE(std::to_string(c.lives) + " lives, " + std::to_string(c.coins) + " coins");
+        EXPECT_EQ(buy->interactable, c.buy);
+        EXPECT_EQ(video->interactable, c.video);
+        EXPECT_EQ(reason->text, c.reason);
+        EXPECT_EQ(count->text, "LIVES " + std::to_string(c.lives) + " / 10");
+    }
 }
 
 } // namespace

@@ -78,8 +78,9 @@ TEST(MenuScene, EveryScreenFitsLandscapePhonesWithThumbSizedButtons) {
     m.tap("SettingsButton");
     checkLayout(m.scene(), "settings", &menu_test::object(m.scene(), "SettingsBox"));
     m.tap("CloseSettings");
-    m.tap("WatchVideo");
+    menu_test::object(m.scene(), "RewardPanel").setActive(true); // (the video button is greyed at full lives)
     checkLayout(m.scene(), "reward", &menu_test::object(m.scene(), "RewardBox"));
+    menu_test::object(m.scene(), "RewardPanel").setActive(false);
     menu_test::object(m.scene(), "TheAd").setActive(true);
     checkLayout(m.scene(), "rate prompt", &menu_test::object(m.scene(), "RateBox"));
 }
