@@ -2,11 +2,14 @@
 // no-video message.
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
 #include "game/menus/EnergyManager.h"
 #include "game/menus/GiveEnergy.h"
 #include "game/menus/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/scenes/menu/MenuParts.h"
+#include "game/state/StoredKeys.h"
 
 namespace game::scenes::menu {
 
@@ -79,13 +82,19 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
 
     // Right under the video button it speaks of (centred on it), clear of the start panel.
     constexpr float kVideoRight = 348.0f, kVideoWidth = 106.0f, kHintWidth = 170.0f;
-    eng::GameObject& hint = menus::panel(
+    // The hint the Multiplayer tab shows for 3 s offers lives only while a video can add
+    // some: at full lives (every launch, as no mode spends one) its card stays hidden.
+    eng::GameObject& hint = menus::node(
         scene, canvas, "AdHint",
-        at({1.0f, 0.0f}, {-(kVideoRight + (kVideoWidth - kHintWidth) * 0.5f), 128.0f}, {kHintWidth, 52.0f}, 40),
-        colors::kViolet, 12.0f);
-    label(scene, hint, "AdHintArrow", at({0.5f, 0.0f}, {0.0f, 2.0f}, {40.0f, 20.0f}, 41), "^", 20.0f);
-    label(scene, hint, "AdHintText", at({0.5f, 1.0f}, {0.0f, -4.0f}, {160.0f, 26.0f}, 41), "+5 LIVES FOR A VIDEO",
+        at({1.0f, 0.0f}, {-(kVideoRight + (kVideoWidth - kHintWidth) * 0.5f), 128.0f}, {kHintWidth, 52.0f}, 40));
+    eng::GameObject& card = menus::panel(scene, hint, "AdHintCard", fill(40), colors::kViolet, 12.0f);
+    label(scene, card, "AdHintArrow", at({0.5f, 0.0f}, {0.0f, 2.0f}, {40.0f, 20.0f}, 41), "^", 20.0f);
+    label(scene, card, "AdHintText", at({0.5f, 1.0f}, {0.0f, -4.0f}, {160.0f, 26.0f}, 41), "+5 LIVES FOR A VIDEO",
           16.0f);
+    auto& offered = owner.add<LiveShown>();
+    offered.target = &card;
+    eng::SettingsStore* store = &scene.engine().store();
+    offered.when = [store] { return store->getInt(keys::kEnergy) < GiveEnergy::MAX_LIVES; };
     hint.setActive(false);
 
     eng::GameObject& noAd =

@@ -294,6 +294,15 @@ TEST(LivesInTheMenu, AtFullLivesBothButtonsAreGreyedAndSaySoTheVideoStillPaysWhe
     EXPECT_EQ(m.h.store.getInt(keys::kTotalCoins), 800);
 }
 
+TEST(LivesInTheMenu, TheArenaTabOffersNoVideoLivesAtFullLives) {
+    Menu m;
+    m.h.run(1);
+    m.tap("TabMultiplayer");
+    m.h.run(1);
+    EXPECT_TRUE(m.shown("AdHint")) << "the tab's 3 s hint still runs";
+    EXPECT_FALSE(menu_test::object(m.scene(), "AdHintCard").activeInHierarchy()) << "but offers nothing at 10 / 10";
+}
+
 TEST(LivesControls, EachButtonWorksOrIsGreyedWithTheReason) {
     const struct {
         int lives, coins;
