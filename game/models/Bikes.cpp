@@ -207,11 +207,12 @@ Mesh cruiser() {
     return m;
 }
 
-/// Superbike: long, low and angular in lime and black, a sharp dropped nose, big winglets,
-/// a tall pointed tail with high twin pipes, fat rear tyre.
+/// Superbike ("RED FURY"): long, low and angular in deep red and black with a gold stripe
+/// (the sport bike's red is brighter, with white), a sharp dropped nose, big winglets, a
+/// tall pointed tail with high twin pipes, fat rear tyre.
 Mesh superbike() {
     Mesh m;
-    const Vec4 body{0.45f, 0.95f, 0.05f, 1}, dark{0.1f, 0.1f, 0.12f, 1}, stripe{0.5f, 0.15f, 0.8f, 1};
+    const Vec4 body{0.72f, 0.03f, 0.06f, 1}, dark{0.1f, 0.1f, 0.12f, 1}, stripe{1.0f, 0.72f, 0.1f, 1};
     parts::WheelStyle front{.radius = 0.32f, .width = 0.16f, .rim = dark, .spokes = 3, .spokeThickness = 0.07f};
     parts::wheel(m, 0.86f, front);
     parts::WheelStyle rear = front;

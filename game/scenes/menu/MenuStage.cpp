@@ -30,6 +30,9 @@ const Vec3 kCentre{0.0f, kPodiumTop, 0.0f};
 /// Entry and exit points off screen to the right and left of the podium.
 const Vec3 kEnter{10.0f, kPodiumTop, 1.5f};
 const Vec3 kLeave{-13.0f, kPodiumTop, 1.5f};
+/// The back wall: width and height in metres, and how far behind the podium it stands.
+constexpr eng::Vec2 kWallSize{60.0f, 12.0f};
+constexpr float kWallZ = 11.0f;
 /// Bikes not in view wait below the ground.
 const Vec3 kAway{0.0f, -60.0f, 0.0f};
 
@@ -89,10 +92,12 @@ void buildBackdrop(eng::Scene& scene) {
                               Vec4(0.20f, 0.30f, 0.42f, 1.0f), "grid");
     ground.transform().setPosition(Vec3(0.0f, 0.0f, 20.0f));
 
-    // A garage wall in the stripes of the track behind the podium, pylons either side.
-    auto& wall = meshObject(scene, "BackWall", nullptr, eng::shapes::box({40.0f, 7.0f, 0.6f}),
+    // A garage wall in the stripes of the track behind the podium, pylons either side. It
+    // rises past the top of the view and reaches past its sides at every landscape shape
+    // up to 20:9 (7 high, the sky showed as a bright strip along the top of the menu).
+    auto& wall = meshObject(scene, "BackWall", nullptr, eng::shapes::box({kWallSize.x, kWallSize.y, 0.6f}),
                             Vec4(0.95f, 0.55f, 0.12f, 1.0f), "stripes");
-    wall.transform().setPosition(Vec3(0.0f, 3.5f, 11.0f));
+    wall.transform().setPosition(Vec3(0.0f, kWallSize.y * 0.5f, kWallZ));
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 3; ++i) {
             auto& pylon = meshObject(scene, "Pylon", nullptr, eng::shapes::cone(0.35f, 0.9f, 10),
