@@ -202,9 +202,17 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
     menu.settingsPart = &dim;
 }
 
+/// The menu is the first scene of a launch: the one the game opens with, not a return to
+/// it after a run.
+bool opensTheLaunch(const eng::Scene& scene) { return scene.loadSerial() == 1; }
+
 /// The rate prompt at "Canvas/TheAd", carrying the ShowAd behaviour (it hides the prompt at
-/// start-up and shows it when due).
+/// start-up and shows it when due). Its counter counts launches ("CounterRater1" holds the
+/// launches left), so the prompt comes with the menu that opens a launch only: a menu
+/// reached again after every run counted each return as a launch, and a prompt put off
+/// with LATER came back within minutes of play.
 void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas) {
+    if (!opensTheLaunch(scene)) return;
     eng::GameObject& prompt = menus::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
     auto& rater = prompt.add<ShowAd>();
     eng::GameObject& box = menus::panel(scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91),

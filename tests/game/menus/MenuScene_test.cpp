@@ -131,6 +131,35 @@ TEST(MenuScene, TheRatePromptAtCanvasTheAdShowsWhenDueAndItsButtonsWork) {
     EXPECT_EQ(static_cast<eng::RecordingUrlOpener&>(rate.h.engine.urlOpener()).opened.size(), 1u);
 }
 
+TEST(MenuScene, TheRatePromptCountsLaunchesNotReturnsToTheMenu) {
+    eng::MemoryStore save;
+    save.setString(keys::kFirstTimeRater, "no");
+    save.setString(keys::kCounterRater, "3");
+    const auto launch = [&save](int menuReturns) {
+        eng::Engine engine(save, 1);
+        engine.log().setSink({});
+        engine.registerScene(0, "menu", game::buildMenuScene);
+        engine.registerScene(7, "a run", [](eng::Scene&) {});
+        bool prompted = false;
+        for (int visit = 0; visit <= menuReturns; ++visit) {
+            engine.loadSceneNow(0);
+            engine.frame(1.0f / 60.0f);
+            eng::GameObject* prompt = engine.scene()->findIncludingHidden("Canvas/TheAd");
+            prompted = prompted || (prompt && prompt->activeInHierarchy());
+            engine.loadSceneNow(7);
+            engine.frame(1.0f / 60.0f);
+        }
+        return prompted;
+    };
+    EXPECT_FALSE(launch(12));
+    EXPECT_EQ(save.getString(keys::kCounterRater), "2") << "twelve returns to the menu are one launch";
+    EXPECT_FALSE(launch(4));
+    EXPECT_EQ(save.getString(keys::kCounterRater), "1");
+    EXPECT_TRUE(launch(0)) << "due on the third launch";
+    EXPECT_TRUE(launch(6)) << "and once in each launch after, until answered";
+    EXPECT_EQ(save.getString(keys::kCounterRater), "1");
+}
+
 TEST(MenuScene, ThePodiumStartsOnTheSelectedBike) {
     struct Case {
         int begin, select, shown;
