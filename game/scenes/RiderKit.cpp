@@ -5,6 +5,7 @@
 #include "engine/components/Camera.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
+#include "game/menus/CameraClearance.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/SceneFx.h"
@@ -55,6 +56,7 @@ eng::GameObject& crashCameraRig(eng::Scene& s, const Kit& kit, Vec3 start, eng::
     eng::GameObject& crashCam = camera(s, "CrashCamera", &rig, 1);
     crashCam.transform().setLocalPosition({0.0f, view.height, -view.back});
     crashCam.transform().setLocalEulerAngles({view.pitch, 0.0f, 0.0f});
+    crashCam.add<CameraClearance>(); // comes in short of a train or crate in its way
     endless::addCrashRig(rig, bikes(s, rig, kit, false), second);
     rig.setActive(false);
     return rig;
