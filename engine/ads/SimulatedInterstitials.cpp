@@ -1,6 +1,7 @@
 #include "engine/ads/SimulatedInterstitials.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/components/Button.h"
 #include "engine/components/Image.h"
@@ -113,6 +114,8 @@ void SimulatedInterstitials::State::show(const std::string& unit) {
     ++shows;
     shownUnits.push_back(unit);
     capLeft = options.minIntervalSeconds;
+    engine->log().debug("Interstitial shown (" + unit + "); the next fills after " +
+                        std::to_string(static_cast<int>(capLeft)) + " s of play");
     if (options.headless || !engine->scene()) return;
     overlayIn = options.showDelaySeconds;
     if (overlayIn <= 0.0f) putUpOverlay();
