@@ -157,16 +157,16 @@ void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
     title.color = p.hudAccent;
     // The count the buttons change, then the purse they spend, each with its name.
     eng::Label& count = menus::label(s, box, "LivesCount", at({0.5f, 0}, {0, 56}, {380, 30}, kOfferLayer + 2), "", 24);
-    menus::label(s, box, "LivesPurseTitle", at({0, 0}, {60, 90}, {150, 26}, kOfferLayer + 2), "COINS", 20,
-                 Align::Left);
-    h.purse = &menus::label(s, box, "LivesPurse", at({1, 0}, {-60, 90}, {150, 26}, kOfferLayer + 2), "0", 22,
-                            Align::Right);
+    menus::label(s, box, "LivesPurseTitle", at({0, 0}, {60, 90}, {150, 26}, kOfferLayer + 2), "COINS", 20, Align::Left);
+    h.purse =
+        &menus::label(s, box, "LivesPurse", at({1, 0}, {-60, 90}, {150, 26}, kOfferLayer + 2), "0", 22, Align::Right);
     h.purse->color = menus::colors::kYellowText;
     h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 126}, {320, 52}, kOfferLayer + 2),
                              "WATCH A VIDEO: +5 LIVES", menus::colors::kViolet);
     h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 186}, {320, 52}, kOfferLayer + 2),
                                "BUY A LIFE: 300 COINS", menus::colors::kGold);
-    eng::Label& reason = menus::label(s, box, "LivesReason", at({0.5f, 0}, {0, 244}, {380, 22}, kOfferLayer + 2), "", 17);
+    eng::Label& reason =
+        menus::label(s, box, "LivesReason", at({0.5f, 0}, {0, 244}, {380, 22}, kOfferLayer + 2), "", 17);
     h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -14}, {200, 48}, kOfferLayer + 2),
                                   "CLOSE", menus::colors::kWarn);
     auto& look = dim.add<LivesControls>(); // greys what would do nothing and says why

@@ -309,8 +309,9 @@ TEST(LivesControls, EachButtonWorksOrIsGreyedWithTheReason) {
         bool buy, video;
         const char* reason;
     } cases[] = {
-        {10, 5000, false, false, "LIVES FULL"}, {9, 300, true, true, ""}, {9, 299, false, true, "NEED 300 COINS"},
-        {0, 0, false, true, "NEED 300 COINS"},  {12, 900, false, false, "LIVES FULL"},
+        {10, 5000, false, false, "LIVES FULL"},  {9, 300, true, true, ""},
+        {9, 299, false, true, "NEED 300 COINS"}, {0, 0, false, true, "NEED 300 COINS"},
+        {12, 900, false, false, "LIVES FULL"},
     };
     for (const auto& c : cases) {
         testing_support::Headless h;
