@@ -49,9 +49,7 @@ bool Shop::showBike() {
         if (!setText(pricetext, std::string(bike.priceLabel)) || !setText(rewind, std::string(bike.rewindLabel)))
             return false;
         owned = store().getInt(keys::kBought(TheObject)) == 1;
-        // An owned bike reads the same, free or bought ("BOUGHT" beside the free bike's
-        // "OWNED" said one thing two ways).
-        if (!setText(BuyText, owned ? "OWNED" : "BUY")) return false;
+        if (!setText(BuyText, owned ? "BOUGHT" : "BUY")) return false;
     }
     if (!SelectText) return false;
     SelectText->object().setActive(owned);

@@ -32,7 +32,7 @@ public:
     std::int32_t TheObject = 0;            ///< index of the bike shown
     eng::Ref<eng::Label> TheCash;          ///< shows "totalcoins"
     eng::Ref<eng::Label> pricetext;        ///< price label
-    eng::Ref<eng::Label> BuyText;          ///< "BUY", or "OWNED" for any owned bike
+    eng::Ref<eng::Label> BuyText;          ///< "BUY", "BOUGHT" or "OWNED"
     eng::Ref<eng::Label> SelectText;       ///< "SELECT" or "SELECTED"; its object shows for owned bikes
     eng::Ref<eng::AudioSource> buySound;   ///< played after a successful buy
     eng::Ref<eng::AudioSource> MenuEffect; ///< click of Next and SelectBtn

@@ -182,7 +182,7 @@ TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave) {
         EXPECT_FALSE(game.tap("SelectButton")) << "not owned: no select button";
         ASSERT_TRUE(game.tap("BuyButton"));
         game.run(1);
-        EXPECT_EQ(game.text("BuyButton"), "OWNED");
+        EXPECT_EQ(game.text("BuyButton"), "BOUGHT");
         ASSERT_TRUE(game.tap("SelectButton"));
         game.run(1);
         EXPECT_EQ(game.text("SelectButton"), "SELECTED");
@@ -197,7 +197,7 @@ TEST(Session, FirstLaunchARunTheShopAndARelaunchOnTheSameSave) {
         EXPECT_EQ(game.store->getInt(keys::kSelect), 2);
         EXPECT_EQ(game.coins(), coinsAfterPurchase);
         EXPECT_EQ(game.shop().TheObject, 2) << "the podium starts on the selected bike";
-        EXPECT_EQ(game.text("BuyButton"), "OWNED");
+        EXPECT_EQ(game.text("BuyButton"), "BOUGHT");
         EXPECT_EQ(game.text("SelectButton"), "SELECTED");
         EXPECT_EQ(game.text("CoinsText"), std::to_string(coinsAfterPurchase));
 

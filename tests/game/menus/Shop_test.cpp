@@ -58,7 +58,7 @@ TEST(Shop, EveryLabelByBikeAndOwnership) {
                 EXPECT_EQ(w.text("PriceText"), r.price);
                 EXPECT_EQ(w.text("RewindText"), r.rewind);
                 EXPECT_FLOAT_EQ(menu_test::object(w.scene(), "SpeedBar").get<eng::Slider>()->value, r.speed);
-                EXPECT_EQ(w.text("BuyButton"), owned ? "OWNED" : "BUY"); // free or bought, the same word
+                EXPECT_EQ(w.text("BuyButton"), r.bike == 1 ? "OWNED" : (owned ? "BOUGHT" : "BUY"));
                 EXPECT_EQ(w.shown("SelectButton"), owned);
                 EXPECT_EQ(w.text("SelectButton"), selected ? "SELECTED" : "SELECT");
             }
@@ -100,7 +100,7 @@ TEST(Shop, PurchasesAtExactAndShortPrices) {
         EXPECT_EQ(menu_test::clicks(w.scene()), clicksBefore); // buying plays no click
         EXPECT_EQ(w.h.store.getInt(keys::kSelect), 1);         // nor selects
         w.h.run(1);
-        EXPECT_EQ(w.text("BuyButton"), c.buys ? "OWNED" : "BUY");
+        EXPECT_EQ(w.text("BuyButton"), c.buys ? "BOUGHT" : "BUY");
         EXPECT_EQ(w.shown("SelectButton"), c.buys);
     }
 }
