@@ -1,6 +1,7 @@
 #pragma once
 // The game's scenes by build index, in one place: the constants that menus, riders and the
-// app load by, and the table of (index, name, builder) the engine registers.
+// app load by, and the table of (index, name, builder) the engine registers, gathered from
+// the rows of the mode table (ModeTable.h), where each mode lists its scenes.
 //
 //   0       main menu
 //   1 .. 6  level races 1 .. 6
@@ -45,7 +46,7 @@ struct SceneEntry {
     void (*build)(eng::Scene& scene); ///< nullptr: planned, not built yet
 };
 
-/// Every scene of the game, built or planned, by rising index.
+/// Every scene of every mode, built or planned, by rising index.
 [[nodiscard]] std::span<const SceneEntry> sceneTable();
 
 /// The row of scene `index`, or nullptr when the game has no such scene.

@@ -1,5 +1,6 @@
-// The scene table: every row registers and loads, indices are unique and rising, and the
-// endless restart's draw picks the variant by the table's constants.
+// The scene and mode tables: every row registers and loads, indices are unique and rising,
+// every scene is in one mode, and the endless restart's draw picks the variant by the
+// table's constants.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/core/Input.h"
+#include "game/scenes/ModeTable.h"
 #include "game/scenes/SceneTable.h"
 
 TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
@@ -67,4 +70,24 @@ TEST(SceneTable, AskingForAPlannedSceneSaysSoOnScreenAndStays) {
     }
     for (int i = 0; i < 60 * 3; ++i) engine.frame(1.0f / 60.0f);
     EXPECT_EQ(engine.scene()->find("Notice"), nullptr) << "gone after a few seconds";
+}
+
+TEST(ModeTable, EverySceneIsInOneModeAndEveryModeCanRunHeadless) {
+    std::set<int> seen;
+    for (const game::Mode& mode : game::modeTable()) {
+        SCOPED_TRACE(std::string(mode.name));
+        EXPECT_FALSE(mode.scenes.empty());
+        for (const game::SceneEntry& s : mode.scenes) {
+            EXPECT_TRUE(seen.insert(s.index).second) << "scene " << s.index << " in two modes";
+            EXPECT_EQ(game::modeOf(s.index), &mode);
+        }
+        ASSERT_NE(mode.watch, nullptr);
+        EXPECT_NE(mode.watch(), nullptr);
+        EXPECT_NE(mode.state, nullptr);
+        EXPECT_GT(mode.headlessFrames, 0);
+        if (mode.pilot) EXPECT_NE(mode.pilot(false), nullptr);
+        else EXPECT_EQ(mode.attract, game::Attract::BackToRide) << "an attract mode must do something in it";
+    }
+    EXPECT_EQ(seen.size(), game::sceneTable().size()) << "the scene table is the modes' scenes";
+    EXPECT_EQ(game::modeOf(42), nullptr);
 }
