@@ -12,7 +12,7 @@ export XDG_DATA_HOME=$tmp/data # never the user's own save
 fail() { echo "FAIL: $*" >&2; tail -3 "$tmp/out" >&2 || true; cat "$tmp/err" >&2 || true; exit 1; }
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy NITRO_STATE_LINES=1 \
-  "$game" --autopilot --scene 1 --seed 3 --fps 30 --frames 5200 --windowed 320x180 >"$tmp/out" 2>"$tmp/err" ||
+  "$game" --autopilot --scene 1 --seed 3 --fps 30 --frames 6000 --windowed 320x180 >"$tmp/out" 2>"$tmp/err" ||
   fail "the window run failed"
 # Each stay in a scene: its index, its frames and how far down the course the rider got.
 awk '$1 == "state" { s = $3; z = ""; for (i = 4; i <= NF; i++) if ($i ~ /^z=/) z = substr($i, 3) + 0
