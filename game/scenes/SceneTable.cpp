@@ -1,7 +1,6 @@
 #include "game/scenes/SceneTable.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -33,19 +32,10 @@ const SceneEntry* sceneEntry(int index) {
     return nullptr;
 }
 
-std::string missingSceneNotice(int index) {
-    const SceneEntry* s = sceneEntry(index);
-    if (!s || s->build) return "THAT MODE IS NOT IN THIS BUILD";
-    std::string name(s->name);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name + " - COMING SOON";
-}
-
 void registerGameScenes(eng::Engine& engine) {
-    for (const SceneEntry& s : sceneTable())
-        if (s.build) engine.registerScene(s.index, std::string(s.name), s.build);
-    engine.setMissingSceneHandler([&engine](int index) {
-        if (engine.scene()) showNotice(*engine.scene(), missingSceneNotice(index));
+    for (const SceneEntry& s : sceneTable()) engine.registerScene(s.index, std::string(s.name), s.build);
+    engine.setMissingSceneHandler([&engine](int) {
+        if (engine.scene()) showNotice(*engine.scene(), std::string(kMissingSceneNotice));
     });
 }
 

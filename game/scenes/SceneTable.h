@@ -9,10 +9,8 @@
 //   9       arena
 //   10      road workshop
 //
-// A scene that is planned but not built yet has a row with no builder: it is not
-// registered, and loading it keeps the current scene and says so on screen for a moment
-// ("ARENA - COMING SOON"), so a button that loads it never does nothing. Building a scene
-// is giving its row a builder in SceneTable.cpp; the notice then goes by itself.
+// A load of an index no row has keeps the current scene and says so on screen for a
+// moment ("THAT MODE IS NOT IN THIS BUILD"), so a button that loads it never does nothing.
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,20 +41,19 @@ inline constexpr int kRoadWorkshopScene = 10;
 struct SceneEntry {
     int index;
     std::string_view name;
-    void (*build)(eng::Scene& scene); ///< nullptr: planned, not built yet
+    void (*build)(eng::Scene& scene);
 };
 
-/// Every scene of every mode, built or planned, by rising index.
+/// Every scene of every mode, by rising index.
 [[nodiscard]] std::span<const SceneEntry> sceneTable();
 
 /// The row of scene `index`, or nullptr when the game has no such scene.
 [[nodiscard]] const SceneEntry* sceneEntry(int index);
 
-/// What the player is told when a button asks for scene `index` and it is not built:
-/// "<NAME> - COMING SOON" for a planned scene, else "THAT MODE IS NOT IN THIS BUILD".
-[[nodiscard]] std::string missingSceneNotice(int index);
+/// What the player is told when a button asks for a scene the game does not have.
+inline constexpr std::string_view kMissingSceneNotice = "THAT MODE IS NOT IN THIS BUILD";
 
-/// Registers every built scene of the table with the engine, and has a load of any other
+/// Registers every scene of the table with the engine, and has a load of any other
 /// index show its notice in the current scene.
 void registerGameScenes(eng::Engine& engine);
 

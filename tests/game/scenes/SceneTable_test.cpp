@@ -26,10 +26,7 @@ TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
         previous = row.index;
         EXPECT_TRUE(seen.insert(row.index).second);
         EXPECT_FALSE(row.name.empty());
-        if (!row.build) {
-            EXPECT_FALSE(engine.isRegistered(row.index)) << "planned, not built";
-            continue;
-        }
+        ASSERT_NE(row.build, nullptr);
         ASSERT_TRUE(engine.loadSceneNow(row.index));
         EXPECT_EQ(engine.scene()->buildIndex(), row.index);
         EXPECT_EQ(engine.scene()->name(), row.name);
@@ -38,36 +35,25 @@ TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
                 seen.count(game::kEndlessNightScene));
 }
 
-TEST(SceneTable, RestartDrawAndLevelIndices) {
+TEST(SceneTable, TheEndlessRestartDrawsTheNightOnceInThree) {
     EXPECT_EQ(game::endlessRestartScene(0), game::kEndlessScene);
     EXPECT_EQ(game::endlessRestartScene(1), game::kEndlessScene);
     EXPECT_EQ(game::endlessRestartScene(2), game::kEndlessNightScene);
-    EXPECT_EQ(game::levelScene(1), 1);
-    EXPECT_EQ(game::levelScene(6), 6);
 }
 
-TEST(SceneTable, AskingForAPlannedSceneSaysSoOnScreenAndStays) {
+TEST(SceneTable, AskingForASceneTheGameLacksSaysSoOnScreenAndStays) {
     eng::MemoryStore store;
     eng::Engine engine(store);
     engine.log().setSink({});
     game::registerGameScenes(engine);
     ASSERT_TRUE(engine.loadSceneNow(game::kMenuScene));
-    struct Case {
-        int index;
-        const char* notice;
-    } cases[] = {{game::kArenaScene, "ARENA - COMING SOON"},
-                 {game::levelScene(1), "LEVEL RACE 1 - COMING SOON"},
-                 {42, "THAT MODE IS NOT IN THIS BUILD"}};
-    for (const Case& c : cases) {
-        if (const game::SceneEntry* row = game::sceneEntry(c.index); row && row->build) continue; // built since
-        engine.loadScene(c.index);
-        engine.frame(1.0f / 60.0f);
-        EXPECT_EQ(engine.scene()->buildIndex(), game::kMenuScene);
-        eng::GameObject* notice = engine.scene()->find("Notice");
-        ASSERT_NE(notice, nullptr) << c.index;
-        ASSERT_NE(engine.scene()->find("Canvas/Notice/NoticeText"), nullptr);
-        EXPECT_EQ(engine.scene()->find("Canvas/Notice/NoticeText")->get<eng::Label>()->text, c.notice);
-    }
+    engine.loadScene(42);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(engine.scene()->buildIndex(), game::kMenuScene);
+    ASSERT_NE(engine.scene()->find("Notice"), nullptr);
+    ASSERT_NE(engine.scene()->find("Canvas/Notice/NoticeText"), nullptr);
+    EXPECT_EQ(engine.scene()->find("Canvas/Notice/NoticeText")->get<eng::Label>()->text,
+              "THAT MODE IS NOT IN THIS BUILD");
     for (int i = 0; i < 60 * 3; ++i) engine.frame(1.0f / 60.0f);
     EXPECT_EQ(engine.scene()->find("Notice"), nullptr) << "gone after a few seconds";
 }
