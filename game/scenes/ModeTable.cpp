@@ -1,6 +1,7 @@
 #include "game/scenes/ModeTable.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/Input.h"
 #include "game/autopilot/ArenaAutopilot.h"
@@ -28,20 +29,34 @@ std::unique_ptr<eng::InputSource> pilot(bool goOn) {
 }
 
 constexpr SceneEntry kMenuScenes[] = {{kMenuScene, "menu", buildMenuScene}};
-constexpr SceneEntry kLevelScenes[] = {
-    {levelScene(1), "level 1", scenes::levels::buildLevel<1>},
-    {levelScene(2), "level 2", scenes::levels::buildLevel<2>},
-    {levelScene(3), "level 3", scenes::levels::buildLevel<3>},
-    {levelScene(4), "level 4", scenes::levels::buildLevel<4>},
-    {levelScene(5), "level 5", scenes::levels::buildLevel<5>},
-    {levelScene(6), "level 6", scenes::levels::buildLevel<6>},
-};
+/// "level 1" .. "level N": the level scenes' names.
+constexpr auto kLevelNames = [] {
+    std::array<std::array<char, 12>, kLevelCount> names{};
+    for (int n = 1; n <= kLevelCount; ++n) {
+        std::array<char, 12>& name = names[static_cast<std::size_t>(n - 1)];
+        const std::string_view prefix = "level ";
+        std::size_t i = 0;
+        for (; i < prefix.size(); ++i) name[i] = prefix[i];
+        if (n >= 10) name[i++] = static_cast<char>('0' + n / 10);
+        name[i] = static_cast<char>('0' + n % 10);
+    }
+    return names;
+}();
+
+/// One scene a level of the level table, level 1 first.
+template <int... N>
+constexpr std::array<SceneEntry, sizeof...(N)> levelScenes(std::integer_sequence<int, N...>) {
+    return {
+        SceneEntry{levelScene(N + 1), std::string_view(kLevelNames[N].data()), scenes::levels::buildLevel<N + 1>}...};
+}
+constexpr auto kLevelScenes = levelScenes(std::make_integer_sequence<int, kLevelCount>{});
 constexpr SceneEntry kEndlessScenes[] = {{kEndlessScene, "endless desert", buildEndlessDesertScene},
                                          {kEndlessNightScene, "endless night", buildEndlessNightScene}};
 constexpr SceneEntry kArenaScenes[] = {{kArenaScene, "arena", scenes::arena::buildArenaScene}};
 constexpr SceneEntry kWorkshopScenes[] = {{kRoadWorkshopScene, "road workshop", buildWorkshopScene}};
 
-// A new mode: its scenes above, its constants in SceneTable.h, and a row here.
+// A new mode: its scenes above, its constants in SceneTable.h, and a row here. A new level
+// is a row of the level table and one more in kLevelCount.
 const std::array kModes{
     Mode{.name = "menu",
          .scenes = kMenuScenes,

@@ -74,7 +74,7 @@ private:
 class LevelRaceWatch final : public RunWatch {
 public:
     void observe(const eng::Scene& scene) override {
-        level_ = scene.buildIndex();
+        level_ = levelOfScene(scene.buildIndex());
         race_.observe(scene);
     }
     [[nodiscard]] bool over() const override { return race_.over(); }

@@ -23,16 +23,20 @@ class Scene;
 namespace game {
 
 inline constexpr int kMenuScene = 0;
-/// Level race N (1..6) is scene N.
+/// The level races, one a row of the level table (scenes/levels/LevelTable.cpp); level N
+/// (1..kLevelCount) is scene kFirstLevelScene - 1 + N.
+inline constexpr int kLevelCount = 6;
 inline constexpr int kFirstLevelScene = 1;
-inline constexpr int kLastLevelScene = 6;
+inline constexpr int kLastLevelScene = kFirstLevelScene - 1 + kLevelCount;
 inline constexpr int kEndlessScene = 7;
 inline constexpr int kEndlessNightScene = 8;
 inline constexpr int kArenaScene = 9;
 inline constexpr int kRoadWorkshopScene = 10;
 
-/// The build index of level race `level` (1..6).
+/// The build index of level race `level` (1..kLevelCount).
 [[nodiscard]] constexpr int levelScene(int level) { return kFirstLevelScene - 1 + level; }
+/// The level raced in scene `index` (1..kLevelCount for a level scene).
+[[nodiscard]] constexpr int levelOfScene(int index) { return index - kFirstLevelScene + 1; }
 /// The endless run a restart loads for a draw of 0..2: the night variant on a 2, else the
 /// desert.
 [[nodiscard]] constexpr int endlessRestartScene(int draw) { return draw == 2 ? kEndlessNightScene : kEndlessScene; }

@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "game/scenes/ModeTable.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/levels/LevelTable.h"
 
 TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
     eng::MemoryStore store;
@@ -76,4 +77,17 @@ TEST(ModeTable, EverySceneIsInOneModeAndEveryModeCanRunHeadless) {
     }
     EXPECT_EQ(seen.size(), game::sceneTable().size()) << "the scene table is the modes' scenes";
     EXPECT_EQ(game::modeOf(42), nullptr);
+}
+
+TEST(ModeTable, ALevelSceneForEveryRowOfTheLevelTable) {
+    ASSERT_EQ(game::scenes::levels::levelTable().size(), static_cast<std::size_t>(game::kLevelCount));
+    const game::Mode* races = game::modeOf(game::levelScene(1));
+    ASSERT_NE(races, nullptr);
+    ASSERT_EQ(races->scenes.size(), static_cast<std::size_t>(game::kLevelCount));
+    for (int n = 1; n <= game::kLevelCount; ++n) {
+        const game::SceneEntry& s = races->scenes[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(s.index, game::levelScene(n));
+        EXPECT_EQ(game::levelOfScene(s.index), n);
+        EXPECT_EQ(s.name, "level " + std::to_string(n));
+    }
 }
