@@ -75,7 +75,7 @@ void LevelAutopilot::poll(eng::Engine& engine) {
         releaseAll();
         return;
     }
-    if (rider->isandroid) tap(scene, "ControlsButton");
+    if (rider->isandroid) tap(scene, eng::buttons::kControls);
     ride(scene, *riderObject, *rider);
 }
 

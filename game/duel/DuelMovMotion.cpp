@@ -52,7 +52,7 @@ void DuelMov::TheMove() {
         const float degrees = h * kTurnRate * SteerMultiplier * store().getFloat(keys::kSteer) * dt;
         t.setRotation(t.rotation() * eng::eulerDegrees({0.0f, degrees, 0.0f}));
         moveDirection *= speed;
-        if (input().button("Jump") || hasjump) moveDirection.y = jumpSpeed;
+        if (hasjump) moveDirection.y = jumpSpeed; // the jump held, the virtual "Jump" button too
     }
     moveDirection.y -= gravity * dt;
     if (controller) controller->move(moveDirection * dt);

@@ -39,6 +39,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/rider/RiderControl.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/BikeTable.h"
 
@@ -125,13 +126,14 @@ public:
     /// "obstacle"/"Enemy" crash, "gameover" quiet end.
     void onCollisionEnter(eng::GameObject& other) override;
 
-    // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();   ///< sets rightpressed
-    void RightUp();     ///< clears rightpressed
-    void LeftDown();    ///< sets leftpressed
-    void LeftUp();      ///< clears leftpressed
-    void WheelieDown(); ///< sets iswheelie
-    void WheelieUp();   ///< clears iswheelie
+    // Bound to on-screen controls: the person's devices of the controller seam -----------
+    // (game/rider/RiderControl.h); the rider takes them at the start of its next frame.
+    void RightDown();   ///< right steering held
+    void RightUp();     ///< let go
+    void LeftDown();    ///< left steering held
+    void LeftUp();      ///< let go
+    void WheelieDown(); ///< wheelie held
+    void WheelieUp();   ///< let go
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
     /// Ends the first-run tutorial: overlay hidden, time scale 1, sound on.
@@ -173,6 +175,9 @@ public:
     eng::Routine killTheEffect(); ///< hides FlyEffect 0.6 s after arrival
     eng::Routine TheBestScore();  ///< new-best banner for 2 s, then the panel
 
+    /// Where the rider's controller state comes from (the person's devices by default).
+    [[nodiscard]] rider::RiderControl& control() { return control_; }
+
 private:
     void magnetCountdown(); // magnet bar countdown
     void refreshHud();      // in-run score and coins
@@ -186,6 +191,7 @@ private:
     void startTeleport();
 
     /// The pieces the shared rider steps work on, bound to the fields above.
+    rider::RiderControl control_;
     rider::RiderParts parts_ = rider::partsOf(*this);
 };
 

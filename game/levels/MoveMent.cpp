@@ -33,6 +33,7 @@ void MoveMent::start() {
 }
 
 void MoveMent::update() {
+    control_.frame(input(), {leftpressed, rightpressed, iswheelie});
     if (isdead) {
         common::show(OnScreenHud, false);
         common::show(PauseBtn, false);
@@ -73,7 +74,7 @@ void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightp
 
 void MoveMent::leanStep() {
     // As the endless rider's lean, with the race HUD shown while running, hidden while paused.
-    const bool running = rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
+    const bool running = rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
     common::show(OnScreenHud, running);
     rider::leanModel(TheModel, isandroid, v, h);
 }
@@ -130,12 +131,12 @@ void MoveMent::CollidedEvents() {
     common::show(TheExplosion, true);
 }
 
-void MoveMent::RightDown() { rightpressed = true; }
-void MoveMent::RightUp() { rightpressed = false; }
-void MoveMent::LeftDown() { leftpressed = true; }
-void MoveMent::LeftUp() { leftpressed = false; }
-void MoveMent::WheelieDown() { iswheelie = true; }
-void MoveMent::WheelieUp() { iswheelie = false; }
+void MoveMent::RightDown() { control_.devices().setRight(true); }
+void MoveMent::RightUp() { control_.devices().setRight(false); }
+void MoveMent::LeftDown() { control_.devices().setLeft(true); }
+void MoveMent::LeftUp() { control_.devices().setLeft(false); }
+void MoveMent::WheelieDown() { control_.devices().setWheelie(true); }
+void MoveMent::WheelieUp() { control_.devices().setWheelie(false); }
 void MoveMent::ToggleControls() { rider::toggleControls(store()); }
 void MoveMent::RestartGame() { engine().loadScene(object().scene().buildIndex()); }
 

@@ -60,12 +60,12 @@ void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng
     }
 }
 
-bool steeringInputStep(const eng::SettingsStore& store, const eng::Input& input, bool isandroid,
-                       const eng::ObjectRef& controls, float& h) {
+bool steeringInputStep(const eng::SettingsStore& store, float tilt, bool isandroid, const eng::ObjectRef& controls,
+                       float& h) {
     const bool running = store.getInt(keys::kPause) == 0;
     if (isandroid) {
         if (running) common::show(controls, false);
-        h = input.acceleration().x;
+        h = tilt;
     } else if (running) {
         common::show(controls, true);
     }

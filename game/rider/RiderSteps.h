@@ -47,10 +47,10 @@ void testPressing(const eng::Input& input, bool& leftpressed, bool& rightpressed
 /// values change nothing.
 void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng::Ref<eng::Label>& controlType);
 /// Reads "pause"; while it is 0 hides the steering buttons in tilt mode and shows them in
-/// touch mode. In tilt mode `h` becomes the device's sideways acceleration. Returns true
-/// when "pause" read 0.
-bool steeringInputStep(const eng::SettingsStore& store, const eng::Input& input, bool isandroid,
-                       const eng::ObjectRef& controls, float& h);
+/// touch mode. In tilt mode `h` becomes the controller's tilt reading. Returns true when
+/// "pause" read 0.
+bool steeringInputStep(const eng::SettingsStore& store, float tilt, bool isandroid, const eng::ObjectRef& controls,
+                       float& h);
 /// Leans and pitches the model: Euler (30 v, 0, -30 h) in tilt mode, (30 v, 0, -10 h) in touch.
 void leanModel(const eng::ObjectRef& model, bool isandroid, float v, float h);
 
