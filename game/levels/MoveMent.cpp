@@ -14,17 +14,6 @@
 
 namespace game::levels {
 
-namespace {
-
-/// Sideways units per second per unit of h: tilt / touch, cruising / in a wheelie.
-constexpr float kSteerTilt = 15.0f;
-constexpr float kSteerTouch = 10.0f;
-constexpr float kSteerTiltWheelie = 5.0f;
-constexpr float kSteerTouchWheelie = 2.5f;
-constexpr float kFullWheelie = -1.5f;
-
-} // namespace
-
 void MoveMent::start() {
     engine().time().timeScale = 1.0f;
     store().setInt(keys::kPause, 0);
@@ -52,22 +41,11 @@ void MoveMent::update() {
 }
 
 void MoveMent::TheWheeliePart() {
-    const float dt = time().deltaTime;
-    if (iswheelie) {
-        common::showObjectOf(SpeedWarp, true);
-        speed = kWheelieSpeed;
-        common::setPitch(VehicleSound, 1.3f);
-        wheelieValue -= dt;
-        v = wheelieValue;
-        if (wheelieValue < kFullWheelie) wheelieValue = kFullWheelie;
-        SteerMultiplier = isandroid ? kSteerTiltWheelie : kSteerTouchWheelie;
-    } else {
-        common::setPitch(VehicleSound, 1.0f);
-        common::showObjectOf(SpeedWarp, false);
-        speed = kCruiseSpeed;
-        rider::wheelieSettle(wheelieValue, v, dt);
-        SteerMultiplier = isandroid ? kSteerTilt : kSteerTouch;
-    }
+    // Sideways units per second per unit of h: the duel rider's turning gains.
+    rider::wheelieLook(VehicleSound, SpeedWarp, iswheelie);
+    speed = iswheelie ? kWheelieSpeed : kCruiseSpeed;
+    rider::wheelieAngle(iswheelie, wheelieValue, v, time().deltaTime);
+    SteerMultiplier = rider::steeringGain(isandroid, iswheelie);
 }
 
 void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }

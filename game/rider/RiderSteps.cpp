@@ -111,6 +111,27 @@ void wheelieSettle(float& wheelieValue, float& v, float dt) {
     }
 }
 
+void wheelieAngle(bool on, float& wheelieValue, float& v, float dt) {
+    if (!on) {
+        wheelieSettle(wheelieValue, v, dt);
+        return;
+    }
+    wheelieValue -= dt;
+    v = wheelieValue;
+    if (wheelieValue < -1.5f) wheelieValue = -1.5f;
+}
+
+void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<eng::ParticleEffect>& speedLines,
+                 bool on) {
+    common::setPitch(engineSound, on ? 1.3f : 1.0f);
+    common::showObjectOf(speedLines, on);
+}
+
+float steeringGain(bool tilt, bool wheelie) {
+    if (wheelie) return tilt ? 5.0f : 2.5f;
+    return tilt ? 15.0f : 10.0f;
+}
+
 void toggleControls(eng::SettingsStore& store) {
     store.setInt(keys::kControls, store.getInt(keys::kControls) == 0 ? 1 : 0);
 }

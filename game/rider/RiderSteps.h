@@ -61,6 +61,16 @@ void steeringRamp(bool rightpressed, bool leftpressed, float& SteerValue, float&
 
 /// Settles the wheelie angle back towards level at 1.5 per second, snapping inside +-0.2.
 void wheelieSettle(float& wheelieValue, float& v, float dt);
+/// The wheelie angle of one frame: pulled up by `dt` to at most 1.5 (wheelieValue -1.5)
+/// while the wheelie is on, settling back (wheelieSettle) while it is off.
+void wheelieAngle(bool on, float& wheelieValue, float& v, float dt);
+/// The wheelie's sound and speed lines: the engine pitched up to 1.3 and the lines shown
+/// while on, pitch 1 and no lines while off.
+void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<eng::ParticleEffect>& speedLines,
+                 bool on);
+/// Sideways steering gain of the duel and level riders: tilt / touch, riding or in a
+/// wheelie (15 / 10, 5 / 2.5).
+[[nodiscard]] float steeringGain(bool tilt, bool wheelie);
 
 // ---- Bound operations -------------------------------------------------------------------
 
