@@ -63,24 +63,15 @@ void MoveMent::move() {
 }
 
 void MoveMent::fallCheck() {
-    if (object().transform().position().y > rider::kFallHeight) return;
-    isdead = true;
-    common::stop(VehicleSound);
-    common::show(GameOverImage, true);
-    common::setText(PosText, "");
-    common::show(TheControls, false);
-    common::show(PauseBtn, false);
-    engine().time().timeScale = 0.4f;
-    CollidedEvents();
-    rider::showAdOf(object());
+    if (object().transform().position().y <= rider::kFallHeight) crashOut(false);
 }
 
 void MoveMent::onCollisionEnter(eng::GameObject& other) {
-    if (other.compareTag("obstacle")) crash();
+    if (other.compareTag("obstacle")) crashOut(true);
     else if (other.compareTag("gameover")) rider::quietEnd(object(), VehicleSound, speed, isdead);
 }
 
-void MoveMent::crash() {
+void MoveMent::crashOut(bool obstacle) {
     // Not guarded: a second obstacle runs every step again (another push, another ad).
     common::show(PauseBtn, false);
     common::show(TheControls, false);
@@ -89,8 +80,10 @@ void MoveMent::crash() {
     common::show(GameOverImage, true);
     common::setText(PosText, "");
     engine().time().timeScale = 0.4f;
-    if (rbdy) rbdy->addForce(eng::Vec3(0.0f, 0.0f, kCrashPush));
-    common::showObjectOf(SpeedWarp, false);
+    if (obstacle) {
+        if (rbdy) rbdy->addForce(eng::Vec3(0.0f, 0.0f, kCrashPush));
+        common::showObjectOf(SpeedWarp, false);
+    }
     CollidedEvents();
     rider::showAdOf(object());
 }

@@ -107,7 +107,10 @@ private:
     void leanStep();
     void move();
     void fallCheck();
-    void crash();
+    /// The rider's race ends: HUD and buttons hidden, sound stopped, game-over image, time
+    /// scale 0.4, the crash objects loosened, the ad. An obstacle also pushes the body on
+    /// and hides the speed lines; a fall does not.
+    void crashOut(bool obstacle);
 
     rider::RiderControl control_;
 };
