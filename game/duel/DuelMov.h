@@ -30,6 +30,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/duel/MagnetCoins.h"
+#include "game/rider/RiderBest.h"
 #include "game/rider/RiderControl.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/BikeTable.h"
@@ -169,8 +170,12 @@ public:
 
 private:
     void gameOverStep();
-    void storeTotalsOnce();
-    bool decideBest();
+    // The end of the run's bookkeeping (game/rider/RiderBest.h).
+    template <class Rider>
+    friend bool rider::settleRun(Rider& r);
+    void storeTotals();
+    [[nodiscard]] rider::BestCheck checkBest();
+    void showPanel(bool afterNewBest);
     void fallCrash();
     void collect(eng::GameObject& pickup);
     /// The HUD's kills and points, rewritten when either changes.

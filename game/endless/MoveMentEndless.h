@@ -39,6 +39,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/rider/RiderBest.h"
 #include "game/rider/RiderControl.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/BikeTable.h"
@@ -182,9 +183,13 @@ private:
     void magnetCountdown(); // magnet bar countdown
     void refreshHud();      // in-run score and coins
     void gameOverStep();    // every frame once the run is over
-    void storeTotalsOnce(); // distance score and stored totals, once
-    bool decideBest();      // best score; true on a new best
-    void fallCrash();       // below the fall height
+    // The end of the run's bookkeeping (game/rider/RiderBest.h).
+    template <class Rider>
+    friend bool rider::settleRun(Rider& r);
+    void storeTotals();
+    [[nodiscard]] rider::BestCheck checkBest();
+    void showPanel(bool afterNewBest);
+    void fallCrash(); // below the fall height
     /// Credits a pickup to the run; false, leaving it in place, once the run's totals are
     /// stored, so the coins and score shown always equal what was banked.
     bool collect(std::string_view tag, eng::GameObject& pickup);
