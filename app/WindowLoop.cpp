@@ -32,7 +32,8 @@
 #include "engine/ui/ImGuiImmediate.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/UiLayout.h"
-#include "game/roads/WorkshopSummary.h"
+#include "game/autopilot/AttractPilot.h"
+#include "game/scenes/ModeTable.h"
 
 namespace app {
 
@@ -62,18 +63,14 @@ bool stateLinesWanted() {
     return v && std::strcmp(v, "1") == 0;
 }
 
+/// "state frame=N scene=S" and the figures the scene's mode gives (the rider's place, the
+/// workshop's roads).
 void printStateLine(eng::Engine& engine, long long frame) {
     eng::Scene* scene = engine.scene();
     const int index = scene ? scene->buildIndex() : -1;
-    if (eng::GameObject* p = scene ? scene->findWithTag("Player") : nullptr) {
-        const eng::Vec3 pos = p->transform().position();
-        std::printf("state frame=%lld scene=%d x=%.3f z=%.3f\n", frame, index, pos.x, pos.z);
-    } else if (const game::roads::WorkshopSummary w = game::roads::summariseWorkshop(*scene); w.hasNetwork) {
-        std::printf("state frame=%lld scene=%d nodes=%d roads=%d buffered=%d\n", frame, index, w.nodes, w.roads,
-                    w.buffered);
-    } else {
-        std::printf("state frame=%lld scene=%d\n", frame, index);
-    }
+    const game::Mode* mode = game::modeOf(index);
+    const std::string figures = scene && mode && mode->state ? mode->state(*scene) : std::string();
+    std::printf("state frame=%lld scene=%d%s%s\n", frame, index, figures.empty() ? "" : " ", figures.c_str());
     std::fflush(stdout);
 }
 
@@ -159,6 +156,7 @@ struct WindowRun {
     std::unique_ptr<Front> front = std::make_unique<Front>();
     std::future<bool> built;
     std::unique_ptr<eng::EventPump> pump;
+    std::unique_ptr<game::autopilot::AttractPilot> attract; ///< with --autopilot
     BenchSamples samples;
     bool stateLines = stateLinesWanted();
     bool firstFrameStamp = envFlag("NITRO_FIRST_FRAME");
@@ -223,6 +221,10 @@ bool startUp(WindowRun& run, std::string& error) {
     eng::startupMark("scene-loaded");
     run.pump = std::make_unique<eng::EventPump>(*run.window, front.input, &front.devices);
     run.window->onFocusLost([&front] { front.input.focusLost(); });
+    if (o.autopilot) {
+        run.attract = std::make_unique<game::autopilot::AttractPilot>();
+        engine.addInputSource(*run.attract); // polled before the devices, a person's hands after it
+    }
     engine.addInputSource(front.input);
     engine.setGui(front.immediate.get());
     const char* phaseEnv = std::getenv("NITRO_BENCH_PHASES");
@@ -338,6 +340,7 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
 }
 
 void shutDown(WindowRun& run) {
+    if (run.attract) run.engine.removeInputSource(*run.attract);
     run.engine.removeInputSource(run.front->input);
     run.engine.setGui(nullptr);
     run.front->audio.close();

@@ -20,10 +20,6 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
-#include "game/autopilot/ArenaAutopilot.h"
-#include "game/autopilot/EndlessAutopilot.h"
-#include "game/autopilot/LevelAutopilot.h"
-#include "game/autopilot/RoadAutopilot.h"
 #include "game/menus/HouseAds.h"
 #include "game/scenes/SceneTable.h"
 
@@ -84,13 +80,9 @@ std::optional<int> tryWindow(eng::Engine& engine, const app::Options& options,
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    eng::shareMallocArenas();
-    eng::startupMark("main");
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::parseCommandLine(args);
+/// The answer to the command line alone (an error, --help, --version, a contradiction),
+/// printed; nothing when the game is to run.
+std::optional<int> answerWithoutPlaying(const app::ParseResult& parsed) {
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "nitrorider: %s\n", parsed.error.c_str());
         return 2;
@@ -109,57 +101,54 @@ int main(int argc, char** argv) {
                      "nitrorider: --screenshot and --bench-render need a window, not --headless (try --help)\n");
         return 2;
     }
+    return std::nullopt;
+}
+
+/// --seed, else the clock.
+std::uint64_t seedOf(const app::Options& options) {
+    return options.seedGiven ? options.seed
+                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+/// The game in a window, else headless (when asked, or when no window can be had and none
+/// is needed); the exit status.
+int play(eng::Engine& engine, const app::Options& options, std::uint64_t seed,
+         std::optional<eng::DeviceServices>& services) {
+    std::optional<int> windowed;
+    if (!options.headless) windowed = tryWindow(engine, options, services);
+    if (windowed) return *windowed;
+    if (app::needsWindow(options))
+        return 1; // a screenshot or benchmark without a window would report success for nothing
+    services.reset();
+    services.emplace(engine, eng::deviceConfig(), true);
+    engine.loadSceneNow(app::headlessScene(options));
+    return app::runHeadless(engine, options, seed);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    eng::shareMallocArenas();
+    eng::startupMark("main");
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::parseCommandLine(args);
+    if (const std::optional<int> answered = answerWithoutPlaying(parsed)) return *answered;
+    const app::Options& options = parsed.options;
 
     auto store = openSave(options);
     eng::startupMark("save-open");
-    const std::uint64_t seed =
-        options.seedGiven ? options.seed
-                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t seed = seedOf(options);
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
-    game::autopilot::EndlessAutopilot autopilot(
-        game::autopilot::EndlessAutopilot::defaults(true)); // a window run keeps riding
-    game::autopilot::RoadAutopilot roadPilot;               // lays roads in the workshop
-    game::autopilot::LevelAutopilot levelAutopilot(
-        game::autopilot::LevelAutopilot::defaults(true)); // races level after level
-    game::autopilot::ArenaAutopilot arenaPilot(
-        game::autopilot::ArenaAutopilot::defaults(true)); // fights match after match
     eng::Engine engine(*store, seed);
     engine.debugDraw().setForced(options.debugDraw);
     engine.log().setVerbose(options.verbose);
-    if (options.autopilot) {
-        engine.addInputSource(autopilot);
-        engine.addInputSource(roadPilot);
-        engine.addInputSource(levelAutopilot);
-        engine.addInputSource(arenaPilot);
-    }
     game::registerGameScenes(engine);
     eng::startupMark("scenes-registered");
     if (!engine.isRegistered(options.scene)) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
         return 2;
     }
-    int status = 0;
-    std::optional<int> windowed;
-    if (!options.headless) windowed = tryWindow(engine, options, services);
-    if (windowed) {
-        status = *windowed;
-    } else if (app::needsWindow(options)) {
-        status = 1; // a screenshot or benchmark without a window would report success for nothing
-    } else {
-        services.reset();
-        services.emplace(engine, eng::deviceConfig(), true);
-        autopilot.setOptions(game::autopilot::EndlessAutopilot::defaults(
-            false)); // headless: the run, and its summary, end at the first crash
-        arenaPilot.setOptions(game::autopilot::ArenaAutopilot::defaults(false));     // and a match at its end
-        levelAutopilot.setOptions(game::autopilot::LevelAutopilot::defaults(false)); // and a race at its result
-        if (!options.autopilot) {                                                    // nobody else rides a headless run
-            engine.addInputSource(autopilot);
-            engine.addInputSource(roadPilot);
-            engine.addInputSource(arenaPilot);
-        }
-        engine.loadSceneNow(app::headlessScene(options));
-        status = app::runHeadless(engine, options, seed);
-    }
+    const int status = play(engine, options, seed, services);
     store->flush();
     return status;
 }

@@ -17,18 +17,9 @@
 #include <string_view>
 
 #include "engine/core/Input.h"
+#include "engine/core/ButtonNames.h"
 
 namespace eng {
-
-namespace buttons {
-inline constexpr std::string_view kLeft = "LeftButton";
-inline constexpr std::string_view kRight = "RightButton";
-inline constexpr std::string_view kWheelie = "WheelieButton";
-inline constexpr std::string_view kPause = "PauseButton";
-inline constexpr std::string_view kRewind = "RewindButton";
-inline constexpr std::string_view kControls = "ControlsButton";
-inline constexpr std::string_view kJump = "JumpButton";
-} // namespace buttons
 
 /// The on-screen button a key works, or empty. `jumpScene`: the scene has a "JumpButton".
 std::string_view buttonForKey(Key k, bool jumpScene = false);

@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "game/autopilot/ButtonHands.h"
 #include "game/autopilot/PilotSession.h"
+#include "engine/core/ButtonNames.h"
 
 namespace eng {
 class Engine;
@@ -89,10 +90,10 @@ private:
 
     PilotSession session_;
     eng::Scene* scene_ = nullptr; ///< the scene the holds belong to
-    HeldButton left_{"LeftButton"};
-    HeldButton right_{"RightButton"};
-    HeldButton wheelie_{"WheelieButton"};
-    HeldButton jump_{"JumpButton"};
+    HeldButton left_{eng::buttons::kLeft};
+    HeldButton right_{eng::buttons::kRight};
+    HeldButton wheelie_{eng::buttons::kWheelie};
+    HeldButton jump_{eng::buttons::kJump};
     int previousDir_ = 0; ///< the button held last frame (-1 left, +1 right)
     bool wantLeft_ = false, wantRight_ = false, wantWheelie_ = false, wantJump_ = false;
 };

@@ -27,6 +27,7 @@
 #include "engine/core/Ref.h"
 #include "game/autopilot/ButtonHands.h"
 #include "game/autopilot/PilotSession.h"
+#include "engine/core/ButtonNames.h"
 
 namespace eng {
 class Engine;
@@ -94,9 +95,9 @@ private:
                      const LaneView& path, float x, float targetX, bool onLaneCentre);
 
     PilotSession session_;
-    Hold left_{"LeftButton"};
-    Hold right_{"RightButton"};
-    Hold wheelie_{"WheelieButton"};
+    Hold left_{eng::buttons::kLeft};
+    Hold right_{eng::buttons::kRight};
+    Hold wheelie_{eng::buttons::kWheelie};
     int targetPlace_ = -1;
     bool boosting_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/levels/GameOverCS.h"
 #include "game/levels/MoveMent.h"
+#include "game/scenes/SceneTable.h"
 #include "game/scenes/levels/LevelTable.h"
 #include "game/state/StoredKeys.h"
 
@@ -40,7 +41,7 @@ void LevelAutopilot::resetFor(eng::Engine& engine) {
     targetLane_ = -1;
     // Only a race draws its style, so other scenes' runs stay as their seeds make them.
     if (!scene_ || scene_->all<game::levels::GameOverCS>().size() == 0) return;
-    lanes_ = lv::levelSpec(scene_->buildIndex()).lanes;
+    lanes_ = lv::levelSpec(levelOfScene(scene_->buildIndex())).lanes;
     wheelieClear_ = engine.random().range(62.0f, 78.0f);
     laneCost_ = engine.random().range(24.0f, 36.0f);
 }
@@ -74,15 +75,15 @@ void LevelAutopilot::poll(eng::Engine& engine) {
         releaseAll();
         return;
     }
-    if (rider->isandroid) tap(scene, "ControlsButton");
+    if (rider->isandroid) tap(scene, eng::buttons::kControls);
     ride(scene, *riderObject, *rider);
 }
 
 void LevelAutopilot::goOn(eng::Engine& engine, eng::Scene& scene) {
     if (watch_.end() != "won") {
         session_.goOnWith(scene, "RestartButton");
-    } else if (scene.buildIndex() >= game::levels::kLastLevel) {
-        engine.loadScene(game::levels::kFirstLevel); // the attract mode comes round again
+    } else if (scene.buildIndex() >= kLastLevelScene) {
+        engine.loadScene(kFirstLevelScene); // the attract mode comes round again
         session_.wentOn();
     } else {
         session_.goOnWith(scene, "NextLevelButton");

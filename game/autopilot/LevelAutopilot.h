@@ -19,6 +19,7 @@
 #include "game/autopilot/ButtonHands.h"
 #include "game/autopilot/PilotSession.h"
 #include "game/levels/RaceSummary.h"
+#include "engine/core/ButtonNames.h"
 
 namespace game::levels {
 class MoveMent;
@@ -59,9 +60,9 @@ private:
     /// lane change costs in metres of clear road.
     float wheelieClear_ = 70.0f;
     float laneCost_ = 30.0f;
-    HeldButton left_{"LeftButton"};
-    HeldButton right_{"RightButton"};
-    HeldButton wheelie_{"WheelieButton"};
+    HeldButton left_{eng::buttons::kLeft};
+    HeldButton right_{eng::buttons::kRight};
+    HeldButton wheelie_{eng::buttons::kWheelie};
     game::levels::RaceWatch watch_;
 };
 

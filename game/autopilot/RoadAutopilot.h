@@ -20,9 +20,12 @@ namespace game::autopilot {
 
 class RoadAutopilot : public eng::InputSource {
 public:
+    using Options = PilotSession::Options;
+    /// The workshop has no ending: of the session's options only the ad pause applies.
+    [[nodiscard]] static Options defaults(bool goOn) { return {.goOn = goOn}; }
+
     RoadAutopilot() = default;
-    /// The workshop has no ending: only the session's ad pause applies.
-    explicit RoadAutopilot(PilotSession::Options options) : session_(options) {}
+    explicit RoadAutopilot(Options options) : session_(options) {}
 
     void poll(eng::Engine& engine) override;
 

@@ -27,6 +27,7 @@ void DuelMov::start() {
 
 // Button steering runs after the move, so in touch mode its h drives the next frame.
 void DuelMov::update() {
+    control_.frame(input(), {leftpressed, rightpressed, iswheelie, &hasjump});
     rider::tutorialHold(parts_);
     if (isdead) {
         gameOverStep();
@@ -39,7 +40,7 @@ void DuelMov::update() {
     TheWheeliePart();
     TestPressing();
     rider::controlModeStep(store(), isandroid, ControlType);
-    rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
+    rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
     if (!isTele) TheMove();
     if (transform().position().y <= rider::kFallHeight) fallCrash();
     rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
@@ -64,14 +65,14 @@ void DuelMov::lateUpdate() {
 
 void DuelMov::selectCar() { rider::showBikeModel(TheModels, store().getInt(keys::kSelect)); }
 
-void DuelMov::RightDown() { rightpressed = true; }
-void DuelMov::RightUp() { rightpressed = false; }
-void DuelMov::LeftDown() { leftpressed = true; }
-void DuelMov::LeftUp() { leftpressed = false; }
-void DuelMov::WheelieDown() { iswheelie = true; }
-void DuelMov::WheelieUp() { iswheelie = false; }
-void DuelMov::jumpDown() { hasjump = true; }
-void DuelMov::jumpup() { hasjump = false; }
+void DuelMov::RightDown() { control_.devices().setRight(true); }
+void DuelMov::RightUp() { control_.devices().setRight(false); }
+void DuelMov::LeftDown() { control_.devices().setLeft(true); }
+void DuelMov::LeftUp() { control_.devices().setLeft(false); }
+void DuelMov::WheelieDown() { control_.devices().setWheelie(true); }
+void DuelMov::WheelieUp() { control_.devices().setWheelie(false); }
+void DuelMov::jumpDown() { control_.devices().setJump(true); }
+void DuelMov::jumpup() { control_.devices().setJump(false); }
 void DuelMov::ToggleControls() { rider::toggleControls(store()); }
 void DuelMov::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
 

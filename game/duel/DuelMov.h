@@ -30,6 +30,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/duel/MagnetCoins.h"
+#include "game/rider/RiderBest.h"
+#include "game/rider/RiderControl.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/BikeTable.h"
 
@@ -120,15 +122,16 @@ public:
     /// Crash on "obstacle"/"Enemy"; quiet end on "gameover".
     void onCollisionEnter(eng::GameObject& other) override;
 
-    // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();
-    void RightUp();
-    void LeftDown();
-    void LeftUp();
-    void WheelieDown();
-    void WheelieUp();
-    void jumpDown();
-    void jumpup();
+    // Bound to on-screen controls: the person's devices of the controller seam -----------
+    // (game/rider/RiderControl.h); the rider takes them at the start of its next frame.
+    void RightDown();   ///< right steering held
+    void RightUp();     ///< let go
+    void LeftDown();    ///< left steering held
+    void LeftUp();      ///< let go
+    void WheelieDown(); ///< wheelie held
+    void WheelieUp();   ///< let go
+    void jumpDown();    ///< jump held
+    void jumpup();      ///< let go
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
     /// Ends the first-run tutorial: overlay hidden, time scale 1, sound on.
@@ -162,10 +165,17 @@ public:
     eng::Routine killTheEffect(); ///< hides FlyEffect 0.6 s after arrival
     eng::Routine TheBestScore();  ///< new-best banner for 2 s, then the panel
 
+    /// Where the rider's controller state comes from (the person's devices by default).
+    [[nodiscard]] rider::RiderControl& control() { return control_; }
+
 private:
     void gameOverStep();
-    void storeTotalsOnce();
-    bool decideBest();
+    // The end of the run's bookkeeping (game/rider/RiderBest.h).
+    template <class Rider>
+    friend bool rider::settleRun(Rider& r);
+    void storeTotals();
+    [[nodiscard]] rider::BestCheck checkBest();
+    void showPanel(bool afterNewBest);
     void fallCrash();
     void collect(eng::GameObject& pickup);
     /// The HUD's kills and points, rewritten when either changes.
@@ -174,6 +184,7 @@ private:
     std::int32_t shownKills_ = -1, shownPoints_ = -1;
 
     /// The pieces the shared rider steps work on, bound to the fields above.
+    rider::RiderControl control_;
     rider::RiderParts parts_ = rider::partsOf(*this);
     /// The scene's coins, switched on only while the magnet draws them.
     MagnetCoins magnetCoins_;

@@ -8,6 +8,7 @@
 #include "game/duel/DuelMov.h"
 #include "game/duel/MatchWords.h"
 #include "game/common/RefActions.h"
+#include "game/rider/RiderBest.h"
 #include "game/rider/RiderCrash.h"
 #include "game/rider/RiderPowerUps.h"
 #include "game/state/Purse.h"
@@ -16,8 +17,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::int32_t kNewBestBonus = 300;
 
 bool crashes(const eng::GameObject& other) { return other.compareTag("obstacle") || other.compareTag("Enemy"); }
 
@@ -89,47 +88,33 @@ void DuelMov::gameOverStep() {
     rider::setTrigger(thecol, true);
     rider::hideRunHud(parts_);
     common::setText(TheDistanceTex, "");
-    if (!closeCoins) storeTotalsOnce();
-    if (!closeIt && decideBest()) return;
+    if (rider::settleRun(*this)) return;
     rider::toggleOnFire1(input(), StuffHolder);
 }
 
-void DuelMov::storeTotalsOnce() {
+void DuelMov::storeTotals() {
     addCoins(store(), coins);
     store().setInt(keys::kKills, store().getInt(keys::kKills) + score);
-    closeCoins = true;
 }
 
-bool DuelMov::decideBest() {
+rider::BestCheck DuelMov::checkBest() {
     const std::int32_t best = store().getInt(keys::kBestKills);
-    if (best < score) {
-        store().setInt(keys::kBestKills, score);
-        common::setText(BestDistanceText, 0, pointCount(score));
-        addCoins(store(), kNewBestBonus);
-        startRoutine(TheBestScore());
-        closeIt = true;
-        return true;
-    }
-    common::setText(BestDistanceText, 1, std::to_string(best));
+    if (!(best < score)) return {.shownBest = std::to_string(best)};
+    store().setInt(keys::kBestKills, score);
+    return {.newBest = true, .shownNewBest = pointCount(score)};
+}
+
+void DuelMov::showPanel(bool afterNewBest) {
     rider::fillPanel(parts_, std::to_string(coins), std::to_string(score),
                      std::to_string(store().getInt(keys::kTotalCoins)));
-    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
+    // After the banner the bonus row shows what was paid on top of the match's coins, the
+    // new best's 300 included.
+    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned + (afterNewBest ? rider::kNewBestBonus : 0)));
     common::setText(KillsText, 1, std::to_string(kills()));
-    return false;
 }
 
 eng::Routine DuelMov::TheBestScore() {
-    common::show(PauseTheGame, false);
-    common::show(BestScore, true);
-    common::setText(BestDistanceText, 1, std::to_string(score));
-    co_await eng::Wait{2.0f};
-    common::show(BestScore, false);
-    rider::fillPanel(parts_, std::to_string(coins), std::to_string(score),
-                     std::to_string(store().getInt(keys::kTotalCoins)));
-    // The panel's bonus row would stay empty on this path: it shows what was paid on top
-    // of the match's coins, the new best's 300 included.
-    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned + kNewBestBonus));
-    common::setText(KillsText, 1, std::to_string(kills()));
+    return rider::newBestBanner(parts_, BestScore, std::to_string(score), [this] { showPanel(true); });
 }
 
 } // namespace game

@@ -9,16 +9,12 @@
 #include "game/common/RefActions.h"
 #include "game/state/BikeTable.h"
 #include "game/state/StoredKeys.h"
+#include "game/rider/RiderSteps.h"
 
 namespace game {
 
 namespace {
 
-/// Steering gain: tilt / touch, riding and in a wheelie.
-constexpr float kGainTilt = 15.0f;
-constexpr float kGainTouch = 10.0f;
-constexpr float kWheelieGainTilt = 5.0f;
-constexpr float kWheelieGainTouch = 2.5f;
 /// Degrees of turn per second per unit of h x gain x "steer".
 constexpr float kTurnRate = 5.0f;
 
@@ -31,17 +27,9 @@ float DuelMov::wheelieSpeed(int select, float current) {
 
 void DuelMov::TheWheeliePart() {
     if (isTele || isboost) return;
-    if (!iswheelie) {
-        common::setPitch(VehicleSound, 1.0f);
-        common::showObjectOf(SpeedWarp, false);
-        speed = kCruiseSpeed;
-        SteerMultiplier = isandroid ? kGainTilt : kGainTouch;
-        return;
-    }
-    common::showObjectOf(SpeedWarp, true);
-    speed = wheelieSpeed(store().getInt(keys::kSelect), speed);
-    common::setPitch(VehicleSound, 1.3f);
-    SteerMultiplier = isandroid ? kWheelieGainTilt : kWheelieGainTouch;
+    rider::wheelieLook(VehicleSound, SpeedWarp, iswheelie);
+    speed = iswheelie ? wheelieSpeed(store().getInt(keys::kSelect), speed) : kCruiseSpeed;
+    SteerMultiplier = rider::steeringGain(isandroid, iswheelie);
 }
 
 void DuelMov::TheMove() {
@@ -52,7 +40,7 @@ void DuelMov::TheMove() {
         const float degrees = h * kTurnRate * SteerMultiplier * store().getFloat(keys::kSteer) * dt;
         t.setRotation(t.rotation() * eng::eulerDegrees({0.0f, degrees, 0.0f}));
         moveDirection *= speed;
-        if (input().button("Jump") || hasjump) moveDirection.y = jumpSpeed;
+        if (hasjump) moveDirection.y = jumpSpeed; // the jump held, the virtual "Jump" button too
     }
     moveDirection.y -= gravity * dt;
     if (controller) controller->move(moveDirection * dt);

@@ -26,6 +26,7 @@ void MoveMentEndless::start() {
 // The order matters: the distance label and the game-over check come before the flight; the
 // lean uses the h of the previous frame's steering, which runs last, after the move.
 void MoveMentEndless::update() {
+    control_.frame(input(), {leftpressed, rightpressed, iswheelie});
     CoinMan();
     rider::tutorialHold(parts_);
     common::setText(DistUI, common::shown(transform().position().z) + " M");
@@ -42,7 +43,7 @@ void MoveMentEndless::update() {
     TestPressing();
     transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     rider::controlModeStep(store(), isandroid, ControlType);
-    rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
+    rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
     rider::leanModel(TheModel, isandroid, v, h);
     if (!isTele) MoveCharacter();
     if (transform().position().y <= rider::kFallHeight) fallCrash();
@@ -54,12 +55,12 @@ void MoveMentEndless::selectCar() {
     rider::showBikeModel(TheModels, store().getInt(keys::kSelect));
 }
 
-void MoveMentEndless::RightDown() { rightpressed = true; }
-void MoveMentEndless::RightUp() { rightpressed = false; }
-void MoveMentEndless::LeftDown() { leftpressed = true; }
-void MoveMentEndless::LeftUp() { leftpressed = false; }
-void MoveMentEndless::WheelieDown() { iswheelie = true; }
-void MoveMentEndless::WheelieUp() { iswheelie = false; }
+void MoveMentEndless::RightDown() { control_.devices().setRight(true); }
+void MoveMentEndless::RightUp() { control_.devices().setRight(false); }
+void MoveMentEndless::LeftDown() { control_.devices().setLeft(true); }
+void MoveMentEndless::LeftUp() { control_.devices().setLeft(false); }
+void MoveMentEndless::WheelieDown() { control_.devices().setWheelie(true); }
+void MoveMentEndless::WheelieUp() { control_.devices().setWheelie(false); }
 void MoveMentEndless::ToggleControls() { rider::toggleControls(store()); }
 
 void MoveMentEndless::FinishedTutorial() { rider::finishTutorial(parts_); }

@@ -39,6 +39,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/rider/RiderBest.h"
+#include "game/rider/RiderControl.h"
 #include "game/rider/RiderParts.h"
 #include "game/state/BikeTable.h"
 
@@ -125,13 +127,14 @@ public:
     /// "obstacle"/"Enemy" crash, "gameover" quiet end.
     void onCollisionEnter(eng::GameObject& other) override;
 
-    // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();   ///< sets rightpressed
-    void RightUp();     ///< clears rightpressed
-    void LeftDown();    ///< sets leftpressed
-    void LeftUp();      ///< clears leftpressed
-    void WheelieDown(); ///< sets iswheelie
-    void WheelieUp();   ///< clears iswheelie
+    // Bound to on-screen controls: the person's devices of the controller seam -----------
+    // (game/rider/RiderControl.h); the rider takes them at the start of its next frame.
+    void RightDown();   ///< right steering held
+    void RightUp();     ///< let go
+    void LeftDown();    ///< left steering held
+    void LeftUp();      ///< let go
+    void WheelieDown(); ///< wheelie held
+    void WheelieUp();   ///< let go
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
     /// Ends the first-run tutorial: overlay hidden, time scale 1, sound on.
@@ -173,19 +176,27 @@ public:
     eng::Routine killTheEffect(); ///< hides FlyEffect 0.6 s after arrival
     eng::Routine TheBestScore();  ///< new-best banner for 2 s, then the panel
 
+    /// Where the rider's controller state comes from (the person's devices by default).
+    [[nodiscard]] rider::RiderControl& control() { return control_; }
+
 private:
     void magnetCountdown(); // magnet bar countdown
     void refreshHud();      // in-run score and coins
     void gameOverStep();    // every frame once the run is over
-    void storeTotalsOnce(); // distance score and stored totals, once
-    bool decideBest();      // best score; true on a new best
-    void fallCrash();       // below the fall height
+    // The end of the run's bookkeeping (game/rider/RiderBest.h).
+    template <class Rider>
+    friend bool rider::settleRun(Rider& r);
+    void storeTotals();
+    [[nodiscard]] rider::BestCheck checkBest();
+    void showPanel(bool afterNewBest);
+    void fallCrash(); // below the fall height
     /// Credits a pickup to the run; false, leaving it in place, once the run's totals are
     /// stored, so the coins and score shown always equal what was banked.
     bool collect(std::string_view tag, eng::GameObject& pickup);
     void startTeleport();
 
     /// The pieces the shared rider steps work on, bound to the fields above.
+    rider::RiderControl control_;
     rider::RiderParts parts_ = rider::partsOf(*this);
 };
 

@@ -30,10 +30,9 @@ void MoveMentEndless::BoostPart() {
         boostValue = kFullReserve;
     } else if (boostValue <= 0.0f) {
         boostValue = 0.0f;
-        common::setPitch(VehicleSound, 1.0f);
-        common::showObjectOf(SpeedWarp, false);
+        rider::wheelieLook(VehicleSound, SpeedWarp, false);
         speed = kCruiseSpeed;
-        rider::wheelieSettle(wheelieValue, v, time().deltaTime);
+        rider::wheelieAngle(false, wheelieValue, v, time().deltaTime);
     }
 }
 
@@ -43,21 +42,17 @@ void MoveMentEndless::TheWheeliePart() {
     if (!iswheelie) {
         if (isboost) return;
         TopSpeedTime = 0.0f;
-        common::setPitch(VehicleSound, 1.0f);
-        common::showObjectOf(SpeedWarp, false);
+        rider::wheelieLook(VehicleSound, SpeedWarp, false);
         speed = kCruiseSpeed;
-        rider::wheelieSettle(wheelieValue, v, dt);
+        rider::wheelieAngle(false, wheelieValue, v, dt);
         return;
     }
     if (boostValue <= 0.0f || isboost) return;
     TopSpeedTime += 5.0f * dt;
     score += TopSpeedTime;
-    common::showObjectOf(SpeedWarp, true);
+    rider::wheelieLook(VehicleSound, SpeedWarp, true);
     speed = wheelieBoostSpeed(store().getInt(keys::kSelect), speed);
-    common::setPitch(VehicleSound, 1.3f);
-    wheelieValue -= dt;
-    v = wheelieValue;
-    if (wheelieValue < -1.5f) wheelieValue = -1.5f;
+    rider::wheelieAngle(true, wheelieValue, v, dt);
     boostValue -= dt;
 }
 

@@ -5,6 +5,7 @@
 #include "game/common/RefActions.h"
 #include "game/common/ShownNumber.h"
 #include "game/endless/MoveMentEndless.h"
+#include "game/rider/RiderBest.h"
 #include "game/rider/RiderCrash.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/Purse.h"
@@ -12,10 +13,6 @@
 #include "game/state/StoredKeys.h"
 
 namespace game {
-
-namespace {
-constexpr std::int32_t kNewBestBonus = 300;
-} // namespace
 
 void MoveMentEndless::onCollisionEnter(eng::GameObject& other) {
     const std::string& tag = other.tag();
@@ -37,46 +34,34 @@ void MoveMentEndless::gameOverStep() {
     rider::setTrigger(thecol, true);
     rider::hideRunHud(parts_);
     common::setText(TheDistanceTex, std::to_string(finalDist) + " M");
-    if (!closeCoins) storeTotalsOnce();
-    if (!closeIt && decideBest()) return;
+    if (rider::settleRun(*this)) return;
     rider::toggleOnFire1(input(), StuffHolder);
 }
 
-void MoveMentEndless::storeTotalsOnce() {
+void MoveMentEndless::storeTotals() {
     score += transform().position().z / 20.0f;
     addCoins(store(), coins);
     store().setFloat(keys::kScore, finiteFloat(store(), log(), keys::kScore) + score);
-    closeCoins = true;
 }
 
-bool MoveMentEndless::decideBest() {
+rider::BestCheck MoveMentEndless::checkBest() {
     const float best = finiteFloat(store(), log(), keys::kBestScore);
-    if (best < score) {
-        store().setFloat(keys::kBestScore, score);
-        common::setText(BestDistanceText, 0, common::shown(score));
-        addCoins(store(), kNewBestBonus);
-        startRoutine(TheBestScore());
-        closeIt = true;
-        return true;
-    }
-    common::setText(BestDistanceText, 1, common::shown(best));
+    if (!(best < score)) return {.shownBest = common::shown(best)};
+    store().setFloat(keys::kBestScore, score);
+    return {.newBest = true, .shownNewBest = common::shown(score)};
+}
+
+void MoveMentEndless::showPanel(bool afterNewBest) {
     rider::fillPanel(parts_, std::to_string(coins), common::shown(score),
                      std::to_string(store().getInt(keys::kTotalCoins)));
-    common::setText(CoinText, 3, "+" + std::to_string(coinsEarned));
-    return false;
+    // The bonus row says what was paid on top of the run's coins: the pickups' bonus, and
+    // after a new best its 300 too (a blank row read as nothing paid).
+    const std::int64_t bonus = static_cast<std::int64_t>(coinsEarned) + (afterNewBest ? rider::kNewBestBonus : 0);
+    common::setText(CoinText, 3, "+" + std::to_string(bonus));
 }
 
 eng::Routine MoveMentEndless::TheBestScore() {
-    common::show(PauseTheGame, false);
-    common::show(BestScore, true);
-    common::setText(BestDistanceText, 1, common::shown(score));
-    co_await eng::Wait{2.0f};
-    common::show(BestScore, false);
-    rider::fillPanel(parts_, std::to_string(coins), common::shown(score),
-                     std::to_string(store().getInt(keys::kTotalCoins)));
-    // The bonus row says what was paid on top of the run's coins: the pickups' bonus and
-    // the new best's 300 (a blank row read as nothing paid).
-    common::setText(CoinText, 3, "+" + std::to_string(static_cast<std::int64_t>(coinsEarned) + kNewBestBonus));
+    return rider::newBestBanner(parts_, BestScore, common::shown(score), [this] { showPanel(true); });
 }
 
 void MoveMentEndless::RestartGame() {

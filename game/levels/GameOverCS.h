@@ -19,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/scenes/SceneTable.h"
 
 namespace game::levels {
 
@@ -26,7 +27,7 @@ namespace game::levels {
 [[nodiscard]] constexpr int firstWinReward(int level) { return 30 * level; }
 /// Levels that unlock and pay when won.
 inline constexpr int kFirstLevel = 1;
-inline constexpr int kLastLevel = 6;
+inline constexpr int kLastLevel = kLevelCount;
 
 /// How the race stands for the player at the finish line.
 enum class RaceResult { Racing, Won, Lost };

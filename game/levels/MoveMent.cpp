@@ -14,17 +14,6 @@
 
 namespace game::levels {
 
-namespace {
-
-/// Sideways units per second per unit of h: tilt / touch, cruising / in a wheelie.
-constexpr float kSteerTilt = 15.0f;
-constexpr float kSteerTouch = 10.0f;
-constexpr float kSteerTiltWheelie = 5.0f;
-constexpr float kSteerTouchWheelie = 2.5f;
-constexpr float kFullWheelie = -1.5f;
-
-} // namespace
-
 void MoveMent::start() {
     engine().time().timeScale = 1.0f;
     store().setInt(keys::kPause, 0);
@@ -33,6 +22,7 @@ void MoveMent::start() {
 }
 
 void MoveMent::update() {
+    control_.frame(input(), {leftpressed, rightpressed, iswheelie});
     if (isdead) {
         common::show(OnScreenHud, false);
         common::show(PauseBtn, false);
@@ -51,29 +41,18 @@ void MoveMent::update() {
 }
 
 void MoveMent::TheWheeliePart() {
-    const float dt = time().deltaTime;
-    if (iswheelie) {
-        common::showObjectOf(SpeedWarp, true);
-        speed = kWheelieSpeed;
-        common::setPitch(VehicleSound, 1.3f);
-        wheelieValue -= dt;
-        v = wheelieValue;
-        if (wheelieValue < kFullWheelie) wheelieValue = kFullWheelie;
-        SteerMultiplier = isandroid ? kSteerTiltWheelie : kSteerTouchWheelie;
-    } else {
-        common::setPitch(VehicleSound, 1.0f);
-        common::showObjectOf(SpeedWarp, false);
-        speed = kCruiseSpeed;
-        rider::wheelieSettle(wheelieValue, v, dt);
-        SteerMultiplier = isandroid ? kSteerTilt : kSteerTouch;
-    }
+    // Sideways units per second per unit of h: the duel rider's turning gains.
+    rider::wheelieLook(VehicleSound, SpeedWarp, iswheelie);
+    speed = iswheelie ? kWheelieSpeed : kCruiseSpeed;
+    rider::wheelieAngle(iswheelie, wheelieValue, v, time().deltaTime);
+    SteerMultiplier = rider::steeringGain(isandroid, iswheelie);
 }
 
 void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
 
 void MoveMent::leanStep() {
     // As the endless rider's lean, with the race HUD shown while running, hidden while paused.
-    const bool running = rider::steeringInputStep(store(), input(), isandroid, TheControls, h);
+    const bool running = rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
     common::show(OnScreenHud, running);
     rider::leanModel(TheModel, isandroid, v, h);
 }
@@ -84,24 +63,15 @@ void MoveMent::move() {
 }
 
 void MoveMent::fallCheck() {
-    if (object().transform().position().y > rider::kFallHeight) return;
-    isdead = true;
-    common::stop(VehicleSound);
-    common::show(GameOverImage, true);
-    common::setText(PosText, "");
-    common::show(TheControls, false);
-    common::show(PauseBtn, false);
-    engine().time().timeScale = 0.4f;
-    CollidedEvents();
-    rider::showAdOf(object());
+    if (object().transform().position().y <= rider::kFallHeight) crashOut(false);
 }
 
 void MoveMent::onCollisionEnter(eng::GameObject& other) {
-    if (other.compareTag("obstacle")) crash();
+    if (other.compareTag("obstacle")) crashOut(true);
     else if (other.compareTag("gameover")) rider::quietEnd(object(), VehicleSound, speed, isdead);
 }
 
-void MoveMent::crash() {
+void MoveMent::crashOut(bool obstacle) {
     // Not guarded: a second obstacle runs every step again (another push, another ad).
     common::show(PauseBtn, false);
     common::show(TheControls, false);
@@ -110,8 +80,10 @@ void MoveMent::crash() {
     common::show(GameOverImage, true);
     common::setText(PosText, "");
     engine().time().timeScale = 0.4f;
-    if (rbdy) rbdy->addForce(eng::Vec3(0.0f, 0.0f, kCrashPush));
-    common::showObjectOf(SpeedWarp, false);
+    if (obstacle) {
+        if (rbdy) rbdy->addForce(eng::Vec3(0.0f, 0.0f, kCrashPush));
+        common::showObjectOf(SpeedWarp, false);
+    }
     CollidedEvents();
     rider::showAdOf(object());
 }
@@ -130,12 +102,12 @@ void MoveMent::CollidedEvents() {
     common::show(TheExplosion, true);
 }
 
-void MoveMent::RightDown() { rightpressed = true; }
-void MoveMent::RightUp() { rightpressed = false; }
-void MoveMent::LeftDown() { leftpressed = true; }
-void MoveMent::LeftUp() { leftpressed = false; }
-void MoveMent::WheelieDown() { iswheelie = true; }
-void MoveMent::WheelieUp() { iswheelie = false; }
+void MoveMent::RightDown() { control_.devices().setRight(true); }
+void MoveMent::RightUp() { control_.devices().setRight(false); }
+void MoveMent::LeftDown() { control_.devices().setLeft(true); }
+void MoveMent::LeftUp() { control_.devices().setLeft(false); }
+void MoveMent::WheelieDown() { control_.devices().setWheelie(true); }
+void MoveMent::WheelieUp() { control_.devices().setWheelie(false); }
 void MoveMent::ToggleControls() { rider::toggleControls(store()); }
 void MoveMent::RestartGame() { engine().loadScene(object().scene().buildIndex()); }
 

@@ -23,6 +23,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/rider/RiderControl.h"
 
 namespace eng {
 class RigidBody;
@@ -75,13 +76,14 @@ public:
     /// "obstacle": crash; "gameover": the end of its race.
     void onCollisionEnter(eng::GameObject& other) override;
 
-    // Bound to on-screen controls ---------------------------------------------------------
-    void RightDown();   ///< sets rightpressed
-    void RightUp();     ///< clears rightpressed
-    void LeftDown();    ///< sets leftpressed
-    void LeftUp();      ///< clears leftpressed
-    void WheelieDown(); ///< sets iswheelie
-    void WheelieUp();   ///< clears iswheelie
+    // Bound to on-screen controls: the person's devices of the controller seam -----------
+    // (game/rider/RiderControl.h); the rider takes them at the start of its next frame.
+    void RightDown();   ///< right steering held
+    void RightUp();     ///< let go
+    void LeftDown();    ///< left steering held
+    void LeftUp();      ///< let go
+    void WheelieDown(); ///< wheelie held
+    void WheelieUp();   ///< let go
     /// Writes "controls": 1 if it read 0, else 0.
     void ToggleControls();
     /// Loads this scene again.
@@ -98,11 +100,19 @@ public:
     /// Hides the model, disables the volume, loosens ragdoll and bike, camera on the ragdoll.
     void CollidedEvents();
 
+    /// Where the rider's controller state comes from (the person's devices by default).
+    [[nodiscard]] rider::RiderControl& control() { return control_; }
+
 private:
     void leanStep();
     void move();
     void fallCheck();
-    void crash();
+    /// The rider's race ends: HUD and buttons hidden, sound stopped, game-over image, time
+    /// scale 0.4, the crash objects loosened, the ad. An obstacle also pushes the body on
+    /// and hides the speed lines; a fall does not.
+    void crashOut(bool obstacle);
+
+    rider::RiderControl control_;
 };
 
 } // namespace game::levels

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/menus/GuiController.h"
 #include "game/menus/MenuWidgets.h"
+#include "engine/core/ButtonNames.h"
 
 namespace game {
 
@@ -32,8 +33,8 @@ PauseWidgets addPauseWidgets(eng::Scene& scene, eng::GameObject& canvas, bool wi
     using namespace menus;
     PauseWidgets w;
     w.holder = &node(scene, canvas, "PauseUi", fill(kPauseLayer));
-    w.pause = &button(scene, *w.holder, "PauseButton", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {64.0f, 64.0f}, kPauseLayer),
-                      "", colors::kAction);
+    w.pause = &button(scene, *w.holder, eng::buttons::kPause,
+                      at({1.0f, 0.0f}, {-12.0f, 12.0f}, {64.0f, 64.0f}, kPauseLayer), "", colors::kAction);
     w.pause->icon = "pause";
 
     w.panel = &menus::panel(scene, *w.holder, "PausePanel", fill(kPauseLayer + 1), colors::kDim, 0.0f);

@@ -6,15 +6,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "game/state/BikeTable.h"
 
 namespace game {
 
 class camRot : public eng::Behaviour {
 public:
-    eng::ObjectRef theRagdoll;               ///< the object tagged "ragdoll", looked up every frame
-    std::array<eng::ObjectRef, 8> TheModels; ///< one bike model per bike index 0..7
-    eng::ObjectRef theenmy;                  ///< the second point changeChar goes to
-    int who = 0;                             ///< next changeChar target: 0 the ragdoll, else theenmy
+    eng::ObjectRef theRagdoll;                        ///< the object tagged "ragdoll", looked up every frame
+    std::array<eng::ObjectRef, kBikeCount> TheModels; ///< one bike model per bike index 0..7
+    eng::ObjectRef theenmy;                           ///< the second point changeChar goes to
+    int who = 0;                                      ///< next changeChar target: 0 the ragdoll, else theenmy
 
     /// Degrees per second about the rig's own vertical axis.
     static constexpr float kTurnRate = 45.0f;

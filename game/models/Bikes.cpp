@@ -5,6 +5,7 @@
 
 #include "game/models/BikeParts.h"
 #include "game/models/Models.h"
+#include "game/state/BikeTable.h"
 
 namespace game::models {
 
@@ -349,9 +350,10 @@ Mesh neonHyper() {
 } // namespace
 
 eng::MeshPtr bike(int index) {
-    static const std::array<eng::MeshPtr, 8> bikes = [] {
-        std::array<Mesh (*)(), 8> builders{sport, chopper, dirt, scooter, cruiser, superbike, cafeRacer, neonHyper};
-        std::array<eng::MeshPtr, 8> out;
+    static const std::array<eng::MeshPtr, kBikeCount> bikes = [] {
+        std::array<Mesh (*)(), kBikeCount> builders{sport,   chopper,   dirt,      scooter,
+                                                    cruiser, superbike, cafeRacer, neonHyper};
+        std::array<eng::MeshPtr, kBikeCount> out;
         for (std::size_t i = 0; i < builders.size(); ++i) out[i] = std::make_shared<Mesh>(builders[i]());
         return out;
     }();
@@ -360,10 +362,8 @@ eng::MeshPtr bike(int index) {
 }
 
 eng::Vec3 riderMount(int index) {
-    // The seat heights the rider model was shaped for differ a little per bike.
-    static constexpr std::array<float, 8> lift{0.04f, -0.08f, 0.1f, -0.04f, -0.08f, 0.04f, 0.0f, 0.02f};
-    if (index < 0 || index >= static_cast<int>(lift.size())) return eng::Vec3(0.0f);
-    return {0.0f, lift[static_cast<std::size_t>(index)], 0.0f};
+    const Bike* b = bikeAt(index);
+    return {0.0f, b ? b->riderLift : 0.0f, 0.0f};
 }
 
 } // namespace game::models

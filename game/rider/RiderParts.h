@@ -18,6 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/state/BikeTable.h"
 
 namespace eng {
 class BoxVolume;
@@ -52,7 +53,7 @@ struct RiderParts {
     eng::Ref<eng::Label>& ControlType;
     eng::Ref<eng::BoxVolume>& thecol;
     eng::ObjectRef& TheModel;
-    std::array<eng::ObjectRef, 8>& TheModels;
+    std::array<eng::ObjectRef, kBikeCount>& TheModels;
     eng::ObjectRef& Playercam;
     eng::ObjectRef& RagdollCam;
     eng::ObjectRef& GameOverObjects;

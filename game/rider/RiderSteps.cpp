@@ -60,12 +60,12 @@ void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng
     }
 }
 
-bool steeringInputStep(const eng::SettingsStore& store, const eng::Input& input, bool isandroid,
-                       const eng::ObjectRef& controls, float& h) {
+bool steeringInputStep(const eng::SettingsStore& store, float tilt, bool isandroid, const eng::ObjectRef& controls,
+                       float& h) {
     const bool running = store.getInt(keys::kPause) == 0;
     if (isandroid) {
         if (running) common::show(controls, false);
-        h = input.acceleration().x;
+        h = tilt;
     } else if (running) {
         common::show(controls, true);
     }
@@ -109,6 +109,27 @@ void wheelieSettle(float& wheelieValue, float& v, float dt) {
     } else {
         v = 0.0f;
     }
+}
+
+void wheelieAngle(bool on, float& wheelieValue, float& v, float dt) {
+    if (!on) {
+        wheelieSettle(wheelieValue, v, dt);
+        return;
+    }
+    wheelieValue -= dt;
+    v = wheelieValue;
+    if (wheelieValue < -1.5f) wheelieValue = -1.5f;
+}
+
+void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<eng::ParticleEffect>& speedLines,
+                 bool on) {
+    common::setPitch(engineSound, on ? 1.3f : 1.0f);
+    common::showObjectOf(speedLines, on);
+}
+
+float steeringGain(bool tilt, bool wheelie) {
+    if (wheelie) return tilt ? 5.0f : 2.5f;
+    return tilt ? 15.0f : 10.0f;
 }
 
 void toggleControls(eng::SettingsStore& store) {

@@ -47,10 +47,10 @@ void testPressing(const eng::Input& input, bool& leftpressed, bool& rightpressed
 /// values change nothing.
 void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng::Ref<eng::Label>& controlType);
 /// Reads "pause"; while it is 0 hides the steering buttons in tilt mode and shows them in
-/// touch mode. In tilt mode `h` becomes the device's sideways acceleration. Returns true
-/// when "pause" read 0.
-bool steeringInputStep(const eng::SettingsStore& store, const eng::Input& input, bool isandroid,
-                       const eng::ObjectRef& controls, float& h);
+/// touch mode. In tilt mode `h` becomes the controller's tilt reading. Returns true when
+/// "pause" read 0.
+bool steeringInputStep(const eng::SettingsStore& store, float tilt, bool isandroid, const eng::ObjectRef& controls,
+                       float& h);
 /// Leans and pitches the model: Euler (30 v, 0, -30 h) in tilt mode, (30 v, 0, -10 h) in touch.
 void leanModel(const eng::ObjectRef& model, bool isandroid, float v, float h);
 
@@ -61,6 +61,16 @@ void steeringRamp(bool rightpressed, bool leftpressed, float& SteerValue, float&
 
 /// Settles the wheelie angle back towards level at 1.5 per second, snapping inside +-0.2.
 void wheelieSettle(float& wheelieValue, float& v, float dt);
+/// The wheelie angle of one frame: pulled up by `dt` to at most 1.5 (wheelieValue -1.5)
+/// while the wheelie is on, settling back (wheelieSettle) while it is off.
+void wheelieAngle(bool on, float& wheelieValue, float& v, float dt);
+/// The wheelie's sound and speed lines: the engine pitched up to 1.3 and the lines shown
+/// while on, pitch 1 and no lines while off.
+void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<eng::ParticleEffect>& speedLines,
+                 bool on);
+/// Sideways steering gain of the duel and level riders: tilt / touch, riding or in a
+/// wheelie (15 / 10, 5 / 2.5).
+[[nodiscard]] float steeringGain(bool tilt, bool wheelie);
 
 // ---- Bound operations -------------------------------------------------------------------
 

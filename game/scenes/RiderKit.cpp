@@ -79,9 +79,9 @@ eng::ParticleEffect& effect(eng::GameObject& o, Kind kind, Vec4 color, int count
     return e;
 }
 
-std::array<eng::GameObject*, 8> bikes(eng::Scene& s, eng::GameObject& parent, const Kit& kit, bool withRider) {
-    std::array<eng::GameObject*, 8> out{};
-    for (int i = 0; i < 8; ++i) {
+std::array<eng::GameObject*, kBikeCount> bikes(eng::Scene& s, eng::GameObject& parent, const Kit& kit, bool withRider) {
+    std::array<eng::GameObject*, kBikeCount> out{};
+    for (int i = 0; i < kBikeCount; ++i) {
         eng::GameObject& bike = meshObject(s, "Bike" + std::to_string(i), &parent, models::bike(i), kit.mats.solid);
         if (withRider) meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(i));
         bike.setActive(false);

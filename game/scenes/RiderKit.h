@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/endless/Pieces.h"
+#include "game/state/BikeTable.h"
 
 namespace game::scenes::rig {
 
@@ -38,7 +39,8 @@ eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume = 1.0
 eng::ParticleEffect& effect(eng::GameObject& o, eng::ParticleEffect::Kind kind, eng::Vec4 color, int count,
                             bool continuous);
 /// The eight bikes under `parent`, each with its rider figure when asked, all hidden.
-std::array<eng::GameObject*, 8> bikes(eng::Scene& s, eng::GameObject& parent, const endless::Kit& kit, bool withRider);
+std::array<eng::GameObject*, kBikeCount> bikes(eng::Scene& s, eng::GameObject& parent, const endless::Kit& kit,
+                                               bool withRider);
 /// A camera object (62 degrees, far clip 1400) under `parent`.
 eng::GameObject& camera(eng::Scene& s, const char* name, eng::GameObject* parent, int depth);
 /// The ragdoll, explosion and crash sound under the rider, hidden until the crash shows it.

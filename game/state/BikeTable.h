@@ -21,6 +21,7 @@ struct Bike {
     float wheelieBoostSpeed;      ///< the endless rider's speed value in a wheelie boost
     std::int32_t rewindsPerRun;   ///< rewinds an endless run on this bike grants
     float duelWheelieSpeed;       ///< the duel rider's speed value in a wheelie
+    float riderLift;              ///< the rider figure's seat height on this model, less the usual 0.8
 };
 
 inline constexpr int kBikeCount = 8;
@@ -29,14 +30,14 @@ inline constexpr int kBikeCount = 8;
 inline constexpr std::int32_t kFreeBike = 1;
 
 inline constexpr std::array<Bike, kBikeCount> kBikes{{
-    {"sport", "THUNDERBOLT", "25000", 25000, 130.0f, "REWIND X6", 130.0f, 6, 10.0f},
-    {"chopper", "DUSTY", "FREE", 0, 70.0f, "REWIND X1", 70.0f, 1, 7.0f},
-    {"dirt", "MUD HOPPER", "1500", 1500, 80.0f, "REWIND X1", 80.0f, 1, 8.0f},
-    {"scooter", "ZIPPY", "4500", 4500, 90.0f, "REWIND X2", 90.0f, 2, 9.0f},
-    {"cruiser", "BOULEVARD", "7300", 7300, 95.0f, "REWIND X3", 95.0f, 3, 9.0f},
-    {"superbike", "RED FURY", "8000", 8000, 100.0f, "REWIND X3", 100.0f, 3, 9.0f},
-    {"cafe racer", "CAFE ACE", "13000", 13000, 105.0f, "REWIND X4", 105.0f, 4, 9.0f},
-    {"neon hyper", "NEON GHOST", "20000", 20000, 110.0f, "REWIND X5", 110.0f, 4, 9.0f},
+    {"sport", "THUNDERBOLT", "25000", 25000, 130.0f, "REWIND X6", 130.0f, 6, 10.0f, 0.04f},
+    {"chopper", "DUSTY", "FREE", 0, 70.0f, "REWIND X1", 70.0f, 1, 7.0f, -0.08f},
+    {"dirt", "MUD HOPPER", "1500", 1500, 80.0f, "REWIND X1", 80.0f, 1, 8.0f, 0.1f},
+    {"scooter", "ZIPPY", "4500", 4500, 90.0f, "REWIND X2", 90.0f, 2, 9.0f, -0.04f},
+    {"cruiser", "BOULEVARD", "7300", 7300, 95.0f, "REWIND X3", 95.0f, 3, 9.0f, -0.08f},
+    {"superbike", "RED FURY", "8000", 8000, 100.0f, "REWIND X3", 100.0f, 3, 9.0f, 0.04f},
+    {"cafe racer", "CAFE ACE", "13000", 13000, 105.0f, "REWIND X4", 105.0f, 4, 9.0f, 0.0f},
+    {"neon hyper", "NEON GHOST", "20000", 20000, 110.0f, "REWIND X5", 110.0f, 4, 9.0f, 0.02f},
 }};
 
 /// The bike at a stored "select" value, or nullptr outside 0..7 (no bike shown, speeds

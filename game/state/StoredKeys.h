@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/state/BikeTable.h"
+
 namespace game::keys {
 
 /// The value type a key is written and read with.
@@ -20,9 +22,9 @@ inline constexpr std::string_view kSelect = "select";
 /// int, default 0: "<N>bought", 1 once bike N is owned. Bike 1 is always owned and has no
 /// key: kBought(1), like any index outside 0..7, is empty.
 [[nodiscard]] constexpr std::string_view kBought(int bike) {
-    constexpr std::array<std::string_view, 8> names{"0bought", "",        "2bought", "3bought",
-                                                    "4bought", "5bought", "6bought", "7bought"};
-    return bike >= 0 && bike < 8 ? names[static_cast<std::size_t>(bike)] : std::string_view{};
+    constexpr std::array<std::string_view, kBikeCount> names{"0bought", "",        "2bought", "3bought",
+                                                             "4bought", "5bought", "6bought", "7bought"};
+    return bike >= 0 && bike < kBikeCount ? names[static_cast<std::size_t>(bike)] : std::string_view{};
 }
 
 /// int, default 0: "level<N>", 1 once level N (2..7) is unlocked; empty outside 2..7.

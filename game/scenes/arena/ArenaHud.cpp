@@ -5,6 +5,7 @@
 #include "game/duel/SteerHintText.h"
 #include "game/menus/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
+#include "engine/core/ButtonNames.h"
 
 namespace game::scenes::arena {
 
@@ -57,20 +58,21 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
 void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
     h.controlType =
         &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+    h.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
                                       "SWITCH CONTROLS", menus::colors::kTab);
-    h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {112, 112}, kHudLayer), "wheelie",
+    h.wheelie = &iconButton(s, hud, eng::buttons::kWheelie, at({1, 1}, {-24, -24}, {112, 112}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
     menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {110, 22}, kHudLayer + 1), "WHEELIE",
                  16);
-    h.jump = &menus::button(s, hud, "JumpButton", at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
+    h.jump = &menus::button(s, hud, eng::buttons::kJump, at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
                             Vec4(0.2f, 0.8f, 0.45f, 0.85f));
 
     eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
     const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    h.left = &iconButton(s, controls, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
+    h.right =
+        &iconButton(s, controls, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
 }
 
 void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {

@@ -58,7 +58,7 @@ eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const e
     eng::GameObject& model = s.create("Body", &rider);
     m.TheModel = &model;
     const auto models = scenes::rig::bikes(s, model, kit, true);
-    for (std::size_t i = 0; i < 8; ++i) m.TheModels[i] = models[i];
+    for (std::size_t i = 0; i < m.TheModels.size(); ++i) m.TheModels[i] = models[i];
     const scenes::rig::Effects fx = scenes::rig::riderEffects(s, rider, kit);
     m.SpeedWarp = fx.speedWarp;
     m.TheParticle = fx.disc;

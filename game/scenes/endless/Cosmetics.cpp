@@ -14,7 +14,7 @@ void addFollowCamera(eng::GameObject& camera, eng::GameObject& target, eng::Vec3
     cam.offset = offset;
 }
 
-void addCrashRig(eng::GameObject& rig, const std::array<eng::GameObject*, 8>& models, eng::GameObject* enemy) {
+void addCrashRig(eng::GameObject& rig, const std::array<eng::GameObject*, kBikeCount>& models, eng::GameObject* enemy) {
     auto& r = rig.add<camRot>();
     for (std::size_t i = 0; i < models.size(); ++i) r.TheModels[i] = models[i];
     r.theenmy = enemy;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "game/state/BikeTable.h"
 
 namespace game::scenes::endless {
 
@@ -15,7 +16,7 @@ namespace game::scenes::endless {
 void addFollowCamera(eng::GameObject& camera, eng::GameObject& target, eng::Vec3 offset);
 /// Makes `rig` stand on the "ragdoll" and turn about it, showing the selected bike among
 /// `models`; `enemy` is the rig's second point.
-void addCrashRig(eng::GameObject& rig, const std::array<eng::GameObject*, 8>& models, eng::GameObject* enemy);
+void addCrashRig(eng::GameObject& rig, const std::array<eng::GameObject*, kBikeCount>& models, eng::GameObject* enemy);
 /// Detaches `body` from its parent when it is first shown.
 void addRagdoll(eng::GameObject& body);
 /// Drifts the curved-world offset and feeds it to `materials`.

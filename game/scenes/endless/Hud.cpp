@@ -7,6 +7,7 @@
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/PauseUi.h"
 #include "game/menus/SlideIn.h"
+#include "engine/core/ButtonNames.h"
 
 namespace game::scenes::endless {
 
@@ -57,15 +58,15 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
 
     h.controlType =
         &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+    h.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
                                       "SWITCH CONTROLS", menus::colors::kTab);
 
-    h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
+    h.wheelie = &iconButton(s, hud, eng::buttons::kWheelie, at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
     // The icon alone reads as "turn back" to some players: name the move under it.
     menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE",
                  16);
-    h.rewind = &iconButton(s, hud, "RewindButton", at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
+    h.rewind = &iconButton(s, hud, eng::buttons::kRewind, at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
                            menus::colors::kViolet);
     h.rewindCount =
         &menus::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1), "0", 20);
@@ -73,8 +74,9 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
     const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    h.left = &iconButton(s, controls, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
+    h.right =
+        &iconButton(s, controls, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
 }
 
 void tutorial(eng::Scene& s, Hud& h, const Palette& p) {

@@ -119,7 +119,7 @@ RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, e
     bikeHolder.transform().setLocalPosition({0.0f, 0.0f, kRearAxle * kRiderScale});
     bikeHolder.transform().setLocalScale(Vec3(kRiderScale));
     const auto models = bikes(s, bikeHolder, kit, true);
-    for (std::size_t i = 0; i < 8; ++i) m.TheModels[i] = models[i];
+    for (std::size_t i = 0; i < m.TheModels.size(); ++i) m.TheModels[i] = models[i];
     effects(s, rider, m, kit);
 
     eng::GameObject& zone = s.create("NearMissZone", &rider);

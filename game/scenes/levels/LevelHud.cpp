@@ -9,6 +9,7 @@
 #include "game/scenes/SceneTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/ButtonNames.h"
 
 namespace game::scenes::levels {
 
@@ -59,9 +60,9 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
 
     h.controlType =
         &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, "ControlsButton", at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+    h.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
                                       "SWITCH CONTROLS", menus::colors::kTab);
-    h.wheelie = &iconButton(s, hud, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
+    h.wheelie = &iconButton(s, hud, eng::buttons::kWheelie, at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
                             Vec4(0.95f, 0.45f, 0.1f, 0.85f));
     menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE",
                  16);
@@ -69,8 +70,9 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
     h.controls = &controls;
     const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    h.left = &iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    h.right = &iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    h.left = &iconButton(s, controls, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
+    h.right =
+        &iconButton(s, controls, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
 
     startCount(s, h, level);
 }

@@ -141,7 +141,7 @@ void wireHud(MoveMent& m, const LevelHud& hud) {
 /// The bike the player chose in the shop (the free bike when the choice is out of range).
 int chosenBike(const eng::SettingsStore& store) {
     const int select = store.getInt(keys::kSelect, kFreeBike);
-    return select >= 0 && select < 8 ? select : kFreeBike;
+    return bikeAt(select) ? select : kFreeBike;
 }
 
 } // namespace

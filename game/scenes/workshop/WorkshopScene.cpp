@@ -23,6 +23,7 @@
 #include "game/roads/RoadNetwork.h"
 #include "game/roads/RoadNode.h"
 #include "game/roads/RoadPaver.h"
+#include "game/scenes/SceneTable.h"
 
 namespace game {
 
@@ -135,7 +136,7 @@ void buildInterface(eng::Scene& scene) {
     eng::GameObject& canvas = menus::canvas(scene);
     eng::Engine* engine = &scene.engine();
     button(scene, canvas, "MenuButton", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {120.0f, 52.0f}, 20), "MENU", colors::kTab)
-        .bindClick([engine] { engine->loadScene(0); });
+        .bindClick([engine] { engine->loadScene(kMenuScene); });
     eng::GameObject& hint =
         panel(scene, canvas, "HintPanel", at({0.5f, 1.0f}, {0.0f, -10.0f}, {560.0f, 36.0f}, 20), colors::kPanel, 10.0f);
     common::followKeyHints(

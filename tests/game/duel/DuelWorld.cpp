@@ -20,60 +20,9 @@ void DuelWorld::build(eng::Scene& s, const Options& o) {
     r.add<eng::CharacterMover>().center = {0.0f, 1.0f, 0.0f};
     r.add<eng::BoxVolume>(eng::Vec3(1.0f, 1.2f, 2.0f), eng::Vec3(0.0f, 0.7f, 0.0f));
     rider = &r.add<game::DuelMov>();
-    r.add<game::GAds>().MyAppId = "test-unit";
     eng::GameObject& canvas = s.create("Canvas");
-    wireRider(s, canvas);
+    wireRiderFields(s, r, canvas, *rider, nullptr);
     if (o.withMatch) wireMatch(s, canvas);
-}
-
-void DuelWorld::wireRider(eng::Scene& s, eng::GameObject& canvas) {
-    eng::GameObject& r = *riderObject;
-    auto object = [&](const char* name, bool on, eng::GameObject* parent) {
-        eng::GameObject& g = s.create(name, parent);
-        g.setActive(on);
-        return eng::ObjectRef(&g);
-    };
-    auto label = [&](const std::string& name) {
-        return eng::Ref<eng::Label>(&s.create(name, &canvas).add<eng::Label>());
-    };
-    auto effect = [&](const char* name, bool on) {
-        eng::GameObject& g = s.create(name, &r);
-        g.setActive(on);
-        return eng::Ref<eng::ParticleEffect>(&g.add<eng::ParticleEffect>());
-    };
-    auto sound = [&](const char* name) {
-        return eng::Ref<eng::AudioSource>(&s.create(name, &r).add<eng::AudioSource>());
-    };
-    game::DuelMov& m = *rider;
-    m.TheModel = object("Model", true, &r);
-    m.SpeedWarp = effect("SpeedWarp", false);
-    m.VehicleSound = sound("VehicleSound");
-    m.GameOverImage = object("GameOverImage", false, &canvas);
-    m.TheParticle = effect("TheParticle", true);
-    m.particlesound = sound("particlesound");
-    m.coinSound = sound("coinSound");
-    m.CoinParticles = effect("CoinParticles", true);
-    eng::GameObject& bar = s.create("TheMagnetTime", &canvas);
-    bar.setActive(false);
-    m.TheMagnetTime = &bar.add<eng::Slider>();
-    m.ScoreText = {label("Score0"), label("Score1")};
-    m.CoinText = {label("Coin0"), label("Coin1"), label("Coin2"), label("Coin3")};
-    m.SpeedOverIndicator = object("SpeedOverIndicator", true, &canvas);
-    m.TheControls = object("TheControls", true, &canvas);
-    m.TheDistanceTex = label("TheDistanceTex");
-    m.BestDistanceText = {label("Best0"), label("Best1")};
-    m.BestScore = object("BestScore", false, &canvas);
-    m.PauseTheGame = object("PauseTheGame", true, &canvas);
-    m.ControlType = label("ControlType");
-    m.OnScreenHud = object("OnScreenHud", true, &canvas);
-    m.TheTutorial = object("TheTutorial", false, &canvas);
-    for (int i = 0; i < 8; ++i)
-        m.TheModels[static_cast<std::size_t>(i)] = object(("Bike" + std::to_string(i)).c_str(), false, &*m.TheModel);
-    m.Playercam = object("Playercam", true, &r);
-    m.RagdollCam = object("RagdollCam", false, nullptr);
-    m.GameOverObjects = object("GameOverObjects", false, &r);
-    m.StuffHolder = object("StuffHolder", true, &canvas);
-    m.FlyEffect = object("FlyEffect", false, &r);
 }
 
 void DuelWorld::wireMatch(eng::Scene& s, eng::GameObject& canvas) {

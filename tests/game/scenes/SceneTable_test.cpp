@@ -1,5 +1,6 @@
-// The scene table: every row registers and loads, indices are unique and rising, and the
-// endless restart's draw picks the variant by the table's constants.
+// The scene and mode tables: every row registers and loads, indices are unique and rising,
+// every scene is in one mode, and the endless restart's draw picks the variant by the
+// table's constants.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/core/Input.h"
+#include "game/scenes/ModeTable.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/levels/LevelTable.h"
 
 TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
     eng::MemoryStore store;
@@ -23,10 +27,7 @@ TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
         previous = row.index;
         EXPECT_TRUE(seen.insert(row.index).second);
         EXPECT_FALSE(row.name.empty());
-        if (!row.build) {
-            EXPECT_FALSE(engine.isRegistered(row.index)) << "planned, not built";
-            continue;
-        }
+        ASSERT_NE(row.build, nullptr);
         ASSERT_TRUE(engine.loadSceneNow(row.index));
         EXPECT_EQ(engine.scene()->buildIndex(), row.index);
         EXPECT_EQ(engine.scene()->name(), row.name);
@@ -35,36 +36,58 @@ TEST(SceneTable, EveryRowRegistersUnderItsIndexAndLoads) {
                 seen.count(game::kEndlessNightScene));
 }
 
-TEST(SceneTable, RestartDrawAndLevelIndices) {
+TEST(SceneTable, TheEndlessRestartDrawsTheNightOnceInThree) {
     EXPECT_EQ(game::endlessRestartScene(0), game::kEndlessScene);
     EXPECT_EQ(game::endlessRestartScene(1), game::kEndlessScene);
     EXPECT_EQ(game::endlessRestartScene(2), game::kEndlessNightScene);
-    EXPECT_EQ(game::levelScene(1), 1);
-    EXPECT_EQ(game::levelScene(6), 6);
 }
 
-TEST(SceneTable, AskingForAPlannedSceneSaysSoOnScreenAndStays) {
+TEST(SceneTable, AskingForASceneTheGameLacksSaysSoOnScreenAndStays) {
     eng::MemoryStore store;
     eng::Engine engine(store);
     engine.log().setSink({});
     game::registerGameScenes(engine);
     ASSERT_TRUE(engine.loadSceneNow(game::kMenuScene));
-    struct Case {
-        int index;
-        const char* notice;
-    } cases[] = {{game::kArenaScene, "ARENA - COMING SOON"},
-                 {game::levelScene(1), "LEVEL RACE 1 - COMING SOON"},
-                 {42, "THAT MODE IS NOT IN THIS BUILD"}};
-    for (const Case& c : cases) {
-        if (const game::SceneEntry* row = game::sceneEntry(c.index); row && row->build) continue; // built since
-        engine.loadScene(c.index);
-        engine.frame(1.0f / 60.0f);
-        EXPECT_EQ(engine.scene()->buildIndex(), game::kMenuScene);
-        eng::GameObject* notice = engine.scene()->find("Notice");
-        ASSERT_NE(notice, nullptr) << c.index;
-        ASSERT_NE(engine.scene()->find("Canvas/Notice/NoticeText"), nullptr);
-        EXPECT_EQ(engine.scene()->find("Canvas/Notice/NoticeText")->get<eng::Label>()->text, c.notice);
-    }
+    engine.loadScene(42);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(engine.scene()->buildIndex(), game::kMenuScene);
+    ASSERT_NE(engine.scene()->find("Notice"), nullptr);
+    ASSERT_NE(engine.scene()->find("Canvas/Notice/NoticeText"), nullptr);
+    EXPECT_EQ(engine.scene()->find("Canvas/Notice/NoticeText")->get<eng::Label>()->text,
+              "THAT MODE IS NOT IN THIS BUILD");
     for (int i = 0; i < 60 * 3; ++i) engine.frame(1.0f / 60.0f);
     EXPECT_EQ(engine.scene()->find("Notice"), nullptr) << "gone after a few seconds";
+}
+
+TEST(ModeTable, EverySceneIsInOneModeAndEveryModeCanRunHeadless) {
+    std::set<int> seen;
+    for (const game::Mode& mode : game::modeTable()) {
+        SCOPED_TRACE(std::string(mode.name));
+        EXPECT_FALSE(mode.scenes.empty());
+        for (const game::SceneEntry& s : mode.scenes) {
+            EXPECT_TRUE(seen.insert(s.index).second) << "scene " << s.index << " in two modes";
+            EXPECT_EQ(game::modeOf(s.index), &mode);
+        }
+        ASSERT_NE(mode.watch, nullptr);
+        EXPECT_NE(mode.watch(), nullptr);
+        EXPECT_NE(mode.state, nullptr);
+        EXPECT_GT(mode.headlessFrames, 0);
+        if (mode.pilot) EXPECT_NE(mode.pilot(false), nullptr);
+        else EXPECT_EQ(mode.attract, game::Attract::BackToRide) << "an attract mode must do something in it";
+    }
+    EXPECT_EQ(seen.size(), game::sceneTable().size()) << "the scene table is the modes' scenes";
+    EXPECT_EQ(game::modeOf(42), nullptr);
+}
+
+TEST(ModeTable, ALevelSceneForEveryRowOfTheLevelTable) {
+    ASSERT_EQ(game::scenes::levels::levelTable().size(), static_cast<std::size_t>(game::kLevelCount));
+    const game::Mode* races = game::modeOf(game::levelScene(1));
+    ASSERT_NE(races, nullptr);
+    ASSERT_EQ(races->scenes.size(), static_cast<std::size_t>(game::kLevelCount));
+    for (int n = 1; n <= game::kLevelCount; ++n) {
+        const game::SceneEntry& s = races->scenes[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(s.index, game::levelScene(n));
+        EXPECT_EQ(game::levelOfScene(s.index), n);
+        EXPECT_EQ(s.name, "level " + std::to_string(n));
+    }
 }

@@ -113,16 +113,22 @@ TEST(EndlessScene, OnScreenButtonsDriveTheRider) {
     g.button("TutorialButton").tap();
     EXPECT_FALSE(m.istutorial);
     EXPECT_FLOAT_EQ(g.engine.time().timeScale, 1.0f);
+    // The rider takes its controller's state at the start of its next frame.
     g.button("LeftButton").press();
+    g.run(1);
     EXPECT_TRUE(m.leftpressed);
     g.button("LeftButton").release();
+    g.run(1);
     EXPECT_FALSE(m.leftpressed);
     g.button("RightButton").press();
+    g.run(1);
     EXPECT_TRUE(m.rightpressed);
     g.button("RightButton").release();
     g.button("WheelieButton").press();
+    g.run(1);
     EXPECT_TRUE(m.iswheelie);
     g.button("WheelieButton").release();
+    g.run(1);
     EXPECT_FALSE(m.iswheelie);
     g.button("ControlsButton").tap();
     EXPECT_EQ(g.store.getInt(keys::kControls), 1);
