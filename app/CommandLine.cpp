@@ -30,7 +30,8 @@ std::string sceneRangeText(SceneRange scenes) {
 } // namespace
 
 std::string usage(SceneRange scenes) {
-    return "usage: nitrorider [options]\n"
+    return "Usage: nitrorider [options]\n"
+           "\n"
            "A 3D motorbike game: an endless run, an arena duel, level races, a bike shop and a road builder.\n"
            "\n"
            "Options:\n"
@@ -59,7 +60,7 @@ std::string usage(SceneRange scenes) {
            "  Left/Right, A/D        steer (or the on-screen arrows, bottom left)\n"
            "  W, Up, Space           wheelie (or the button bottom right)\n"
            "  Space                  jump, in the arena\n"
-           "  Esc                    pause and resume\n"
+           "  Esc                    pause\n"
            "  R                      rewind\n"
            "  C                      tilt steering on or off (the steering keys tilt a virtual phone)\n"
            "  F11, Alt+Enter         fullscreen on or off\n"
