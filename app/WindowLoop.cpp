@@ -70,7 +70,8 @@ void printStateLine(eng::Engine& engine, long long frame) {
     const int index = scene ? scene->buildIndex() : -1;
     const game::Mode* mode = game::modeOf(index);
     const std::string figures = scene && mode && mode->state ? mode->state(*scene) : std::string();
-    std::printf("state frame=%lld scene=%d%s%s\n", frame, index, figures.empty() ? "" : " ", figures.c_str());
+    std::printf("state frame=%lld scene=%d screen=%dx%d%s%s\n", frame, index, engine.screen().width,
+                engine.screen().height, figures.empty() ? "" : " ", figures.c_str());
     std::fflush(stdout);
 }
 

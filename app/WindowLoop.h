@@ -9,8 +9,8 @@
 // --frames, the frame in which the window was closed); --fps N gives fixed frames;
 // --bench-render N times N frames at a fixed step without vsync, each finished with
 // glFinish, and prints one `bench_render key=value...` line. With NITRO_STATE_LINES=1
-// every frame prints `state frame=N scene=S x=X z=Z` (the object tagged "Player"; x and
-// z are left out when there is none).
+// every frame prints `state frame=N scene=S screen=WxH x=X z=Z` (the interface's screen in
+// pixels; the object tagged "Player"; x and z are left out when there is none).
 #include <optional>
 #include <string>
 

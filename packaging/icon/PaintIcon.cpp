@@ -1,6 +1,7 @@
 // Writes the application icon as a PNG: paint_icon SIZE PATH. The build runs it once per
 // size the desktop's icon theme holds.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <stb_image_write.h>
