@@ -11,8 +11,8 @@ packages=(
   help2man # the manual page, made from --help
 )
 # Only the test run needs these: a virtual X server, a key sender and a small window
-# manager for the window tests,
-# and the validators of the installed desktop entry and AppStream metainfo.
+# manager for the window tests, and the validators of the installed desktop entry and
+# AppStream metainfo.
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream file man-db)
 fi
