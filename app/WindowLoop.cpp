@@ -23,6 +23,7 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/LetterboxTarget.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlDevices.h"
 #include "engine/platform/StartupTrace.h"
@@ -78,6 +79,7 @@ void printStateLine(eng::Engine& engine, long long frame) {
 /// Everything the loop owns besides the window, in tear-down order.
 struct Front {
     eng::ImGuiLayer ui;
+    eng::LetterboxTarget letterbox;
     std::unique_ptr<eng::ImGuiImmediate> immediate;
     eng::SceneRenderer renderer;
     bool have3d = false;
@@ -253,11 +255,20 @@ void openDevicesLate(WindowRun& run, long long frame) {
     }
 }
 
-/// The 3D view (or the sky colour without one), then the interface.
+/// Binds where the frame is drawn: the window, or the letterbox's picture of the game box.
+void bindFrameTarget(Front& front, bool letterboxed, int w, int h) {
+    if (!letterboxed || !front.letterbox.bind(w, h)) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+}
+
+/// The 3D view (or the sky colour without one), then the interface, `w` x `h` (the game
+/// box; a letterboxed one is then copied into the window).
 void drawFrame(WindowRun& run, long long frame, int w, int h, Clock::time_point& tp) {
     Front& front = *run.front;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
+    const int windowW = run.window->drawableWidth(), windowH = run.window->drawableHeight();
+    const eng::GameBox box = run.window->gameBox();
+    const bool letterboxed = box.letterboxed(windowW, windowH);
+    bindFrameTarget(front, letterboxed, w, h);
     eng::Scene* scene = run.engine.scene();
     if (front.have3d && scene) {
         front.renderer.render(*scene, run.engine, w, h);
@@ -269,10 +280,10 @@ void drawFrame(WindowRun& run, long long frame, int w, int h, Clock::time_point&
     phase(run, run.samples.sceneMs, tp);
     glFlush(); // a GL that rasterises on worker threads draws the 3D view while the interface is built
     if (frame == 1) eng::startupMark("first-3d");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
+    bindFrameTarget(front, letterboxed, w, h);
     if (scene) front.ui.drawInterface(eng::UiLayout::build(*scene, run.engine.screen()));
     front.ui.render();
+    if (letterboxed) front.letterbox.present(box, windowW, windowH);
     phase(run, run.samples.uiMs, tp);
     if (frame == 1) eng::startupMark("first-ui");
 }
@@ -317,7 +328,8 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     const auto t0 = Clock::now();
     auto tp = t0;
     const bool closed = !run.pump->pump();
-    const int w = run.window->drawableWidth(), h = run.window->drawableHeight();
+    const eng::GameBox box = run.window->gameBox(); // the game's screen: the window, or a box across it
+    const int w = box.width, h = box.height;
     engine.screen() = {w, h};
     const float dt = clock.next(seconds(t0));
 
@@ -332,7 +344,8 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
 
     if (run.stateLines) printStateLine(engine, frame);
     const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);
-    if (last && !run.o.screenshot.empty()) takeScreenshot(run, w, h);
+    if (last && !run.o.screenshot.empty())
+        takeScreenshot(run, run.window->drawableWidth(), run.window->drawableHeight());
     run.window->swap();
     if (frame == 1 && run.firstFrameStamp) printFirstFrameStamp();
     if (frame == 1) run.warmup.release(); // its context and display go while frame 2 is made
@@ -346,6 +359,7 @@ void shutDown(WindowRun& run) {
     run.engine.setGui(nullptr);
     run.front->audio.close();
     run.front->renderer.shutdown();
+    run.front->letterbox.release();
     run.front->ui.shutdown();
     run.front.reset();
 }

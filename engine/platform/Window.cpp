@@ -92,6 +92,8 @@ int Window::drawableHeight() const {
     return h;
 }
 
+GameBox Window::gameBox() const { return gameBoxFor(drawableWidth(), drawableHeight(), true); }
+
 Vec2 Window::pixelsPerPoint() const {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(window_, &pw, &ph);

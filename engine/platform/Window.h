@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/GameBox.h"
 
 struct SDL_Window;
 
@@ -41,6 +42,9 @@ public:
     /// Size of the GL drawable in pixels (the engine's screen).
     [[nodiscard]] int drawableWidth() const;
     [[nodiscard]] int drawableHeight() const;
+    /// Where in the drawable the game is drawn: all of it, or on a desktop a landscape box
+    /// across a window taller than wide (engine/platform/GameBox.h).
+    [[nodiscard]] GameBox gameBox() const;
     /// Drawable pixels per window coordinate (above 1 on high-density screens).
     [[nodiscard]] Vec2 pixelsPerPoint() const;
     void swap();
