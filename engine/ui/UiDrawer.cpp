@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/components/Button.h"
+#include "engine/components/UiRect.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/Slider.h"
@@ -217,6 +218,15 @@ std::vector<UiSolidArea> uiSolidAreas(const UiLayout& layout) {
     return out;
 }
 
+/// The keys' focus: a bright ring around the control, clear of its edge.
+void drawFocusRing(ImDrawList& l, const UiElement& e) {
+    const float gap = 4.0f * e.scale, width = std::max(2.0f, 3.5f * e.scale);
+    const UiBox ring{e.box.x - gap, e.box.y - gap, e.box.w + 2.0f * gap, e.box.h + 2.0f * gap};
+    const float rounding = std::min(std::min(ring.w, ring.h) * 0.3f, 16.0f * e.scale);
+    l.AddRect(tl(ring), br(ring), IM_COL32(20, 20, 30, 200), rounding, 0, width + 2.0f * e.scale);
+    l.AddRect(tl(ring), br(ring), IM_COL32(255, 236, 90, 255), rounding, 0, width);
+}
+
 void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts) {
     const std::vector<UiSolidArea> solid = uiSolidAreas(layout);
     std::vector<UiBox> solidInFront;
@@ -229,6 +239,7 @@ void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts) {
         if (e.slider) drawSlider(list, e);
         if (e.button) drawButton(list, e, fonts);
         if (e.label) drawLabel(list, e, fonts);
+        if (e.rect->focused && (e.button || e.slider)) drawFocusRing(list, e);
     }
 }
 
