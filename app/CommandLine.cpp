@@ -60,12 +60,14 @@ std::string usage(SceneRange scenes) {
            "  Left/Right, A/D        steer (or the on-screen arrows, bottom left)\n"
            "  W, Up, Space           wheelie (or the button bottom right)\n"
            "  Space                  jump, in the arena\n"
-           "  Esc                    pause\n"
+           "  Esc                    pause and resume; in menus: back, closing the dialog in front\n"
+           "  arrows, Enter, Space   in menus: move the focus, choose\n"
            "  R                      rewind\n"
            "  C                      tilt steering on or off (the steering keys tilt a virtual phone)\n"
            "  F11, Alt+Enter         fullscreen on or off\n"
            "  gamepad                left stick or D-pad steers, A wheelies, B jumps, Y rewinds,\n"
-           "                         Start pauses, Back toggles tilt steering\n";
+           "                         Start pauses, Back toggles tilt steering; in menus the D-pad\n"
+           "                         moves the focus, A chooses, B and Start go back\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRange scenes) {
