@@ -28,6 +28,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlDevices.h"
 #include "engine/platform/StartupTrace.h"
+#include "engine/platform/VirtualGamepad.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/SceneRenderer.h"
@@ -94,6 +95,7 @@ struct Front {
     eng::SceneRenderer renderer;
     bool have3d = false;
     eng::SdlDevices devices;
+    std::unique_ptr<eng::VirtualGamepad> virtualPad; // after the devices: it goes while their SDL is up
     eng::DeviceInput input{&devices};
     eng::AudioOutput audio{eng::AudioOutput::Synthesis::Background};
 };
@@ -252,12 +254,22 @@ void phase(WindowRun& run, std::vector<double>& into, Clock::time_point& t) {
     into.push_back(msSince(t));
 }
 
+/// With NITRO_VIRTUAL_PAD=PATH, a scripted session's gamepad (engine/platform/VirtualGamepad.h).
+void attachVirtualPad(Front& front) {
+    const char* path = std::getenv("NITRO_VIRTUAL_PAD");
+    if (!path || !*path) return;
+    std::string error;
+    front.virtualPad = eng::VirtualGamepad::attach(path, error);
+    if (!front.virtualPad) std::fprintf(stderr, "nitrorider: %s\n", error.c_str());
+}
+
 /// Once the first frame is on screen: sound is synthesised (its device opens when the bank
 /// is ready; sounds started meanwhile begin then) and input devices open.
 void openDevicesLate(WindowRun& run, long long frame) {
     if (frame == 2) {
         run.front->audio.startSynthesis();
         run.front->devices.open(); // gamepads and the accelerometer
+        attachVirtualPad(*run.front);
     }
     if (!run.soundTried && !run.bench && run.front->audio.ready()) {
         openSound(run.front->audio);
@@ -337,6 +349,7 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     openDevicesLate(run, frame);
     const auto t0 = Clock::now();
     auto tp = t0;
+    if (front.virtualPad) front.virtualPad->poll();
     const bool closed = !run.pump->pump();
     const eng::GameBox box = run.window->gameBox(); // the game's screen: the window, or a box across it
     const int w = box.width, h = box.height;
