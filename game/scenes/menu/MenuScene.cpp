@@ -191,6 +191,7 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
         menu.theticks[static_cast<std::size_t>(i)] = &tick;
     }
     buildPlayerSettings(scene, box);
+    scenes::menu::buildAccessibility(scene, box);
     button(scene, box, "QuitButton", at({0.0f, 1.0f}, {24.0f, -14.0f}, {200.0f, 56.0f}, 32), "QUIT GAME", colors::kWarn)
         .bindClick([&menu] { menu.QuitGame(); });
     eng::Button& back = button(scene, box, "CloseSettings", at({1.0f, 1.0f}, {-24.0f, -14.0f}, {200.0f, 56.0f}, 32),

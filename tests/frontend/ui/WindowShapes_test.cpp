@@ -3,6 +3,7 @@
 // every control the player can reach stays inside the screen and clear of every other.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -56,27 +57,63 @@ void expectControlsFit(const eng::Scene& scene, eng::Screen screen, const std::s
     }
 }
 
+/// The interface settings a shape is checked with: as shipped, and with every
+/// accessibility setting on (larger text, left-handed, reduced motion).
+constexpr std::array<int, 2> kSettingsOn{0, 1};
+
 TEST(WindowShapes, EveryScenesControlsStayInsideAndApart) {
-    for (const Shape window : kWindows) {
-        const eng::GameBox box = eng::gameBoxFor(window.width, window.height, true);
-        const eng::Screen screen{box.width, box.height};
-        EXPECT_GE(screen.width, screen.height) << "the game is always laid out for landscape";
-        for (const game::SceneEntry& row : game::sceneTable()) {
-            if (!row.build) continue;
-            eng::MemoryStore store;
-            store.setInt(game::keys::kBegin1, 1);
-            eng::Engine engine(store, 1);
-            eng::RecordingGui gui;
-            engine.log().setSink({});
-            engine.setGui(&gui);
-            engine.screen() = screen;
-            game::registerGameScenes(engine);
-            ASSERT_TRUE(engine.loadSceneNow(row.index));
-            for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
-            expectControlsFit(*engine.scene(), screen,
-                              std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
-                                  std::string(row.name));
+    for (const int on : kSettingsOn)
+        for (const Shape window : kWindows) {
+            const eng::GameBox box = eng::gameBoxFor(window.width, window.height, true);
+            const eng::Screen screen{box.width, box.height};
+            EXPECT_GE(screen.width, screen.height) << "the game is always laid out for landscape";
+            for (const game::SceneEntry& row : game::sceneTable()) {
+                if (!row.build) continue;
+                eng::MemoryStore store;
+                store.setInt(game::keys::kBegin1, 1);
+                store.setInt(game::keys::kControls, 0); // the steering buttons shown
+                store.setInt(game::keys::kTextSize, 2 * on);
+                store.setInt(game::keys::kLeftHanded, on);
+                store.setInt(game::keys::kReducedMotion, on);
+                eng::Engine engine(store, 1);
+                eng::RecordingGui gui;
+                engine.log().setSink({});
+                engine.setGui(&gui);
+                engine.screen() = screen;
+                game::registerGameScenes(engine);
+                ASSERT_TRUE(engine.loadSceneNow(row.index));
+                for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+                expectControlsFit(*engine.scene(), screen,
+                                  std::to_string(window.width) + "x" + std::to_string(window.height) + " " +
+                                      std::string(row.name) + (on ? " (accessibility on)" : ""));
+            }
         }
+}
+
+TEST(WindowShapes, LeftHandedTheSteeringPairAndTheWheelieTradeSidesInOrder) {
+    for (const int scene : {game::kEndlessScene, game::levelScene(1)}) {
+        eng::MemoryStore store;
+        store.setInt(game::keys::kBegin1, 1);
+        store.setInt(game::keys::kControls, 0);
+        store.setInt(game::keys::kLeftHanded, 1);
+        eng::Engine engine(store, 1);
+        eng::RecordingGui gui;
+        engine.log().setSink({});
+        engine.setGui(&gui);
+        engine.screen() = {1280, 720};
+        game::registerGameScenes(engine);
+        ASSERT_TRUE(engine.loadSceneNow(scene));
+        for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+        const eng::UiLayout layout = eng::UiLayout::build(*engine.scene(), engine.screen());
+        const auto centre = [&](const char* name) {
+            for (const eng::UiElement& e : layout.elements())
+                if (e.object->name() == name) return e.box.center().x;
+            ADD_FAILURE() << name << " not laid out in scene " << scene;
+            return 0.0f;
+        };
+        EXPECT_GT(centre("LeftButton"), 640.0f) << "steering on the right";
+        EXPECT_LT(centre("LeftButton"), centre("RightButton")) << "left arrow still left of the right one";
+        EXPECT_LT(centre("WheelieButton"), 640.0f) << "wheelie on the left";
     }
 }
 
