@@ -23,11 +23,11 @@ struct Session {
     eng::RecordingGui gui;
     eng::DeviceInput input{nullptr};
 
-    explicit Session(int scene) {
+    explicit Session(int scene, bool tutorialDone = true) {
         engine.log().setSink({});
         engine.setGui(&gui);
         engine.screen() = {1280, 720};
-        store.setInt(game::keys::kBegin1, 1);
+        store.setInt(game::keys::kBegin1, tutorialDone ? 1 : 0);
         game::registerGameScenes(engine);
         engine.addInputSource(input);
         engine.loadSceneNow(scene);
@@ -125,6 +125,15 @@ TEST(MenuFocus, WhileRidingKeysRideAndEscPausesAndResumes) {
     s.pad(eng::PadButton::A);
     s.run(5);
     EXPECT_EQ(s.engine.scene()->buildIndex(), game::kMenuScene) << "A chose MAIN MENU";
+}
+
+TEST(MenuFocus, TheFirstRunsTutorialStillRidesFromTheKeys) {
+    for (const int scene : {game::kEndlessScene, game::kArenaScene, game::levelScene(1)}) {
+        Session s(scene, false);
+        s.key(eng::Key::Left);
+        s.key(eng::Key::Down);
+        EXPECT_EQ(s.focus(), "") << "scene " << scene << ": the arrows ride, they move no focus";
+    }
 }
 
 } // namespace
