@@ -23,17 +23,27 @@ bool parseSize(std::string_view s, int& w, int& h) {
     return parseNumber(s.substr(0, x), w, 160, 16384) && parseNumber(s.substr(x + 1), h, 120, 16384);
 }
 
+std::string sceneRangeText(SceneRange scenes) {
+    return std::to_string(scenes.first) + ".." + std::to_string(scenes.last);
+}
+
 } // namespace
 
-std::string usage() {
-    return "usage: nitrorider [options]\n"
+std::string usage(SceneRange scenes) {
+    return "Usage: nitrorider [options]\n"
+           "\n"
+           "A 3D motorbike game: an endless run, an arena duel, level races, a bike shop and a road builder.\n"
+           "\n"
+           "Options:\n"
            "  --help                 show this help and exit\n"
            "  --version, -v          show the version and exit\n"
            "  --headless             run without a window or sound\n"
            "  --autopilot            let the computer ride: the endless run, the level races (one\n"
            "                         after another in a window), the arena and the road workshop\n"
            "  --verbose              also print debug lines of the diagnostic log\n"
-           "  --scene N              start in scene N (0 menu, 1-6 level races, 7-8 endless run,\n"
+           "  --scene N              start in scene N, " +
+           sceneRangeText(scenes) +
+           " (0 menu, 1-6 level races, 7-8 endless run,\n"
            "                         9 arena, 10 road workshop; B in the menu opens the workshop)\n"
            "  --seed N               seed of the random source (same seed, same run)\n"
            "  --frames N             stop after N frames\n"
@@ -44,10 +54,23 @@ std::string usage() {
            "  --windowed WxH         window size, e.g. 1280x720\n"
            "  --fullscreen           start fullscreen\n"
            "  --bench-render N       time N rendered frames and print the figures\n"
-           "  --debug-draw           show debug drawing (nodes, joins, curve samples) in every scene\n";
+           "  --debug-draw           show debug drawing (nodes, joins, curve samples) in every scene\n"
+           "\n"
+           "Controls:\n"
+           "  Left/Right, A/D        steer (or the on-screen arrows, bottom left)\n"
+           "  W, Up, Space           wheelie (or the button bottom right)\n"
+           "  Space                  jump, in the arena\n"
+           "  Esc                    pause and resume; in menus: back, closing the dialog in front\n"
+           "  arrows, Enter, Space   in menus: move the focus, choose\n"
+           "  R                      rewind\n"
+           "  C                      tilt steering on or off (the steering keys tilt a virtual phone)\n"
+           "  F11, Alt+Enter         fullscreen on or off\n"
+           "  gamepad                left stick or D-pad steers, A wheelies, B jumps, Y rewinds,\n"
+           "                         Start pauses, Back toggles tilt steering; in menus the D-pad\n"
+           "                         moves the focus, A chooses, B and Start go back\n";
 }
 
-ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
+ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRange scenes) {
     ParseResult r;
     Options& o = r.options;
     auto fail = [&r](std::string msg) {
@@ -70,7 +93,8 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--debug-draw") o.debugDraw = true;
         else if (a == "--scene") {
-            if (!value(v) || !parseNumber(v, o.scene, 0, 99)) return fail("--scene needs a scene number 0..99");
+            if (!value(v) || !parseNumber(v, o.scene, scenes.first, scenes.last))
+                return fail("--scene needs a scene number " + sceneRangeText(scenes));
             o.sceneGiven = true;
         } else if (a == "--seed") {
             if (!value(v) || !parseNumber<std::uint64_t>(v, o.seed, 0, UINT64_MAX))

@@ -29,14 +29,22 @@ struct Options {
     int benchRender = 0; // frames of the render benchmark, 0: off
 };
 
+/// The scene numbers the build has, first to last (the game's scene table).
+struct SceneRange {
+    int first = 0;
+    int last = 0;
+};
+
 struct ParseResult {
     Options options;
     /// Empty on success, else the one line to print before exiting with status 2.
     std::string error;
 };
 
-ParseResult parseCommandLine(const std::vector<std::string_view>& args);
-/// The --help text.
-std::string usage();
+/// Reads the arguments; a --scene outside `scenes` is an error naming the range.
+ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRange scenes);
+/// The --help text: the options, then the controls. The manual page is made from it too
+/// (help2man at build time), so its sections are paragraphs headed "Name:".
+std::string usage(SceneRange scenes);
 
 } // namespace app

@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/components/Renderer.h"
+#include "engine/components/UiRect.h"
 #include "engine/core/Aside.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceInput.h"
@@ -23,9 +24,11 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
+#include "engine/platform/LetterboxTarget.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlDevices.h"
 #include "engine/platform/StartupTrace.h"
+#include "engine/platform/VirtualGamepad.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/SceneRenderer.h"
@@ -63,24 +66,36 @@ bool stateLinesWanted() {
     return v && std::strcmp(v, "1") == 0;
 }
 
-/// "state frame=N scene=S" and the figures the scene's mode gives (the rider's place, the
-/// workshop's roads).
+/// The control the keys' focus is on, or nullptr.
+const eng::GameObject* focusedControl(eng::Scene& scene) {
+    for (const eng::UiRect* r : scene.all<eng::UiRect>())
+        if (r->focused && r->isActiveAndEnabled()) return &r->object();
+    return nullptr;
+}
+
+/// "state frame=N scene=S screen=WxH", the focus when there is one, and the figures the
+/// scene's mode gives (the rider's place, the workshop's roads).
 void printStateLine(eng::Engine& engine, long long frame) {
     eng::Scene* scene = engine.scene();
     const int index = scene ? scene->buildIndex() : -1;
     const game::Mode* mode = game::modeOf(index);
     const std::string figures = scene && mode && mode->state ? mode->state(*scene) : std::string();
-    std::printf("state frame=%lld scene=%d%s%s\n", frame, index, figures.empty() ? "" : " ", figures.c_str());
+    const eng::GameObject* focus = scene ? focusedControl(*scene) : nullptr;
+    std::printf("state frame=%lld scene=%d screen=%dx%d%s%s%s%s\n", frame, index, engine.screen().width,
+                engine.screen().height, focus ? " focus=" : "", focus ? focus->name().c_str() : "",
+                figures.empty() ? "" : " ", figures.c_str());
     std::fflush(stdout);
 }
 
 /// Everything the loop owns besides the window, in tear-down order.
 struct Front {
     eng::ImGuiLayer ui;
+    eng::LetterboxTarget letterbox;
     std::unique_ptr<eng::ImGuiImmediate> immediate;
     eng::SceneRenderer renderer;
     bool have3d = false;
     eng::SdlDevices devices;
+    std::unique_ptr<eng::VirtualGamepad> virtualPad; // after the devices: it goes while their SDL is up
     eng::DeviceInput input{&devices};
     eng::AudioOutput audio{eng::AudioOutput::Synthesis::Background};
 };
@@ -239,12 +254,22 @@ void phase(WindowRun& run, std::vector<double>& into, Clock::time_point& t) {
     into.push_back(msSince(t));
 }
 
+/// With NITRO_VIRTUAL_PAD=PATH, a scripted session's gamepad (engine/platform/VirtualGamepad.h).
+void attachVirtualPad(Front& front) {
+    const char* path = std::getenv("NITRO_VIRTUAL_PAD");
+    if (!path || !*path) return;
+    std::string error;
+    front.virtualPad = eng::VirtualGamepad::attach(path, error);
+    if (!front.virtualPad) std::fprintf(stderr, "nitrorider: %s\n", error.c_str());
+}
+
 /// Once the first frame is on screen: sound is synthesised (its device opens when the bank
 /// is ready; sounds started meanwhile begin then) and input devices open.
 void openDevicesLate(WindowRun& run, long long frame) {
     if (frame == 2) {
         run.front->audio.startSynthesis();
         run.front->devices.open(); // gamepads and the accelerometer
+        attachVirtualPad(*run.front);
     }
     if (!run.soundTried && !run.bench && run.front->audio.ready()) {
         openSound(run.front->audio);
@@ -252,11 +277,20 @@ void openDevicesLate(WindowRun& run, long long frame) {
     }
 }
 
-/// The 3D view (or the sky colour without one), then the interface.
+/// Binds where the frame is drawn: the window, or the letterbox's picture of the game box.
+void bindFrameTarget(Front& front, bool letterboxed, int w, int h) {
+    if (!letterboxed || !front.letterbox.bind(w, h)) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+}
+
+/// The 3D view (or the sky colour without one), then the interface, `w` x `h` (the game
+/// box; a letterboxed one is then copied into the window).
 void drawFrame(WindowRun& run, long long frame, int w, int h, Clock::time_point& tp) {
     Front& front = *run.front;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
+    const int windowW = run.window->drawableWidth(), windowH = run.window->drawableHeight();
+    const eng::GameBox box = run.window->gameBox();
+    const bool letterboxed = box.letterboxed(windowW, windowH);
+    bindFrameTarget(front, letterboxed, w, h);
     eng::Scene* scene = run.engine.scene();
     if (front.have3d && scene) {
         front.renderer.render(*scene, run.engine, w, h);
@@ -268,10 +302,10 @@ void drawFrame(WindowRun& run, long long frame, int w, int h, Clock::time_point&
     phase(run, run.samples.sceneMs, tp);
     glFlush(); // a GL that rasterises on worker threads draws the 3D view while the interface is built
     if (frame == 1) eng::startupMark("first-3d");
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
+    bindFrameTarget(front, letterboxed, w, h);
     if (scene) front.ui.drawInterface(eng::UiLayout::build(*scene, run.engine.screen()));
     front.ui.render();
+    if (letterboxed) front.letterbox.present(box, windowW, windowH);
     phase(run, run.samples.uiMs, tp);
     if (frame == 1) eng::startupMark("first-ui");
 }
@@ -315,8 +349,10 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     openDevicesLate(run, frame);
     const auto t0 = Clock::now();
     auto tp = t0;
+    if (front.virtualPad) front.virtualPad->poll();
     const bool closed = !run.pump->pump();
-    const int w = run.window->drawableWidth(), h = run.window->drawableHeight();
+    const eng::GameBox box = run.window->gameBox(); // the game's screen: the window, or a box across it
+    const int w = box.width, h = box.height;
     engine.screen() = {w, h};
     const float dt = clock.next(seconds(t0));
 
@@ -331,7 +367,8 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
 
     if (run.stateLines) printStateLine(engine, frame);
     const bool last = closed || engine.quitRequested() || (lastFrame > 0 && frame >= lastFrame);
-    if (last && !run.o.screenshot.empty()) takeScreenshot(run, w, h);
+    if (last && !run.o.screenshot.empty())
+        takeScreenshot(run, run.window->drawableWidth(), run.window->drawableHeight());
     run.window->swap();
     if (frame == 1 && run.firstFrameStamp) printFirstFrameStamp();
     if (frame == 1) run.warmup.release(); // its context and display go while frame 2 is made
@@ -345,6 +382,7 @@ void shutDown(WindowRun& run) {
     run.engine.setGui(nullptr);
     run.front->audio.close();
     run.front->renderer.shutdown();
+    run.front->letterbox.release();
     run.front->ui.shutdown();
     run.front.reset();
 }

@@ -9,8 +9,9 @@
 // --frames, the frame in which the window was closed); --fps N gives fixed frames;
 // --bench-render N times N frames at a fixed step without vsync, each finished with
 // glFinish, and prints one `bench_render key=value...` line. With NITRO_STATE_LINES=1
-// every frame prints `state frame=N scene=S x=X z=Z` (the object tagged "Player"; x and
-// z are left out when there is none).
+// every frame prints `state frame=N scene=S screen=WxH focus=NAME x=X z=Z` (the interface's
+// screen in pixels; the control the keys' focus is on, left out when none; the object tagged
+// "Player"; x and z are left out when there is none).
 #include <optional>
 #include <string>
 

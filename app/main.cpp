@@ -21,6 +21,7 @@
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
 #include "game/menus/HouseAds.h"
+#include "game/menus/Notice.h"
 #include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
@@ -29,15 +30,17 @@
 
 namespace {
 
-/// The player's save, or a memory store (with one line saying so) when it cannot be opened.
+/// The player's save, or a memory store (with one line saying so, and `windowNotice` set
+/// for the window's first scene) when it cannot be opened.
 /// The autopilot plays on a save of its own, in memory, unless --save names one: what it
 /// wins and spends is not the player's.
-std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
+std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options, std::string& windowNotice) {
     if (options.autopilot && options.save.empty()) return std::make_unique<eng::MemoryStore>();
     std::filesystem::path path =
         options.save.empty() ? eng::defaultSavePath("nitrorider") : std::filesystem::path(options.save);
     if (path.empty()) {
         std::fprintf(stderr, "no save location (set HOME or use --save PATH); progress will not be kept\n");
+        windowNotice = "NO SAVE LOCATION: PLAYS WITHOUT SAVING";
         return std::make_unique<eng::MemoryStore>();
     }
     auto opened = eng::SqliteStore::open(path);
@@ -45,14 +48,22 @@ std::unique_ptr<eng::SettingsStore> openSave(const app::Options& options) {
     if (opened.inUse) {
         std::fprintf(stderr, "nitrorider: save %s is open in another running game; this session plays without saving\n",
                      shown.c_str());
+        windowNotice = "SAVE IN USE: PLAYS WITHOUT SAVING";
         return std::make_unique<eng::MemoryStore>();
     }
     if (!opened.store) {
         std::fprintf(stderr, "cannot use save %s: %s; progress of this session will not be kept\n", shown.c_str(),
                      opened.error.c_str());
+        windowNotice = "SAVE UNUSABLE: PLAYS WITHOUT SAVING";
         return std::make_unique<eng::MemoryStore>();
     }
     return std::move(opened.store);
+}
+
+/// The scene numbers --scene takes: the scene table's first to last.
+app::SceneRange sceneRange() {
+    const auto table = game::sceneTable();
+    return {table.front().index, table.back().index};
 }
 
 /// What follows the reason when there is no window: headless for a plain run; for a
@@ -89,7 +100,7 @@ std::optional<int> answerWithoutPlaying(const app::ParseResult& parsed) {
     }
     const app::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(app::usage().c_str(), stdout);
+        std::fputs(app::usage(sceneRange()).c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -131,11 +142,12 @@ int main(int argc, char** argv) {
     eng::shareMallocArenas();
     eng::startupMark("main");
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::parseCommandLine(args);
+    const app::ParseResult parsed = app::parseCommandLine(args, sceneRange());
     if (const std::optional<int> answered = answerWithoutPlaying(parsed)) return *answered;
     const app::Options& options = parsed.options;
 
-    auto store = openSave(options);
+    std::string saveNotice;
+    auto store = openSave(options, saveNotice);
     eng::startupMark("save-open");
     const std::uint64_t seed = seedOf(options);
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
@@ -143,6 +155,7 @@ int main(int argc, char** argv) {
     engine.debugDraw().setForced(options.debugDraw);
     engine.log().setVerbose(options.verbose);
     game::registerGameScenes(engine);
+    if (!saveNotice.empty()) game::showNoticeOnFirstScene(engine, saveNotice);
     eng::startupMark("scenes-registered");
     if (!engine.isRegistered(options.scene)) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);

@@ -5,13 +5,21 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  libsdl2-dev libepoxy-dev libimgui-dev libbullet-dev librecast-dev
+  libsdl2-dev libx11-dev libepoxy-dev libimgui-dev libbullet-dev librecast-dev
   libsqlite3-dev libglm-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  help2man # the manual page, made from --help
 )
-# Only the test run needs these: a virtual X server and a key sender for the window test.
+# Only the test run needs these: a virtual X server, a key sender and a small window
+# manager for the window tests, and the validators of the installed desktop entry and
+# AppStream metainfo.
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb xauth xdotool x11-utils)
+  packages+=(xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream file man-db)
+fi
+# Only packaging/deb_check.sh needs these: dpkg-shlibdeps, which CPack uses for the
+# package's dependencies.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file)
 fi
 # Only the benchmark scripts need these: a virtual X server, GNU time for peak memory,
 # heaptrack for the heap's breakdown (bench/memory_breakdown.sh) and valgrind for counted

@@ -23,13 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back(all.substr(start, end - start));
         start = end + 1;
     }
-    const app::ParseResult r = app::parseCommandLine(args);
+    constexpr app::SceneRange kScenes{0, 10};
+    const app::ParseResult r = app::parseCommandLine(args, kScenes);
     if (!r.error.empty()) {
         check(r.error.find_first_of("\r\n") == std::string::npos);
         return 0;
     }
     const app::Options& o = r.options;
-    check(o.scene >= 0 && o.scene <= 99);
+    check(o.scene >= kScenes.first && o.scene <= kScenes.last);
     check(o.fps >= 0 && o.fps <= 1000);
     check(o.frames == -1 || o.frames >= 1);
     check(o.windowWidth >= 160 && o.windowHeight >= 120);

@@ -16,6 +16,9 @@ public:
     /// Background music: scaled by the music volume (AudioSettings) as well.
     bool music = false;
     float pitch = 1.0f;
+    /// What the sound tells, shown on screen each time it plays (for players who cannot
+    /// hear it; game/menus/SoundCaptions.h); empty for sounds that tell nothing new.
+    std::string caption;
 
     /// Plays from the beginning (also when already playing).
     void play() {

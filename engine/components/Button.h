@@ -23,6 +23,9 @@ public:
     std::string caption;
     /// Name of a built-in icon drawn on the button ("left", "right", "pause"...), or empty.
     std::string icon;
+    /// Esc or a gamepad's B presses it while it can be reached: a dialog's way back
+    /// ("LATER", "KEEP RIDING", "RESUME", "BACK"; engine/ui/MenuFocus.h).
+    bool answersBack = false;
 
     std::vector<Action> onPress, onRelease, onClick;
 

@@ -18,6 +18,8 @@ public:
     Vec2 size{100.0f, 30.0f};
     /// Elements with a higher layer draw on top (ties: creation order).
     int layer = 0;
+    /// The keys' or gamepad's focus is on it (engine/ui/MenuFocus.h): drawn with a ring.
+    bool focused = false;
 };
 
 /// The interface scaler of a scene's canvas: reference pixels x factor = screen pixels.

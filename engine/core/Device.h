@@ -17,6 +17,19 @@ struct Screen {
     int height = 720;
 };
 
+/// How the interface is shown, for players who need it otherwise (the game's settings
+/// panel sets these; all off by default).
+struct InterfaceSettings {
+    /// Labels' text is drawn this much larger (1, 1.25, 1.5), as far as each label's box
+    /// holds it, never smaller than normal.
+    float textScale = 1.0f;
+    /// The riding buttons change sides: the steering pair goes right, wheelie and jump go
+    /// left (engine/ui/UiLayout.h).
+    bool leftHanded = false;
+    /// No interface animations or moving backdrops: what would slide or spin holds still.
+    bool reducedMotion = false;
+};
+
 /// Global sound settings.
 struct AudioSettings {
     /// Master volume 0..1 applied to every audio source.

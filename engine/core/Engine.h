@@ -72,6 +72,8 @@ public:
     [[nodiscard]] SettingsStore& store() { return *store_; }
     [[nodiscard]] Screen& screen() { return screen_; }
     [[nodiscard]] AudioSettings& audio() { return audio_; }
+    [[nodiscard]] InterfaceSettings& interfaceSettings() { return interface_; }
+    [[nodiscard]] const InterfaceSettings& interfaceSettings() const { return interface_; }
     [[nodiscard]] Quality& quality() { return quality_; }
     [[nodiscard]] Clock& clock() { return clock_; }
     /// This frame's debug drawing (cleared as each frame starts).
@@ -134,6 +136,7 @@ private:
     Log log_;
     Screen screen_;
     AudioSettings audio_;
+    InterfaceSettings interface_;
     Quality quality_;
     Clock clock_;
     DebugDraw debugDraw_;

@@ -169,6 +169,7 @@ std::filesystem::path defaultConfigPath() {
         candidates.push_back(dir / rel);
         candidates.push_back(dir.parent_path() / rel);
         candidates.push_back(dir.parent_path().parent_path() / rel);
+        candidates.push_back(dir.parent_path() / "share" / "nitrorider" / rel); // installed: bin/ beside share/
     }
     candidates.push_back(rel);
     for (const auto& p : candidates) {

@@ -60,7 +60,8 @@ void parseDeviceConfig(std::string_view text, std::string_view source, DeviceCon
 bool applyDeviceConfigFile(const std::filesystem::path& path, DeviceConfig& config, const ConfigWarning& warn);
 
 /// The shipped defaults file: config/nitrorider.conf next to the executable or up to two
-/// folders above it, or under the working directory; empty when none is found.
+/// folders above it, in share/nitrorider/ beside an installed executable's bin/, or under
+/// the working directory; empty when none is found.
 [[nodiscard]] std::filesystem::path defaultConfigPath();
 /// The user's override file (it may not exist); empty when no home directory is known.
 [[nodiscard]] std::filesystem::path userConfigPath();

@@ -33,4 +33,37 @@ std::string_view buttonForPad(PadButton b, bool jumpScene) {
     }
 }
 
+std::optional<MenuFocus::Step> menuStepForKey(Key k) {
+    using Step = MenuFocus::Step;
+    switch (k) {
+    case Key::Up: return Step::Up;
+    case Key::Down: return Step::Down;
+    case Key::Left: return Step::Left;
+    case Key::Right: return Step::Right;
+    case Key::Enter:
+    case Key::Space: return Step::Choose;
+    case Key::Escape: return Step::Back;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<MenuFocus::Step> menuStepForPad(PadButton b) {
+    using Step = MenuFocus::Step;
+    switch (b) {
+    case PadButton::DpadUp: return Step::Up;
+    case PadButton::DpadDown: return Step::Down;
+    case PadButton::DpadLeft: return Step::Left;
+    case PadButton::DpadRight: return Step::Right;
+    case PadButton::A: return Step::Choose;
+    case PadButton::B:
+    case PadButton::Start: return Step::Back;
+    default: return std::nullopt;
+    }
+}
+
+bool keysRideWith(std::string_view name) {
+    return name == buttons::kLeft || name == buttons::kRight || name == buttons::kWheelie || name == buttons::kJump ||
+           name == buttons::kPause;
+}
+
 } // namespace eng

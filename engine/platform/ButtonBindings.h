@@ -14,10 +14,12 @@
 // W / Up / gamepad A stay the wheelie; elsewhere Space is a wheelie key.
 // The key pressing the button calls its press(); letting go calls release() and click(),
 // as a finger would.
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Input.h"
 #include "engine/core/ButtonNames.h"
+#include "engine/ui/MenuFocus.h"
 
 namespace eng {
 
@@ -29,5 +31,15 @@ enum class PadButton { A, B, X, Y, Back, Start, DpadLeft, DpadRight, DpadUp, Dpa
 
 /// The on-screen button a gamepad button works, or empty.
 std::string_view buttonForPad(PadButton b, bool jumpScene = false);
+
+/// The menu step a key takes while a menu shows: arrows move, Enter and Space choose, Esc
+/// goes back.
+[[nodiscard]] std::optional<MenuFocus::Step> menuStepForKey(Key k);
+/// The same for a gamepad: the D-pad moves, A chooses, B and Start go back.
+[[nodiscard]] std::optional<MenuFocus::Step> menuStepForPad(PadButton b);
+
+/// Whether `name` is a button the keys ride with (steering, wheelie, jump, pause): while
+/// one can be pressed, the arrows and Enter ride rather than move a menu's focus.
+[[nodiscard]] bool keysRideWith(std::string_view name);
 
 } // namespace eng

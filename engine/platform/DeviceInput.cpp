@@ -56,8 +56,13 @@ DeviceInput::Pointer DeviceInput::takePointer() {
     return p;
 }
 
+bool DeviceInput::takenByMenu(Engine& engine, Scene* scene, std::optional<MenuFocus::Step> step) {
+    return scene && step && menuFocus_.step(*scene, engine.screen(), *step);
+}
+
 void DeviceInput::pointerEvent(Scene* scene, Screen screen, long long id, Finger phase, Vec2 p) {
     if (!scene) return;
+    if (phase == Finger::Down) menuFocus_.pointerUsed();
     // Laid out afresh for each event: a press may have shown or hidden part of the interface.
     const UiLayout layout = UiLayout::build(*scene, screen);
     switch (phase) {
@@ -110,6 +115,7 @@ void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
     switch (e.kind) {
     case Event::KeyE: {
         const Key k = static_cast<Key>(e.code);
+        if (e.down && takenByMenu(engine, scene, menuStepForKey(k))) break; // nothing else sees it
         input.setKey(k, e.down);
         if (e.down) {
             if (std::find(keysHeld_.begin(), keysHeld_.end(), k) == keysHeld_.end()) keysHeld_.push_back(k);
@@ -137,6 +143,7 @@ void DeviceInput::apply(Engine& engine, Scene* scene, const Event& e) {
         break;
     case Event::PadE: {
         const PadButton b = static_cast<PadButton>(e.code);
+        if (e.down && takenByMenu(engine, scene, menuStepForPad(b))) break;
         if (b == PadButton::A) padA_ = e.down;
         if (b == PadButton::B) padB_ = e.down;
         const std::string_view name = buttonForPad(b, jumpScene);

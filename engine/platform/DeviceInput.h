@@ -16,6 +16,10 @@
 //   Back toggles the controls.
 // - Device acceleration: the accelerometer when there is one; else the gamepad stick
 //   (full tilt 0.6 g) while it is pushed; else a tilt emulated from the steering keys.
+// - While a menu shows (no riding button can be pressed), the arrows, Enter, Space and
+//   Esc, and the D-pad, A, B and Start, move and use the menu's focus instead
+//   (engine/ui/MenuFocus.h); a press the menu takes goes nowhere else. A pointer press
+//   hides the focus.
 // - Focus lost: every held key, button and pointer is let go (nothing clicks), and the
 //   button named "PauseButton" is tapped if the scene shows one that accepts input.
 #include <memory>
@@ -88,6 +92,8 @@ private:
     };
     void apply(Engine& engine, Scene* scene, const Event& e);
     void pointerEvent(Scene* scene, Screen screen, long long id, Finger phase, Vec2 p);
+    /// A key's or pad button's menu step, when a menu shows and takes it.
+    bool takenByMenu(Engine& engine, Scene* scene, std::optional<MenuFocus::Step> step);
     void stick(Scene* scene, float x);
     void letGoOfEverything(Input& input);
     void secondFinger(Input& input, long long id, Finger phase);
@@ -99,6 +105,7 @@ private:
     std::vector<Event> queue_;
     NamedButtons named_;
     UiPointers pointers_;
+    MenuFocus menuFocus_;
     TiltEmulator tilt_;
     std::vector<Key> keysHeld_;
     int stickSide_ = 0; // -1 left, +1 right, 0 centred

@@ -33,6 +33,8 @@ bool EventPump::pump() {
     bool open = true;
     const Vec2 toPixels = window_->pixelsPerPoint();
     const Vec2 drawable(static_cast<float>(window_->drawableWidth()), static_cast<float>(window_->drawableHeight()));
+    const GameBox box = window_->gameBox();
+    const Vec2 boxCorner(static_cast<float>(box.x), static_cast<float>(box.y)); // positions are the game's
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -59,12 +61,12 @@ bool EventPump::pump() {
         case SDL_MOUSEBUTTONUP: {
             const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
             input_->mouseButtonEvent(b, e.type == SDL_MOUSEBUTTONDOWN,
-                                     Vec2(float(e.button.x), float(e.button.y)) * toPixels,
+                                     Vec2(float(e.button.x), float(e.button.y)) * toPixels - boxCorner,
                                      e.button.which == SDL_TOUCH_MOUSEID);
             break;
         }
         case SDL_MOUSEMOTION:
-            input_->mouseMoveEvent(Vec2(float(e.motion.x), float(e.motion.y)) * toPixels,
+            input_->mouseMoveEvent(Vec2(float(e.motion.x), float(e.motion.y)) * toPixels - boxCorner,
                                    e.motion.which == SDL_TOUCH_MOUSEID);
             break;
         case SDL_FINGERDOWN:
@@ -77,7 +79,7 @@ bool EventPump::pump() {
             const long long id =
                 (static_cast<long long>(e.tfinger.fingerId) ^ (static_cast<long long>(e.tfinger.touchId) << 20)) &
                 0x3FFFFFFFFFFFFFFFLL; // never the mouse id
-            input_->fingerEvent(id, phase, Vec2(e.tfinger.x, e.tfinger.y) * drawable);
+            input_->fingerEvent(id, phase, Vec2(e.tfinger.x, e.tfinger.y) * drawable - boxCorner);
             break;
         }
         default:

@@ -1,6 +1,7 @@
 #pragma once
 // Drains SDL's event queue once per frame: window events go to the Window, input events
-// to DeviceInput (mouse and finger positions turned into drawable pixels), controller
+// to DeviceInput (mouse and finger positions turned into drawable pixels of the window's
+// game box), controller
 // events to SdlDevices. F11 and Alt+Enter toggle fullscreen.
 #include <optional>
 

@@ -95,6 +95,9 @@ int Window::drawableHeight() const {
     return h;
 }
 
+// A browser held upright is a phone: the game asks for it to be turned instead.
+GameBox Window::gameBox() const { return gameBoxFor(drawableWidth(), drawableHeight(), false); }
+
 Vec2 Window::pixelsPerPoint() const {
     // SDL reports pointer positions in its window's units across the canvas's CSS box.
     int ww = 0, wh = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/QuietStderr.h"
 #include "engine/platform/SessionBusGuard.h"
 #include "engine/platform/StartupTrace.h"
+#include "engine/platform/X11WindowManager.h"
 
 namespace eng {
 
@@ -64,6 +66,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     startupMark("context-made");
     w->fullscreen_ = o.fullscreen;
+    w->windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height};
     w->setVsync(o.vsync);
     w->focused_ = (SDL_GetWindowFlags(w->window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
     return w;
@@ -89,6 +92,8 @@ int Window::drawableHeight() const {
     return h;
 }
 
+GameBox Window::gameBox() const { return gameBoxFor(drawableWidth(), drawableHeight(), true); }
+
 Vec2 Window::pixelsPerPoint() const {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(window_, &pw, &ph);
@@ -109,7 +114,32 @@ void Window::setVsync(bool on) {
 
 void Window::toggleFullscreen() {
     const bool next = !fullscreen_;
+    if (x11WithoutWindowManager(window_)) {
+        coverDisplay(next);
+        fullscreen_ = next;
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, next ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = next;
+}
+
+void Window::coverDisplay(bool cover) {
+    // Started fullscreen: SDL's own state goes first, then the window's size is ours.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
+    if (cover) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        return;
+    }
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    if (windowed_.width > 0 && windowed_.height > 0) {
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 bool Window::pacesFrames() const { return false; }

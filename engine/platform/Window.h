@@ -1,14 +1,16 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy).
-// Resizable; F11 or Alt+Enter toggle fullscreen (desktop resolution); vsync on unless
-// asked otherwise. Losing the keyboard focus calls the focus-lost handlers, which the
-// game uses to let go of held input and pause.
+// Resizable; F11 or Alt+Enter toggle fullscreen (desktop resolution; on an X display
+// with no window manager to act on that, the window covers the display itself and goes
+// back to its windowed place and size); vsync on unless asked otherwise. Losing the keyboard focus calls the focus-lost
+// handlers, which the game uses to let go of held input and pause.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/GameBox.h"
 
 struct SDL_Window;
 
@@ -40,6 +42,9 @@ public:
     /// Size of the GL drawable in pixels (the engine's screen).
     [[nodiscard]] int drawableWidth() const;
     [[nodiscard]] int drawableHeight() const;
+    /// Where in the drawable the game is drawn: all of it, or on a desktop a landscape box
+    /// across a window taller than wide (engine/platform/GameBox.h).
+    [[nodiscard]] GameBox gameBox() const;
     /// Drawable pixels per window coordinate (above 1 on high-density screens).
     [[nodiscard]] Vec2 pixelsPerPoint() const;
     void swap();
@@ -65,10 +70,17 @@ public:
     void notifyFocus(bool gained);
 
 private:
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
     Window() = default;
+    /// Fullscreen without a window manager: the window itself covers its display, or
+    /// takes back `windowed_`.
+    void coverDisplay(bool cover);
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    Placement windowed_; ///< where the window was before it covered the display
     bool focused_ = false;
     std::vector<std::function<void()>> focusLost_;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/components/Button.h"
+#include "engine/components/UiRect.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "engine/components/Slider.h"
@@ -109,7 +110,7 @@ void drawButtonShadow(ImDrawList& l, const UiBox& box, float rounding, float sca
     addRoundedRectFilled(l, tl(shadow), br(shadow), IM_COL32(0, 0, 0, 70), rounding, ImDrawFlags_RoundCornersBottom);
 }
 
-void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
+void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts, float textScale) {
     const Button& b = *e.button;
     Vec4 plate = b.color;
     const bool live = b.accepting();
@@ -152,15 +153,28 @@ void drawButton(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
     }
     if (!b.caption.empty()) {
         const float px = std::min(box.h * 0.42f, 26.0f * e.scale);
-        drawUiText(l, fonts, b.caption, px, textBox, 1, ink, false);
+        // Larger captions as far as the button's height holds them (0.62 of it).
+        const float larger = textScale > 1.0f ? std::max(px, std::min(px * textScale, box.h * 0.62f)) : px;
+        drawUiText(l, fonts, b.caption, larger, textBox, 1, ink, false);
     }
 }
 
-void drawLabel(ImDrawList& l, const UiElement& e, const UiFonts& fonts) {
+/// Larger text (the text-size setting) grows only as far as the label's box holds its
+/// lines, and never below the normal size.
+float labelPixels(const UiElement& e, float textScale) {
+    const Label& lb = *e.label;
+    const float normal = std::max(1.0f, lb.fontSize) * e.scale;
+    if (textScale <= 1.0f) return normal;
+    const float rows = 1.0f + static_cast<float>(std::count(lb.text.begin(), lb.text.end(), '\n'));
+    const float fits = e.box.h / (rows * 1.15f);
+    return std::max(normal, std::min(normal * textScale, fits));
+}
+
+void drawLabel(ImDrawList& l, const UiElement& e, const UiFonts& fonts, float textScale) {
     const Label& lb = *e.label;
     if (lb.text.empty()) return;
     const int align = lb.align == Label::Align::Left ? 0 : (lb.align == Label::Align::Right ? 2 : 1);
-    drawUiText(l, fonts, lb.text, std::max(1.0f, lb.fontSize) * e.scale, e.box, align, lb.color, lb.outline);
+    drawUiText(l, fonts, lb.text, labelPixels(e, textScale), e.box, align, lb.color, lb.outline);
 }
 
 } // namespace
@@ -217,6 +231,15 @@ std::vector<UiSolidArea> uiSolidAreas(const UiLayout& layout) {
     return out;
 }
 
+/// The keys' focus: a bright ring around the control, clear of its edge.
+void drawFocusRing(ImDrawList& l, const UiElement& e) {
+    const float gap = 4.0f * e.scale, width = std::max(2.0f, 3.5f * e.scale);
+    const UiBox ring{e.box.x - gap, e.box.y - gap, e.box.w + 2.0f * gap, e.box.h + 2.0f * gap};
+    const float rounding = std::min(std::min(ring.w, ring.h) * 0.3f, 16.0f * e.scale);
+    l.AddRect(tl(ring), br(ring), IM_COL32(20, 20, 30, 200), rounding, 0, width + 2.0f * e.scale);
+    l.AddRect(tl(ring), br(ring), IM_COL32(255, 236, 90, 255), rounding, 0, width);
+}
+
 void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts) {
     const std::vector<UiSolidArea> solid = uiSolidAreas(layout);
     std::vector<UiBox> solidInFront;
@@ -227,8 +250,9 @@ void drawUi(const UiLayout& layout, ImDrawList& list, const UiFonts& fonts) {
             if (a.element > i) solidInFront.push_back(a.box);
         if (e.image && !e.button) drawImage(list, e, solidInFront);
         if (e.slider) drawSlider(list, e);
-        if (e.button) drawButton(list, e, fonts);
-        if (e.label) drawLabel(list, e, fonts);
+        if (e.button) drawButton(list, e, fonts, layout.textScale());
+        if (e.label) drawLabel(list, e, fonts, layout.textScale());
+        if (e.rect->focused && (e.button || e.slider)) drawFocusRing(list, e);
     }
 }
 

@@ -11,7 +11,9 @@
 #include "engine/components/Slider.h"
 #include "engine/components/UiRect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/ButtonBindings.h"
 
 namespace eng {
 
@@ -126,10 +128,42 @@ UiLayout UiLayout::build(const Scene& scene, Screen screen) {
         e.button = shown<Button>(o);
         layout.elements_.push_back(e);
     }
+    const InterfaceSettings& settings = scene.engine().interfaceSettings();
+    layout.textScale_ = settings.textScale;
+    if (settings.leftHanded) layout.swapHands(screen);
     // Registration order is creation order; a stable sort keeps it within a layer.
     std::stable_sort(layout.elements_.begin(), layout.elements_.end(),
                      [](const UiElement& a, const UiElement& b) { return a.layer < b.layer; });
     return layout;
+}
+
+namespace {
+
+/// The riding group an element belongs to (by its own or an ancestor's name): 0 the
+/// steering pair, 1 wheelie and jump, -1 neither.
+int handGroup(const GameObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent()) {
+        const std::string& n = t->object().name();
+        if (n == buttons::kLeft || n == buttons::kRight) return 0;
+        if (n == buttons::kWheelie || n == buttons::kJump) return 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+void UiLayout::swapHands(Screen screen) {
+    std::vector<int> group(elements_.size());
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        const UiElement& e = elements_[i];
+        group[i] = handGroup(*e.object);
+        if (group[i] < 0) continue;
+        lo[group[i]] = std::min(lo[group[i]], e.box.x);
+        hi[group[i]] = std::max(hi[group[i]], e.box.x + e.box.w);
+    }
+    for (std::size_t i = 0; i < elements_.size(); ++i)
+        if (const int g = group[i]; g >= 0) elements_[i].box.x += static_cast<float>(screen.width) - (lo[g] + hi[g]);
 }
 
 const UiElement* UiLayout::elementOf(const Button* button) const {

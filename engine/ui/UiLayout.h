@@ -66,8 +66,13 @@ float defaultUiScale(Screen screen);
 
 class UiLayout {
 public:
-    /// Lays out every element of `scene` that is active in the hierarchy.
+    /// Lays out every element of `scene` that is active in the hierarchy, as the engine's
+    /// interface settings ask: for a left-handed player the steering buttons (with what
+    /// hangs from them) and the wheelie and jump buttons trade sides, each group moved
+    /// whole to the mirror place across the screen, its buttons in the same order.
     static UiLayout build(const Scene& scene, Screen screen);
+    /// How much larger labels' text is drawn (InterfaceSettings::textScale).
+    [[nodiscard]] float textScale() const { return textScale_; }
 
     /// Elements back to front (by layer, then creation order).
     [[nodiscard]] const std::vector<UiElement>& elements() const { return elements_; }
@@ -84,7 +89,9 @@ public:
 private:
     const UiElement* frontHit(Vec2 p, bool& blocked) const;
     const UiElement* nearestTarget(Vec2 p) const;
+    void swapHands(Screen screen);
     std::vector<UiElement> elements_;
+    float textScale_ = 1.0f;
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/components/UiRect.h"
+#include "game/menus/SoundCaptions.h"
 #include "game/menus/TurnDeviceNotice.h"
 
 namespace game::menus {
@@ -39,6 +40,15 @@ eng::GameObject& canvas(eng::Scene& scene) {
           "Nitro Rider is played sideways", 22.0f);
     card.setActive(false);
     root.add<TurnDeviceNotice>().card = &card;
+    // What an information-carrying sound tells, shown too (SoundCaptions.h).
+    eng::GameObject& strip =
+        panel(scene, root, "SoundCaption", at({0.5f, 1.0f}, {0.0f, -176.0f}, {300.0f, 40.0f}, kCaptionLayer),
+              colors::kModal, 12.0f);
+    eng::Label& caption = label(scene, strip, "SoundCaptionText", fill(kCaptionLayer + 1), "", 22.0f);
+    caption.color = colors::kYellowText;
+    auto& captions = root.add<SoundCaptions>();
+    captions.strip = &strip;
+    captions.text = &caption;
     return root;
 }
 

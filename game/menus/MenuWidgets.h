@@ -54,6 +54,9 @@ inline constexpr int kTutorialLayer = 40;
 
 /// Layer of the "turn your device" card: above the game's interface, below ad overlays.
 inline constexpr int kTurnDeviceLayer = 5000;
+/// The strip that shows what a sound tells (SoundCaptions.h): over the riding HUD, under
+/// the pause panel.
+inline constexpr int kCaptionLayer = 45;
 
 /// The root of a scene's interface, named "Canvas", filling the screen, with the "turn your
 /// device" card a portrait screen shows (TurnDeviceNotice). It carries no

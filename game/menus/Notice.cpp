@@ -1,5 +1,6 @@
 #include "game/menus/Notice.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/menus/MenuWidgets.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int kNoticeLayer = 200;
 } // namespace
 
-void showNotice(eng::Scene& scene, std::string text) {
+void showNotice(eng::Scene& scene, std::string text, float seconds) {
     if (eng::GameObject* old = scene.find("Notice")) scene.destroy(*old);
     eng::GameObject* canvas = scene.find("Canvas");
     eng::GameObject& parent = canvas ? *canvas : menus::canvas(scene);
@@ -19,7 +20,15 @@ void showNotice(eng::Scene& scene, std::string text) {
                      menus::colors::kModal, 14.0f);
     menus::label(scene, banner, "NoticeText", menus::fill(kNoticeLayer + 1), std::move(text), 22.0f).color =
         menus::colors::kYellowText;
-    banner.add<NoticeTimer>();
+    banner.add<NoticeTimer>().secondsLeft = seconds;
+}
+
+void showNoticeOnFirstScene(eng::Engine& engine, std::string text) {
+    engine.addSceneLoadedHook([text = std::move(text), shown = false](eng::Scene& scene) mutable {
+        if (shown) return;
+        shown = true;
+        showNotice(scene, text, kSessionNoticeSeconds);
+    });
 }
 
 void NoticeTimer::update() {

@@ -50,6 +50,7 @@ PauseWidgets addPauseWidgets(eng::Scene& scene, eng::GameObject& canvas, bool wi
     w.resume = &button(scene, box, "ResumeButton", at({0.5f, 0.0f}, {0.0f, 86.0f}, buttonSize, kPauseLayer + 3),
                        "RESUME", colors::kGo);
     w.resume->icon = "play";
+    w.resume->answersBack = true; // Esc resumes
     w.soundLabel =
         &labelledButton(scene, box, "SoundButton", at({0.5f, 0.0f}, {0.0f, 160.0f}, buttonSize, kPauseLayer + 3),
                         colors::kAction, 24.0f);

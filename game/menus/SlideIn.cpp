@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/components/UiRect.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace game {
@@ -16,7 +17,8 @@ void SlideIn::lateUpdate() {
     if (!r) return;
     if (!target->activeInHierarchy()) shownFor_ = 0.0f;
     else shownFor_ += time().unscaledDeltaTime;
-    const float f = duration > 0.0f ? std::clamp((shownFor_ - delay) / duration, 0.0f, 1.0f) : 1.0f;
+    const bool still = engine().interfaceSettings().reducedMotion; // on its place at once
+    const float f = duration > 0.0f && !still ? std::clamp((shownFor_ - delay) / duration, 0.0f, 1.0f) : 1.0f;
     const float eased = 1.0f - (1.0f - f) * (1.0f - f) * (1.0f - f); // fast in, gentle landing
     r->offset = place_ + from * (1.0f - eased);
 }

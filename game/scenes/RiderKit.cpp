@@ -6,6 +6,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/menus/CameraClearance.h"
+#include "game/menus/SoundCaptions.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/SceneFx.h"
@@ -67,6 +68,7 @@ eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume, bool
     a.clip = clip;
     a.volume = volume;
     a.loop = loop;
+    a.caption = captionForClip(clip);
     return a;
 }
 
@@ -124,6 +126,7 @@ Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const Kit& kit) {
     lines.play();
     auto& whoosh = warp.add<PlayWhenShown>();
     whoosh.sound = &sound(warp, "powerup", 0.7f);
+    whoosh.sound->caption = "SPEED BOOST!";
     whoosh.burst = &lines; // a speed boost stops the lines; the next boost starts them again
     warp.setActive(false);
     out.speedWarp = &lines;
@@ -140,7 +143,9 @@ Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const Kit& kit) {
     // A small halo over the rider's head: the flight shows without hiding the rider.
     meshObject(s, "FlyRing", &fly, models::telePickup(), kit.mats.glow, {0.0f, 2.4f, 0.0f}, Vec3(90.0f, 0.0f, 0.0f),
                Vec3(0.8f));
-    fly.add<PlayWhenShown>().sound = &sound(fly, "powerup");
+    eng::AudioSource& flying = sound(fly, "powerup");
+    flying.caption = "FLYING!";
+    fly.add<PlayWhenShown>().sound = &flying;
     fly.setActive(false);
     out.fly = &fly;
     return out;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/menus/AccessibilitySettings.h"
 #include "game/menus/Notice.h"
 #include "game/scenes/ModeTable.h"
 
@@ -34,6 +35,7 @@ const SceneEntry* sceneEntry(int index) {
 
 void registerGameScenes(eng::Engine& engine) {
     for (const SceneEntry& s : sceneTable()) engine.registerScene(s.index, std::string(s.name), s.build);
+    engine.addSceneLoadedHook([&engine](eng::Scene&) { applyAccessibility(engine); }); // the save's settings
     engine.setMissingSceneHandler([&engine](int) {
         if (engine.scene()) showNotice(*engine.scene(), std::string(kMissingSceneNotice));
     });

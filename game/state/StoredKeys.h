@@ -74,6 +74,13 @@ inline constexpr std::string_view kMusicVolume = "musicvolume";
 inline constexpr std::string_view kTiltZero = "tiltzero";
 /// int, default 0: 1 turns tilt steering round.
 inline constexpr std::string_view kInvertTilt = "inverttilt";
+/// int, default 0: the interface's text size, 0 normal, 1 large, 2 larger; other values
+/// read as normal (AccessibilitySettings.h).
+inline constexpr std::string_view kTextSize = "textsize";
+/// int, default 0: 1 puts the steering buttons right and wheelie and jump left.
+inline constexpr std::string_view kLeftHanded = "lefthanded";
+/// int, default 0: 1 holds interface animations and spinning pickups still.
+inline constexpr std::string_view kReducedMotion = "reducedmotion";
 /// string, default "": "no" once the rate-prompt counter is set up.
 inline constexpr std::string_view kFirstTimeRater = "FirstTimeRater1";
 /// string, default "": decimal text, launches left before the rate prompt shows.
@@ -139,6 +146,9 @@ inline constexpr std::array kAllKeys{
     KeyInfo{kMusicVolume, KeyType::Float},
     KeyInfo{kTiltZero, KeyType::Float},
     KeyInfo{kInvertTilt, KeyType::Int},
+    KeyInfo{kTextSize, KeyType::Int},
+    KeyInfo{kLeftHanded, KeyType::Int},
+    KeyInfo{kReducedMotion, KeyType::Int},
     KeyInfo{kFirstTimeRater, KeyType::String},
     KeyInfo{kCounterRater, KeyType::String},
     KeyInfo{kStart, KeyType::Int},

@@ -7,6 +7,7 @@
 #include "engine/components/Camera.h"
 #include "engine/components/Shapes.h"
 #include "engine/physics/BoxVolume.h"
+#include "game/scenes/arena/ArenaColors.h"
 #include "game/scenes/arena/ArenaLayout.h"
 
 namespace game::scenes::arena {
@@ -21,7 +22,7 @@ constexpr float kGridStep = 20.0f;
 constexpr float kLineWidth = 0.25f;
 constexpr Vec4 kGridColor{0.25f, 1.2f, 1.6f, 1.0f};
 constexpr Vec4 kEdgeColor{1.8f, 0.35f, 1.4f, 1.0f};
-constexpr Vec4 kFloorColor{0.07f, 0.06f, 0.16f, 1.0f};
+constexpr Vec4 kFloorColor = plain(kFloorShown);
 /// Blocks in the colours of a warning sign, so they read as "keep off" against the night
 /// floor at a glance (opponents and trails keep their own colours): an amber body striped
 /// in black, a hot orange rim round the top and glowing corner edges for the silhouette.

@@ -13,6 +13,7 @@
 #include "game/duel/TheTrail.h"
 #include "game/duel/the.h"
 #include "game/models/Models.h"
+#include "game/scenes/arena/ArenaColors.h"
 #include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaPieces.h"
 
@@ -34,10 +35,10 @@ constexpr float kBeaconSize = 0.55f;
 constexpr float kBeamHeight = 9.0f;
 
 constexpr std::array<Rival, 4> kRivals{{
-    {0, {2.0f, 0.25f, 0.2f, 1.0f}},  // red
-    {2, {2.0f, 1.1f, 0.1f, 1.0f}},   // orange
-    {5, {0.35f, 1.9f, 0.35f, 1.0f}}, // green
-    {7, {1.8f, 0.3f, 1.9f, 1.0f}},   // magenta
+    {0, glowing(kRivalShown[0])},
+    {2, glowing(kRivalShown[1])},
+    {5, glowing(kRivalShown[2])},
+    {7, glowing(kRivalShown[3])},
 }};
 
 /// A glowing diamond over a rival and a thin beam of light up from it, in its colour, so a

@@ -5,6 +5,7 @@
 // and the crash-camera rig.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/scenes/arena/ArenaColors.h"
 #include "game/scenes/endless/Pieces.h"
 #include "game/scenes/arena/ArenaHud.h"
 
@@ -24,7 +25,7 @@ inline constexpr float kCrashCameraClearance = 2.5f;
 inline constexpr float kCrashCameraBack = 8.0f;
 inline constexpr float kRagdollHeight = 0.5f;
 /// The player's trail colour.
-inline constexpr eng::Vec4 kPlayerTrail{0.2f, 1.5f, 1.9f, 1.0f};
+inline constexpr eng::Vec4 kPlayerTrail = glowing(kPlayerShown);
 
 struct ArenaRider {
     eng::GameObject* object = nullptr;

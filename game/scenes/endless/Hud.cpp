@@ -145,6 +145,7 @@ void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
                                menus::colors::kGo);
     h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",
                             menus::colors::kWarn);
+    h.menu->answersBack = true; // Esc: back to the menu
     // Inside the panel, between the totals and the buttons: a tap on the crash picture
     // (not on the panel) shows or hides it.
     eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 270}, {348, 52}, kOverLayer + 2),

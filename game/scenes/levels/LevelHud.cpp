@@ -107,6 +107,7 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
                             level.number == 6 ? "ENDLESS" : "NEXT", menus::colors::kGo);
     h.menu = &menus::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
                             menus::colors::kTab);
+    h.menu->answersBack = true; // Esc: back to the menu
     box.setActive(false);
     h.resultPanel = &box;
 }

@@ -32,8 +32,10 @@ eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyM
     button(scene, box, "CollectButton", at({0.5f, 1.0f}, {0.0f, -74.0f}, {260.0f, 62.0f}, 82), "COLLECT 100",
            colors::kGold)
         .bindClick([&lives] { lives.collectReward(); });
-    button(scene, box, "CancelReward", at({0.5f, 1.0f}, {0.0f, -16.0f}, {180.0f, 46.0f}, 82), "CLOSE", colors::kTab)
-        .bindClick([&lives] { lives.CancelAd(); });
+    eng::Button& close = button(scene, box, "CancelReward", at({0.5f, 1.0f}, {0.0f, -16.0f}, {180.0f, 46.0f}, 82),
+                                "CLOSE", colors::kTab);
+    close.bindClick([&lives] { lives.CancelAd(); });
+    close.answersBack = true;
     dim.setActive(false);
     return dim;
 }

@@ -66,6 +66,10 @@ struct Sounds {
 /// bike in and the previous one out) plus the still start state "idle<start>".
 [[nodiscard]] std::shared_ptr<const eng::AnimatorController> carouselController(int startBike);
 
+/// The settings box's ACCESSIBILITY button (bottom centre) and its dialog: text size,
+/// left-handed layout and reduced motion (AccessibilityUi.cpp).
+void buildAccessibility(eng::Scene& scene, eng::GameObject& settingsBox);
+
 /// Camera, light, ground, backdrop and the "Shop" object on the podium with the eight bike
 /// models "Bike0" .. "Bike7" and the carousel animator. Returns the shop object.
 eng::GameObject& buildStage(eng::Scene& scene, int startBike);

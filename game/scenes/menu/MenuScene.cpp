@@ -191,10 +191,13 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
         menu.theticks[static_cast<std::size_t>(i)] = &tick;
     }
     buildPlayerSettings(scene, box);
+    scenes::menu::buildAccessibility(scene, box);
     button(scene, box, "QuitButton", at({0.0f, 1.0f}, {24.0f, -14.0f}, {200.0f, 56.0f}, 32), "QUIT GAME", colors::kWarn)
         .bindClick([&menu] { menu.QuitGame(); });
-    button(scene, box, "CloseSettings", at({1.0f, 1.0f}, {-24.0f, -14.0f}, {200.0f, 56.0f}, 32), "BACK", colors::kGo)
-        .bindClick([&menu] { menu.CloseSettings(); });
+    eng::Button& back = button(scene, box, "CloseSettings", at({1.0f, 1.0f}, {-24.0f, -14.0f}, {200.0f, 56.0f}, 32),
+                               "BACK", colors::kGo);
+    back.bindClick([&menu] { menu.CloseSettings(); });
+    back.answersBack = true;
     dim.setActive(false);
 
     menu.settingsInstruction = &hint;
@@ -223,8 +226,10 @@ void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas) {
           "A quick rating helps us a lot!", 20.0f);
     button(scene, box, "RateIt", at({0.5f, 1.0f}, {-106.0f, -24.0f}, {196.0f, 64.0f}, 92), "RATE IT", colors::kGo)
         .bindClick([&rater] { rater.btnRatingRateIt(); });
-    button(scene, box, "RemindLater", at({0.5f, 1.0f}, {106.0f, -24.0f}, {196.0f, 64.0f}, 92), "LATER", colors::kTab)
-        .bindClick([&rater] { rater.btnRatingRemindMeLater(); });
+    eng::Button& later = button(scene, box, "RemindLater", at({0.5f, 1.0f}, {106.0f, -24.0f}, {196.0f, 64.0f}, 92),
+                                "LATER", colors::kTab);
+    later.bindClick([&rater] { rater.btnRatingRemindMeLater(); });
+    later.answersBack = true;
 }
 
 /// "Quit?" for Esc, over everything but the rate prompt.
@@ -240,8 +245,10 @@ void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
     prompt.menu = &menu;
     button(scene, box, "QuitYes", at({0.5f, 1.0f}, {-104.0f, -24.0f}, {188.0f, 64.0f}, 87), "QUIT", colors::kWarn)
         .bindClick([&prompt] { prompt.Quit(); });
-    button(scene, box, "QuitNo", at({0.5f, 1.0f}, {104.0f, -24.0f}, {188.0f, 64.0f}, 87), "KEEP RIDING", colors::kGo)
-        .bindClick([&prompt] { prompt.Stay(); });
+    eng::Button& stay = button(scene, box, "QuitNo", at({0.5f, 1.0f}, {104.0f, -24.0f}, {188.0f, 64.0f}, 87),
+                               "KEEP RIDING", colors::kGo);
+    stay.bindClick([&prompt] { prompt.Stay(); });
+    stay.answersBack = true;
     dim.setActive(false);
 }
 

@@ -27,16 +27,20 @@ eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name,
 }
 
 /// The price and buy button say at a glance whether the shown bike can be bought: a price
-/// the purse cannot pay turns red and the buy button greys; an owned bike's button (free or
+/// the purse cannot pay turns red, its coin becomes a red cross (a shape, for players who
+/// do not tell red from yellow) and the buy button greys; an owned bike's button (free or
 /// bought) shows as the current state, not as something to press.
-void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Button& buy, eng::SettingsStore& store) {
+void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Image& coin, eng::Button& buy,
+               eng::SettingsStore& store) {
     auto& look = panel.add<LiveLook>();
-    look.step = [&shop, &price, &buy, &store] {
+    look.step = [&shop, &price, &coin, &buy, &store] {
         const Bike* bike = bikeAt(shop.TheObject);
         if (!bike) return;
         const bool owned = shop.TheObject == kFreeBike || store.getInt(keys::kBought(shop.TheObject)) == 1;
         const bool affordable = store.getInt(keys::kTotalCoins) >= bike->price;
         price.color = owned || affordable ? colors::kYellowText : colors::kShort;
+        coin.icon = owned || affordable ? "coin" : "close";
+        coin.color = owned || affordable ? colors::kGold : colors::kShort;
         buy.interactable = !owned && affordable;
         buy.showsCurrent = owned;
     };
@@ -96,7 +100,7 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
         const Bike* bike = bikeAt(shop.TheObject);
         return bike ? "SPEED " + std::to_string(static_cast<int>(bike->speedRating)) : std::string("SPEED");
     };
-    priceLook(panel, shop, price, *buy.object().get<eng::Button>(), scene.engine().store());
+    priceLook(panel, shop, price, *coin.get<eng::Image>(), *buy.object().get<eng::Button>(), scene.engine().store());
 
     shop.TheCash = &purse;
     shop.pricetext = &price;

@@ -7,6 +7,7 @@
 
 #include "engine/components/Animator.h"
 #include "engine/components/Slider.h"
+#include "engine/components/Image.h"
 #include "engine/components/Label.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/Shop.h"
@@ -243,6 +244,8 @@ TEST(Shop, APriceThePurseCannotPayShowsAndTheBuyButtonGreys) {
         EXPECT_EQ(buy.showsCurrent, c.bought || c.bike == game::kFreeBike) << "owned reads as a state";
         const eng::Vec4 price = menu_test::object(w.scene(), "PriceText").get<eng::Label>()->color;
         EXPECT_EQ(price == game::menus::colors::kShort, c.red) << c.bike << " with " << c.coins;
+        // Not by colour alone: the coin beside the price becomes a cross.
+        EXPECT_EQ(menu_test::object(w.scene(), "PriceCoin").get<eng::Image>()->icon, c.red ? "close" : "coin");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/core/Input.h"
+#include "game/menus/Notice.h"
 #include "game/scenes/ModeTable.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/levels/LevelTable.h"
@@ -90,4 +91,21 @@ TEST(ModeTable, ALevelSceneForEveryRowOfTheLevelTable) {
         EXPECT_EQ(game::levelOfScene(s.index), n);
         EXPECT_EQ(s.name, "level " + std::to_string(n));
     }
+}
+
+TEST(SceneTable, ASessionNoticeShowsOnTheFirstSceneOnlyAndOutlastsAButtonsNotice) {
+    eng::MemoryStore store;
+    eng::Engine engine(store);
+    engine.log().setSink({});
+    game::registerGameScenes(engine);
+    game::showNoticeOnFirstScene(engine, "SAVE IN USE: PLAYS WITHOUT SAVING");
+    ASSERT_TRUE(engine.loadSceneNow(game::kMenuScene));
+    const eng::GameObject* text = engine.scene()->find("Canvas/Notice/NoticeText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->get<eng::Label>()->text, "SAVE IN USE: PLAYS WITHOUT SAVING");
+    const int frames = static_cast<int>((game::kNoticeSeconds + 0.5f) * 60.0f);
+    for (int i = 0; i < frames; ++i) engine.frame(1.0f / 60.0f);
+    EXPECT_NE(engine.scene()->find("Notice"), nullptr) << "still up when a button's notice would be gone";
+    ASSERT_TRUE(engine.loadSceneNow(game::kEndlessScene));
+    EXPECT_EQ(engine.scene()->find("Notice"), nullptr) << "once, not on every scene";
 }
