@@ -1,14 +1,39 @@
 #include "game/roads/GUITest.h"
 
-#include "engine/core/ImmediateGui.h"
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "game/roads/ItemPlacer.h"
 
 namespace game::roads {
 
+namespace {
+/// Screen pixels per reference pixel: height / 450, as the rest of the interface, but no
+/// more than lets the panel (160 wide) take half of a narrow screen.
+float scaleOf(int width, int height) {
+    return std::min(static_cast<float>(height) / 450.0f, static_cast<float>(width) / 320.0f);
+}
+eng::GuiRect scaled(float x, float y, float w, float h, float s) { return {x * s, y * s, w * s, h * s}; }
+/// The frame drawn round the button of the mode in use.
+eng::GuiRect ring(const eng::GuiRect& r, float s) {
+    return {r.x - 4.0f * s, r.y - 4.0f * s, r.width + 8.0f * s, r.height + 8.0f * s};
+}
+} // namespace
+
+GUITest::Layout GUITest::layoutFor(int width, int height) {
+    const float s = scaleOf(width, height);
+    return {scaled(10, 10, 150, 196, s), scaled(20, 54, 130, 62, s), scaled(20, 132, 130, 62, s)};
+}
+
 void GUITest::onGui(eng::ImmediateGui& gui) {
-    gui.box({10, 10, 100, 100}, "Road Type");
-    if (gui.button({20, 40, 80, 20}, "Straight") && itemPlacer) itemPlacer->SetMode("Straight!");
-    if (gui.button({20, 70, 80, 20}, "Curve") && itemPlacer) itemPlacer->SetMode("Curved!");
+    const eng::Screen screen = engine().screen();
+    const float s = scaleOf(screen.width, screen.height);
+    const Layout l = layoutFor(screen.width, screen.height);
+    const bool curve = itemPlacer && itemPlacer->Kind == RoadKind::Curve;
+    gui.box(l.panel, "Road Type");
+    gui.box(ring(curve ? l.curve : l.straight, s), "");
+    if (gui.button(l.straight, "Straight") && itemPlacer) itemPlacer->SetMode("Straight!");
+    if (gui.button(l.curve, "Curve") && itemPlacer) itemPlacer->SetMode("Curved!");
 }
 
 } // namespace game::roads

@@ -1,5 +1,7 @@
 #include "game/roads/ItemPlacer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -14,6 +16,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "game/roads/RoadNetwork.h"
 #include "game/roads/RoadNode.h"
+#include "game/roads/RoadShape.h"
 
 namespace game::roads {
 
@@ -22,6 +25,12 @@ using eng::Vec3;
 namespace {
 /// How far the pointer's sphere sweep reaches, metres.
 constexpr float kAimDistance = 1000.0f;
+/// The preview floats this high over the nodes (above the asphalt), metres; its dots are
+/// this far apart and this big.
+constexpr float kPreviewLift = 0.35f;
+constexpr float kDotSpacing = 0.6f;
+constexpr float kDotSize = 0.22f;
+
 } // namespace
 
 void ItemPlacer::start() {
@@ -42,18 +51,23 @@ void ItemPlacer::start() {
 void ItemPlacer::SetMode(const std::string& mode) {
     log().debug(mode);
     ++PlacementMode;
+    const RoadKind chosen = mode == "Curved!" ? RoadKind::Curve : mode == "Straight!" ? RoadKind::Straight : Kind;
+    if (chosen != Kind && !startNewObject) cancelInput();
+    Kind = chosen;
 }
 
 void ItemPlacer::cancelInput() {
     if (roadNetwork) roadNetwork->DestroyBuffer();
     currentPoint = nullptr;
     previousPoint = nullptr;
+    roadPoints.clear();
     startNewObject = true;
     log().debug("Input cancelled");
 }
 
 bool ItemPlacer::pointerOnInterface() const {
     const eng::ImmediateGui* gui = engine().gui();
+    if (input().pointerClaimed()) return true; // a button of the scene's interface took the press
     return gui && (gui->controlHeld() || gui->pointerOver(input().mousePosition()));
 }
 
@@ -84,10 +98,31 @@ ItemPlacer::Aim ItemPlacer::aim(const eng::Ray& ray) {
     return a;
 }
 
+bool ItemPlacer::canGoTo(const eng::GameObject* node) const {
+    if (!node) return true; // a new node on the ground
+    if (!RoadNetwork::IsValidConnection(previousPoint.get(), node)) return false;
+    return std::none_of(roadPoints.begin(), roadPoints.end(), [node](const eng::ObjectRef& p) { return p.get() == node; });
+}
+
 void ItemPlacer::drawPreview(Vec3 to) {
-    const bool valid = !selectedObject || RoadNetwork::IsValidConnection(previousPoint.get(), selectedObject.get());
-    const Vec3 from = previousPoint ? previousPoint->transform().position() : to;
-    debugDraw().line(from, to, valid ? eng::debug_colors::kGray : eng::debug_colors::kRed);
+    const bool valid = canGoTo(selectedObject.get());
+    std::vector<Vec3> through;
+    for (const eng::ObjectRef& p : roadPoints)
+        if (p) through.push_back(p->transform().position());
+    if (through.empty()) through.push_back(previousPoint ? previousPoint->transform().position() : to);
+    through.push_back(to);
+    const Vec3 lift(0.0f, kPreviewLift, 0.0f);
+    const std::vector<Vec3> line = centreLine(Kind, through).points;
+    const eng::Vec4 color = valid ? kPreviewColor : kRefusedColor;
+    float carried = 0.0f; // distance along the line since the last dot
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec3 a = line[i] + lift, b = line[i + 1] + lift;
+        debugDraw().line(a, b, color);
+        const float length = glm::length(b - a);
+        for (float d = kDotSpacing - carried; d <= length; d += kDotSpacing)
+            debugDraw().solidCube(a + (b - a) * (d / length), Vec3(kDotSize), color);
+        carried = std::fmod(carried + length, kDotSpacing);
+    }
 }
 
 bool ItemPlacer::joinRoad() {
@@ -100,22 +135,44 @@ bool ItemPlacer::joinRoad() {
             return false; // already joined: the road stays in progress from the same start
         }
     }
-    roadNetwork->RaiseRoadModification(&object(), {previousPoint, currentPoint});
+    roadNetwork->RaiseRoadModification(&object(), {previousPoint, currentPoint, {}, RoadKind::Straight});
     log().debug("Duplicate node blocked");
     startNewObject = true;
+    roadPoints.clear();
     return true;
 }
 
+void ItemPlacer::joinCurve() {
+    roadNetwork->ApplyBuffer();
+    for (std::size_t i = 1; i < roadPoints.size(); ++i)
+        if (RoadNode* road = roadPoints[i] ? roadPoints[i]->get<RoadNode>() : nullptr)
+            if (roadPoints[i - 1] && !road->leadsTo(*roadPoints[i - 1])) road->AddConnection(*roadPoints[i - 1], false);
+    roadNetwork->RaiseRoadModification(&object(), {roadPoints.front(), roadPoints.back(), roadPoints, RoadKind::Curve});
+    startNewObject = true;
+    roadPoints.clear();
+}
+
 void ItemPlacer::click(Vec3 at) {
+    // A curve cannot come back to its own nodes or repeat a join.
+    if (Kind == RoadKind::Curve && !startNewObject && selectedObject.get() != previousPoint.get() &&
+        !canGoTo(selectedObject.get()))
+        return;
     eng::GameObject* node = selectedObject ? selectedObject.get() : roadNetwork->CreateBufferedNode(at);
     if (!node) return;
     currentPoint = node;
     if (startNewObject) {
         startNewObject = false;
         previousPoint = currentPoint;
+        roadPoints.assign(1, currentPoint);
         return;
     }
-    if (currentPoint.get() != previousPoint.get() && !joinRoad()) return;
+    if (currentPoint.get() == previousPoint.get()) return; // the last node clicked again: nothing
+    if (Kind == RoadKind::Curve) {
+        roadPoints.push_back(currentPoint);
+        if (static_cast<int>(roadPoints.size()) >= NodesPerRoad(Kind)) joinCurve();
+    } else if (!joinRoad()) {
+        return;
+    }
     previousPoint = currentPoint;
 }
 
@@ -126,12 +183,13 @@ void ItemPlacer::update() {
     if (!camera || !roadNetwork) return;
     const eng::Ray ray = eng::screenPointToRay(*camera, input().mousePosition(), engine().screen());
     const Aim a = aim(ray);
-    if (a.looked && !startNewObject) drawPreview(a.position);
-    if (a.looked && a.found && input().mouseButtonDown(0)) {
-        click(a.position);
+    // The secondary button first: a second finger cancels, whatever the first one does.
+    if (input().mouseButtonDown(1)) {
+        cancelInput();
         return;
     }
-    if (input().mouseButtonDown(1)) cancelInput();
+    if (a.looked && !startNewObject) drawPreview(a.position);
+    if (a.looked && a.found && input().mouseButtonDown(0) && !input().mouseButton(1)) click(a.position);
 }
 
 } // namespace game::roads

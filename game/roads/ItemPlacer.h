@@ -1,9 +1,16 @@
 #pragma once
 // The road placement tool. A small cube follows the pointer over the ground (objects tagged
-// "GameWorld") and snaps to road nodes (tagged "RoadNode"). The first accepted click picks
-// or creates the start node of a road, the second its end node; the tool then commits the
-// new nodes to the road graph, joins the two both ways and waits for the next road. The
-// secondary button cancels a road in progress and removes the nodes it created.
+// "GameWorld") and snaps to road nodes (tagged "RoadNode"). In Straight mode the first
+// accepted click picks or creates the start node of a road, the second its end node; the
+// tool then commits the new nodes to the road graph, joins the two both ways and waits for
+// the next road. In Curve mode a road takes three clicks, start, a node it bends through and
+// end, and is laid as one curve through the three (each neighbouring pair joined both ways).
+// The secondary button (a second finger on a touch screen) cancels a road in progress and
+// removes the nodes it created; while it is held no click lays anything, so the finger that
+// was already down cannot lay a node in the same moment.
+//
+// The preview shows the road the next click would lay, above the asphalt: a dotted line,
+// or the curve through the nodes placed and the pointer; red where the road cannot go.
 //
 // A click is accepted when the pointer found the ground or a node and it is not on the
 // on-screen interface: not over a box or button of the last interface pass, and no control
@@ -15,10 +22,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/roads/RoadNetwork.h"
 
 namespace game::roads {
 
-class RoadNetwork;
+/// The preview where the next click lays a road, and where it cannot.
+inline constexpr eng::Vec4 kPreviewColor{1.0f, 0.9f, 0.1f, 1.0f};
+inline constexpr eng::Vec4 kRefusedColor{1.0f, 0.15f, 0.1f, 1.0f};
 
 class ItemPlacer : public eng::Behaviour {
 public:
@@ -27,6 +37,10 @@ public:
     float SphereCastRadius = 1.0f;
     /// Counts mode changes.
     int PlacementMode = 0;
+    /// How the next road is laid (set by SetMode).
+    RoadKind Kind = RoadKind::Straight;
+    /// The nodes of the road in progress, in order.
+    std::vector<eng::ObjectRef> roadPoints;
     eng::ObjectRef mouseCube;
     eng::Ref<RoadNetwork> roadNetwork;
     /// Waiting for a start click (true) or a road in progress (false).
@@ -40,8 +54,11 @@ public:
     bool placementPreview = false;
     eng::Vec3 tempStart{0.0f}, tempEnd{0.0f}, tempStartTangent{0.0f}, tempEndTangent{0.0f};
 
-    /// Logs `mode` and counts the change.
+    /// Logs `mode` and counts the change; "Straight!" and "Curved!" choose how the next
+    /// road is laid (a road in progress in the other mode is cancelled).
     void SetMode(const std::string& mode);
+    /// Nodes a road of `kind` takes.
+    [[nodiscard]] static int NodesPerRoad(RoadKind kind) { return kind == RoadKind::Curve ? 3 : 2; }
     /// Abandons the road in progress: its buffered nodes are destroyed.
     void cancelInput();
 
@@ -63,6 +80,10 @@ private:
     void click(eng::Vec3 at);
     /// Commits and joins; false when the two were joined already (the step ends there).
     bool joinRoad();
+    /// Commits the curve's nodes, joins each neighbouring pair and lays the curve.
+    void joinCurve();
+    /// May the road in progress go on to `node`.
+    [[nodiscard]] bool canGoTo(const eng::GameObject* node) const;
 };
 
 } // namespace game::roads

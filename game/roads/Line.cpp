@@ -31,7 +31,7 @@ bool Line::canBuild() {
 }
 
 void Line::start() {
-    if (!canBuild()) return;
+    if (built_ || !canBuild()) return;
     const auto nodes = static_cast<std::size_t>(LineResolution) + 1;
     curveNodes.assign(nodes, Vec3(0.0f));
     tangents.assign(nodes, Vec3(0.0f));
@@ -45,6 +45,17 @@ void Line::start() {
         curveNodes[i] = BezierCurve::Interpolate(p0, p1, p2, t);
         tangents[i] = 2.0f * (1.0f - t) * (p1 - p0) + 2.0f * t * (p2 - p1);
     }
+    BuildRoadMesh();
+}
+
+void Line::BuildAlong(std::vector<Vec3> nodes, std::vector<Vec3> along) {
+    if (nodes.size() < 2 || nodes.size() != along.size()) return;
+    built_ = true;
+    LineResolution = static_cast<int>(nodes.size()) - 1;
+    curveNodes = std::move(nodes);
+    tangents = std::move(along);
+    vertices.assign(2 * curveNodes.size(), Vec3(0.0f));
+    normals.assign(curveNodes.size(), Vec3(0.0f));
     BuildRoadMesh();
 }
 

@@ -37,12 +37,17 @@ public:
     [[nodiscard]] const std::vector<eng::Vec3>& CurveNodes() const { return curveNodes; }
     /// Builds the strip mesh from curveNodes and tangents and shows it (named "MESH").
     void BuildRoadMesh();
+    /// Builds the strip along a centre line sampled elsewhere (a road through many nodes):
+    /// `nodes` and `tangents` of the same length, at least two. The inputs are not read then,
+    /// and the start-up step builds nothing more.
+    void BuildAlong(std::vector<eng::Vec3> nodes, std::vector<eng::Vec3> tangents);
 
     void start() override;
     void onDebugDraw(eng::DebugDraw& draw) override;
 
 private:
     [[nodiscard]] bool canBuild();
+    bool built_ = false;
 };
 
 } // namespace game::roads

@@ -40,6 +40,11 @@ void RoadNetwork::ApplyBuffer() {
     ClearBuffer();
 }
 
+void RoadNetwork::RemoveNode(eng::GameObject& node) {
+    std::erase_if(nodes, [&node](const eng::ObjectRef& n) { return n.get() == &node; });
+    scene().destroy(node);
+}
+
 void RoadNetwork::ClearBuffer() { nodeBuffer.clear(); }
 
 void RoadNetwork::DestroyBuffer() {
@@ -86,13 +91,16 @@ void RoadNetwork::RaiseRoadModification(eng::GameObject* sender, const RoadModif
 }
 
 void RoadNetwork::onDebugDraw(eng::DebugDraw& draw) {
+    if (!DisplayWireframe) return;
     for (const eng::ObjectRef& n : nodes) {
         if (!n) break;
         const eng::Vec3 at = n->transform().position();
         draw.solidCube(at, eng::Vec3(0.5f), eng::debug_colors::kGreen);
+        // Joins float over the asphalt that paves them, so that they stay in sight.
+        const eng::Vec3 over(0.0f, kJoinLift, 0.0f);
         if (const RoadNode* road = n->get<RoadNode>())
             for (const eng::ObjectRef& c : road->Connections)
-                if (c) draw.line(at, c->transform().position(), eng::debug_colors::kGray);
+                if (c) draw.line(at + over, c->transform().position() + over, eng::debug_colors::kGray);
     }
 }
 

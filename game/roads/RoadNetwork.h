@@ -16,15 +16,27 @@
 
 namespace game::roads {
 
-/// What changed in the road graph: a road joined `start` and `end`.
+/// How a road is laid between its nodes: straight from node to node, or one smooth curve
+/// through all of them.
+enum class RoadKind { Straight = 0, Curve = 1 };
+
+/// What changed in the road graph: a road joined `start` and `end`. `through` lists every
+/// node of the road in order, `start` to `end` (empty means just the two); `kind` says how
+/// it is laid.
 struct RoadModificationArgs {
     eng::ObjectRef start;
     eng::ObjectRef end;
+    std::vector<eng::ObjectRef> through;
+    RoadKind kind = RoadKind::Straight;
 };
 using RoadModificationHandler = std::function<void(eng::GameObject* sender, const RoadModificationArgs& e)>;
 
+/// Debug drawing lifts the joins this high over their nodes (above the asphalt), metres.
+inline constexpr float kJoinLift = 0.3f;
+
 class RoadNetwork : public eng::Behaviour {
 public:
+    /// Debug-draw every node (a cube) and join (a line) on every frame.
     bool DisplayWireframe = true;
     /// Copied for every new node; each copy carries a RoadNode, a volume and the tag
     /// "RoadNode".
@@ -39,6 +51,9 @@ public:
     eng::GameObject* CreateNode(eng::Vec3 position, eng::GameObject& connection);
     /// A node at `position` held in the buffer.
     eng::GameObject* CreateBufferedNode(eng::Vec3 position);
+    /// Takes a committed node out of `nodes` and destroys it (an undone or cleared road);
+    /// every connection to it reads empty from then on.
+    void RemoveNode(eng::GameObject& node);
     /// Commits every buffered node, in buffer order.
     void ApplyBuffer();
     /// Empties the buffer; the node objects stay.

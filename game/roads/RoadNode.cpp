@@ -12,6 +12,12 @@ bool RoadNode::leadsTo(const eng::GameObject& node) const {
     return false;
 }
 
+void RoadNode::RemoveConnection(eng::GameObject& node) {
+    std::erase_if(Connections, [&node](const eng::ObjectRef& c) { return c.get() == &node; });
+    if (auto* other = node.get<RoadNode>())
+        std::erase_if(other->Connections, [this](const eng::ObjectRef& c) { return c.get() == &object(); });
+}
+
 void RoadNode::AddConnection(eng::GameObject& node, bool oneWay) {
     if (leadsTo(node)) throw std::invalid_argument("Duplicate node connection added");
     Connections.emplace_back(&node);

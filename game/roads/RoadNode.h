@@ -25,6 +25,8 @@ public:
     /// append does not test for duplicates). Throws std::invalid_argument ("Duplicate node
     /// connection added") when Connections already holds `node`; nothing changes then.
     void AddConnection(eng::GameObject& node, bool oneWay);
+    /// Takes `node` out of Connections and this node out of `node`'s (an undone road).
+    void RemoveConnection(eng::GameObject& node);
     /// True when Connections holds `node` (by identity).
     [[nodiscard]] bool leadsTo(const eng::GameObject& node) const;
 

@@ -13,6 +13,7 @@
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/levels/LevelScene.h"
 #include "game/scenes/menu/MenuScene.h"
+#include "game/scenes/workshop/RideScene.h"
 #include "game/scenes/workshop/WorkshopScene.h"
 
 namespace game {
@@ -53,7 +54,8 @@ constexpr auto kLevelScenes = levelScenes(std::make_integer_sequence<int, kLevel
 constexpr SceneEntry kEndlessScenes[] = {{kEndlessScene, "endless desert", buildEndlessDesertScene},
                                          {kEndlessNightScene, "endless night", buildEndlessNightScene}};
 constexpr SceneEntry kArenaScenes[] = {{kArenaScene, "arena", scenes::arena::buildArenaScene}};
-constexpr SceneEntry kWorkshopScenes[] = {{kRoadWorkshopScene, "road workshop", buildWorkshopScene}};
+constexpr SceneEntry kWorkshopScenes[] = {{kRoadWorkshopScene, "road workshop", buildWorkshopScene},
+                                          {kRoadRideScene, "road ride", buildRoadRideScene}};
 
 // A new mode: its scenes above, its constants in SceneTable.h, and a row here. A new level
 // is a row of the level table and one more in kLevelCount.

@@ -8,6 +8,7 @@
 //   7, 8    endless run (desert sunset, neon night)
 //   9       arena
 //   10      road workshop
+//   11      a ride on the workshop's roads
 //
 // A load of an index no row has keeps the current scene and says so on screen for a
 // moment ("THAT MODE IS NOT IN THIS BUILD"), so a button that loads it never does nothing.
@@ -32,6 +33,7 @@ inline constexpr int kEndlessScene = 7;
 inline constexpr int kEndlessNightScene = 8;
 inline constexpr int kArenaScene = 9;
 inline constexpr int kRoadWorkshopScene = 10;
+inline constexpr int kRoadRideScene = 11;
 
 /// The build index of level race `level` (1..kLevelCount).
 [[nodiscard]] constexpr int levelScene(int level) { return kFirstLevelScene - 1 + level; }

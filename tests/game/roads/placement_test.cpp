@@ -72,20 +72,27 @@ TEST(ItemPlacer, JoiningTheSamePairTwiceKeepsTheRoadInProgress) {
     EXPECT_EQ(w.placer->previousPoint.get(), b);
     EXPECT_EQ(w.placer->currentPoint.get(), a);
     EXPECT_EQ(w.count("Duplicate node blocked"), 0u);
-    // The preview line turns red over the node it cannot join, gray over the ground.
+    // The preview turns red over the node it cannot join, yellow over the ground, and
+    // floats above the asphalt.
     w.script.next([&w](eng::Input& in) { in.setMousePosition(w.pixel({-5, 0, 0})); });
     w.h.run(1);
     ASSERT_EQ(w.h.engine.debugDraw().shapes().at(0).kind, eng::DebugShape::Kind::Line);
-    EXPECT_EQ(w.h.engine.debugDraw().shapes()[0].color, eng::debug_colors::kRed);
+    EXPECT_EQ(w.h.engine.debugDraw().shapes()[0].color, game::roads::kRefusedColor);
     w.script.next([&w](eng::Input& in) { in.setMousePosition(w.pixel({0, 0, 10})); });
     w.h.run(1);
-    EXPECT_EQ(w.h.engine.debugDraw().shapes().at(0).color, eng::debug_colors::kGray);
+    const eng::DebugShape& line = w.h.engine.debugDraw().shapes().at(0);
+    EXPECT_EQ(line.color, game::roads::kPreviewColor);
+    EXPECT_GT(line.a.y, 0.3f);
+    EXPECT_GT(w.h.engine.debugDraw().count(eng::DebugShape::Kind::SolidCube), 10u); // dotted
 }
 
 TEST(ItemPlacer, ClicksOnThePanelOrOnNothingPlaceNothing) {
     RoadWorld w;
     const std::size_t objects = w.h.scene().objectCount();
-    for (eng::Vec2 p : {eng::Vec2(50, 50), eng::Vec2(60, 45), eng::Vec2(15, 100)}) w.clickPixel(p); // on the panel
+    const eng::Screen screen = w.h.engine.screen();
+    const auto panel = game::roads::GUITest::layoutFor(screen.width, screen.height);
+    for (const eng::GuiRect& r : {panel.panel, panel.straight, panel.curve}) // on the panel
+        w.clickPixel({r.x + 3.0f, r.y + r.height - 3.0f});
     w.camera->transform().setEulerAngles({-90, 0, 0}); // looking at the sky
     w.h.run(1);
     w.click({0, 80, 0});
@@ -104,11 +111,32 @@ TEST(ItemPlacer, ModeButtonsCountAndLog) {
     const auto& lines = w.h.engine.log().captured();
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               (std::vector<std::string>{"Straight!", "Straight!", "Curved!"}));
+    EXPECT_EQ(w.placer->Kind, game::roads::RoadKind::Curve);
+    w.h.run(1); // the frame is drawn round the new mode from the next pass
+    // The panel, a frame round the button of the mode in use, the two buttons.
     const auto& items = w.h.gui.items();
-    ASSERT_EQ(items.size(), 3u);
+    ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].text, "Road Type");
     EXPECT_FALSE(items[0].isButton);
-    EXPECT_EQ(items[2].rect.y, 70.0f);
+    const eng::GuiRect curve = items[3].rect, ring = items[1].rect;
+    EXPECT_EQ(items[3].text, "Curve");
+    EXPECT_TRUE(ring.contains({curve.x - 1.0f, curve.y - 1.0f}) && !items[1].isButton);
+    EXPECT_TRUE(items[0].rect.contains({curve.x + curve.width - 1.0f, curve.y + curve.height - 1.0f}));
+    w.h.gui.clickNext("Straight");
+    w.h.run(2);
+    EXPECT_EQ(w.placer->Kind, game::roads::RoadKind::Straight);
+    EXPECT_TRUE(w.h.gui.items()[1].rect.contains({items[2].rect.x - 1.0f, items[2].rect.y - 1.0f}));
+}
+
+TEST(GUITest, TheModeButtonsAreThumbSizedOnAPhone) {
+    // 844 x 390 and 390 x 844 CSS pixels at device scale 3: every button at least 48 x 48.
+    for (const auto [w, h] : {std::pair{2532, 1170}, std::pair{1170, 2532}}) {
+        const auto l = game::roads::GUITest::layoutFor(w, h);
+        for (const eng::GuiRect& r : {l.straight, l.curve}) {
+            EXPECT_GE(r.width / 3.0f, 48.0f) << w << "x" << h;
+            EXPECT_GE(r.height / 3.0f, 48.0f) << w << "x" << h;
+        }
+    }
 }
 
 } // namespace

@@ -65,8 +65,9 @@ TEST(Workshop, TwoClicksLayAPavedRoadBetweenTwoNodes) {
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(road->positions.size(), 4u);
     EXPECT_GT(road->normals[0].y, 0.99f);
-    const eng::DebugDraw& d = w.h.engine.debugDraw();
-    EXPECT_EQ(d.count(eng::DebugShape::Kind::SolidCube), 2u); // the two nodes
+    // Nodes are drawn posts, joins are asphalt: nothing is debug-drawn for them every frame.
+    for (const eng::ObjectRef& n : net.nodes) EXPECT_NE(n->get<eng::Renderer>(), nullptr);
+    EXPECT_EQ(w.h.engine.debugDraw().count(eng::DebugShape::Kind::SolidCube), 0u);
 
     // Joining the same two again is refused and paves nothing new.
     w.click({6, 0, 0});
