@@ -40,14 +40,15 @@ void timedFrame(eng::Engine& engine, float dt, Timing& t) {
 }
 
 /// Frames until the watch says the run is over, or the limit; the watch reads the scene
-/// the run started in after each.
-Timing runUntilOver(eng::Engine& engine, game::RunWatch& watch, int sceneIndex, long long limit, float dt) {
+/// after each while it is one of the mode's scenes (a run may go on from one to another:
+/// the workshop's roads are ridden in a scene of their own).
+Timing runUntilOver(eng::Engine& engine, game::RunWatch& watch, const game::Mode& mode, long long limit, float dt) {
     Timing t;
     while (t.frames < limit && !engine.quitRequested() && !watch.over()) {
         timedFrame(engine, dt, t);
         const eng::Scene* scene = engine.scene();
         if (!scene) break;
-        if (scene->buildIndex() == sceneIndex) watch.observe(*scene);
+        if (game::modeOf(scene->buildIndex()) == &mode) watch.observe(*scene);
     }
     return t;
 }
@@ -70,7 +71,7 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     if (pilot) engine.addInputSource(*pilot);
     const std::unique_ptr<game::RunWatch> watch = mode->watch();
     const long long limit = options.frames > 0 ? options.frames : mode->headlessFrames;
-    const Timing t = runUntilOver(engine, *watch, sceneIndex, limit, dt);
+    const Timing t = runUntilOver(engine, *watch, *mode, limit, dt);
     if (watch->over() && mode->bankingFrame) engine.frame(dt);
     // One line for a person, then the summary line for scripts, always last.
     std::printf("%s\n", watch->sentence({.seed = seed, .frames = t.frames, .where = sceneWords(engine)}).c_str());

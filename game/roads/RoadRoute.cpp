@@ -44,11 +44,16 @@ RoadRoute::RoadRoute(const std::vector<LaidRoad>& roads, const eng::GameObject* 
     std::vector<bool> ridden(roads.size(), false);
     const eng::GameObject* at = first;
     Vec3 heading(0.0f);
+    int last = -1; // the road ridden last
     for (;;) {
-        int best = -1;
+        const auto open = [&](std::size_t i) {
+            return i < roads.size() && !ridden[i] && endsAt(roads[i], at) && roads[i].centre.size() >= 2;
+        };
+        // The road laid next, if it goes on from here; else the one that turns least.
+        int best = open(static_cast<std::size_t>(last + 1)) ? last + 1 : -1;
         float bestTurn = -2.0f;
-        for (std::size_t i = 0; i < roads.size(); ++i) {
-            if (ridden[i] || !endsAt(roads[i], at) || roads[i].centre.size() < 2) continue;
+        for (std::size_t i = 0; i < roads.size() && best != last + 1; ++i) {
+            if (!open(i)) continue;
             const float straight = glm::length(heading) > 0.0f ? glm::dot(heading, leaving(roads[i], at)) : 1.0f;
             if (straight > bestTurn) {
                 bestTurn = straight;
@@ -56,14 +61,17 @@ RoadRoute::RoadRoute(const std::vector<LaidRoad>& roads, const eng::GameObject* 
             }
         }
         if (best < 0) break;
+        last = best;
         const LaidRoad& r = roads[static_cast<std::size_t>(best)];
         ridden[static_cast<std::size_t>(best)] = true;
         ++roads_;
         std::vector<Vec3> line = r.centre;
         if (r.nodes.front().get() != at) std::reverse(line.begin(), line.end());
         for (const Vec3& p : line) {
-            if (!points_.empty() && eng::samePosition(points_.back(), p)) continue;
-            if (!points_.empty() && glm::length(Vec3(p - points_.back())) < 1e-4f) continue;
+            // Where one road meets the next they share a node (their asphalt a few
+            // millimetres apart in height): one point serves both.
+            if (!points_.empty() && glm::length(eng::Vec2(p.x - points_.back().x, p.z - points_.back().z)) < 0.01f)
+                continue;
             points_.push_back(p);
         }
         heading = level(line.back() - line[line.size() - 2]);

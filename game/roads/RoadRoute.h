@@ -1,7 +1,8 @@
 #pragma once
 // The way a rider takes through the laid roads: from the network's first node, along one
-// road to its far end, then on along the road there not yet ridden that turns least, and so
-// on until a node offers no road not yet ridden (the end of the road). The route is one
+// road to its far end, then on along the road laid next if it goes on from there (else the
+// road there not yet ridden that turns least), and so on until a node offers no road not
+// yet ridden (the end of the road). The route is one
 // centre line measured in metres from the start; a rider on it is placed by its distance
 // along it and its offset to the right of it.
 #include <vector>

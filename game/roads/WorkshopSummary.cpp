@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "game/roads/RoadNetwork.h"
 #include "game/roads/RoadPaver.h"
+#include "game/roads/RoadRide.h"
 
 namespace game::roads {
 
@@ -14,8 +15,16 @@ WorkshopSummary summariseWorkshop(const eng::Scene& scene) {
     s.hasNetwork = true;
     for (const eng::ObjectRef& n : network->nodes) s.nodes += n ? 1 : 0;
     for (const eng::ObjectRef& n : network->nodeBuffer) s.buffered += n ? 1 : 0;
-    if (const RoadPaver* paver = network->object().get<RoadPaver>())
+    if (const RoadPaver* paver = network->object().get<RoadPaver>()) {
         for (const eng::ObjectRef& strip : paver->strips()) s.roads += strip ? 1 : 0;
+        s.laid = paver->laidLength();
+    }
+    const RideSummary ride = summariseRide(scene);
+    s.riding = ride.riding;
+    s.rideOver = ride.over;
+    s.ridden = ride.ridden;
+    s.end = ride.end;
+    s.offPavement = ride.offPavement;
     return s;
 }
 

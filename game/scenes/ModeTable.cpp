@@ -90,7 +90,7 @@ const std::array kModes{
          .pilot = pilot<autopilot::RoadAutopilot>,
          .watch = watchRoadWorkshop,
          .state = workshopState,
-         .headlessFrames = kMinute},
+         .headlessFrames = kHour}, // the pilot lays its roads, then rides them to the end
 };
 
 } // namespace

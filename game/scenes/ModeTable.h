@@ -28,7 +28,7 @@ namespace game {
 class RunWatch {
 public:
     virtual ~RunWatch() = default;
-    /// Reads the scene the run started in, after each of its frames.
+    /// Reads the scene after each frame of the run while it is one of the mode's scenes.
     virtual void observe(const eng::Scene& scene) = 0;
     /// The run is over: the loop stops (after the mode's banking frame, if it has one).
     [[nodiscard]] virtual bool over() const = 0;

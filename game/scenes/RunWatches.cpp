@@ -100,13 +100,21 @@ private:
 class RoadWorkshopWatch final : public RunWatch {
 public:
     void observe(const eng::Scene& scene) override { roads_ = roads::summariseWorkshop(scene); }
-    [[nodiscard]] bool over() const override { return false; }
+    /// The pilot lays its roads and then rides them: the run ends with the ride.
+    [[nodiscard]] bool over() const override { return roads_.rideOver; }
     [[nodiscard]] std::string pairs() const override {
-        return format("nodes=%d roads=%d buffered=%d end=frames", roads_.nodes, roads_.roads, roads_.buffered);
+        return format("nodes=%d roads=%d buffered=%d laid_m=%.1f ridden_m=%.1f end=%s off_road_frames=%d", roads_.nodes,
+                      roads_.roads, roads_.buffered, static_cast<double>(roads_.laid),
+                      static_cast<double>(roads_.ridden), roads_.rideOver ? roads_.end.c_str() : "frames",
+                      roads_.offPavement);
     }
     [[nodiscard]] std::string sentence(const Facts& f) const override {
-        return format("nitrorider: the autopilot laid roads headless in %s for %lld frames: %d nodes, %d roads",
-                      f.where.c_str(), f.frames, roads_.nodes, roads_.roads);
+        const std::string ride =
+            roads_.rideOver ? format("rode %.0f m of them, ending: %s", static_cast<double>(roads_.ridden),
+                                     roads_.end.c_str())
+                            : "stopped in " + f.where;
+        return format("nitrorider: the autopilot laid roads headless for %lld frames: %d nodes, %d roads, %.0f m; %s",
+                      f.frames, roads_.nodes, roads_.roads, static_cast<double>(roads_.laid), ride.c_str());
     }
 
 private:
