@@ -14,9 +14,9 @@ float scaleOf(int width, int height) {
     return std::min(static_cast<float>(height) / 450.0f, static_cast<float>(width) / 320.0f);
 }
 eng::GuiRect scaled(float x, float y, float w, float h, float s) { return {x * s, y * s, w * s, h * s}; }
-/// The frame drawn round the button of the mode in use.
+/// The frame drawn round the button of the mode in use (twice, so that it stands out).
 eng::GuiRect ring(const eng::GuiRect& r, float s) {
-    return {r.x - 4.0f * s, r.y - 4.0f * s, r.width + 8.0f * s, r.height + 8.0f * s};
+    return {r.x - 5.0f * s, r.y - 5.0f * s, r.width + 10.0f * s, r.height + 10.0f * s};
 }
 } // namespace
 
@@ -31,7 +31,7 @@ void GUITest::onGui(eng::ImmediateGui& gui) {
     const Layout l = layoutFor(screen.width, screen.height);
     const bool curve = itemPlacer && itemPlacer->Kind == RoadKind::Curve;
     gui.box(l.panel, "Road Type");
-    gui.box(ring(curve ? l.curve : l.straight, s), "");
+    for (int i = 0; i < 2; ++i) gui.box(ring(curve ? l.curve : l.straight, s), "");
     if (gui.button(l.straight, "Straight") && itemPlacer) itemPlacer->SetMode("Straight!");
     if (gui.button(l.curve, "Curve") && itemPlacer) itemPlacer->SetMode("Curved!");
 }

@@ -85,6 +85,7 @@ void Line::BuildRoadMesh() {
 }
 
 void Line::onDebugDraw(eng::DebugDraw& draw) {
+    if (!DrawDebug) return;
     for (std::size_t i = 0; i < curveNodes.size(); ++i) {
         const Vec3 node = curveNodes[i];
         if (i + 1 < curveNodes.size()) draw.line(node, curveNodes[i + 1], eng::Vec4(1.0f));

@@ -33,6 +33,9 @@ public:
     std::vector<eng::Vec3> vertices;
     std::vector<eng::Vec3> normals;
     std::unique_ptr<MeshBuilder> meshBuilder = std::make_unique<MeshBuilder>();
+    /// Debug-draw the centre line, its nodes and the strip's edges (off for paved roads,
+    /// whose asphalt shows them).
+    bool DrawDebug = true;
 
     [[nodiscard]] const std::vector<eng::Vec3>& CurveNodes() const { return curveNodes; }
     /// Builds the strip mesh from curveNodes and tangents and shows it (named "MESH").

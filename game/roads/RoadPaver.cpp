@@ -95,6 +95,7 @@ void RoadPaver::pave(const RoadModificationArgs& e) {
     Line& l = strip.add<Line>();
     l.CurveWidth = RoadWidth;
     l.RoadMaterial = RoadMaterial;
+    l.DrawDebug = false;
     LaidRoad road{e.kind, std::move(nodes), &strip, line.points, lineLength(line.points)};
     l.BuildAlong(std::move(line.points), std::move(line.tangents));
     roads_.push_back(std::move(road));

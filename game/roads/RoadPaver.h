@@ -50,7 +50,7 @@ public:
     /// Counts roads laid, undone and cleared.
     [[nodiscard]] int revision() const { return revision_; }
     /// Radius of the patch that paves a junction, metres.
-    [[nodiscard]] float junctionRadius() const { return 0.75f * RoadWidth; }
+    [[nodiscard]] float junctionRadius() const { return 0.52f * RoadWidth; }
     /// The nodes where two or more roads meet.
     [[nodiscard]] std::vector<eng::ObjectRef> junctions() const;
 

@@ -80,7 +80,7 @@ RideHud buildHud(eng::Scene& s, MoveMent& m) {
     eng::Engine* engine = &s.engine();
     button(s, canvas, "WorkshopButton", at({1, 0}, {-12, 12}, {170, 60}, kHudLayer), "WORKSHOP", colors::kTab)
         .bindClick([engine] { engine->loadScene(kRoadWorkshopScene); });
-    eng::GameObject& top = panel(s, canvas, "RideStatus", at({0.5f, 0}, {0, 12}, {520, 52}, kHudLayer), colors::kPanel);
+    eng::GameObject& top = panel(s, canvas, "RideStatus", at({0.5f, 0}, {0, 12}, {360, 52}, kHudLayer), colors::kPanel);
     h.status = &label(s, top, "RideStatusText", fill(kHudLayer + 1), "", 22.0f);
     eng::GameObject& end = panel(s, canvas, "RideOver", at({0.5f, 0.5f}, {0, 0}, {460, 70}, kOverLayer), colors::kPanel);
     label(s, end, "RideOverText", fill(kOverLayer + 1), "BACK TO THE WORKSHOP...", 24.0f);

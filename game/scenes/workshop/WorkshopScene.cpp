@@ -163,7 +163,7 @@ roads::ItemPlacer& buildRoadTool(eng::Scene& scene) {
 }
 
 /// CLEAR asks first: a panel over the workshop with YES and NO.
-void buildClearQuestion(eng::Scene& scene, eng::GameObject& canvas, eng::Ref<roads::RoadPaver> paver) {
+eng::GameObject& buildClearQuestion(eng::Scene& scene, eng::GameObject& canvas, eng::Ref<roads::RoadPaver> paver) {
     using namespace game::menus;
     eng::GameObject& ask =
         panel(scene, canvas, "ClearQuestion", at({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 170.0f}, 40), colors::kPanel, 14.0f);
@@ -178,6 +178,7 @@ void buildClearQuestion(eng::Scene& scene, eng::GameObject& canvas, eng::Ref<roa
     button(scene, ask, "ClearNo", at({1.0f, 1.0f}, {-24.0f, -20.0f}, {170.0f, 64.0f}, 41), "NO, KEEP", colors::kGo)
         .bindClick([panelRef] { common::show(panelRef, false); });
     ask.setActive(false);
+    return ask;
 }
 
 void buildInterface(eng::Scene& scene, roads::RoadPaver& paverBehaviour, roads::ItemPlacer& placer) {
@@ -200,8 +201,7 @@ void buildInterface(eng::Scene& scene, roads::RoadPaver& paverBehaviour, roads::
             if (tool && !tool->startNewObject) tool->cancelInput(); // a road in progress goes first
             else if (paver) paver->UndoLastRoad();
         });
-    buildClearQuestion(scene, canvas, paver);
-    eng::ObjectRef question(scene.find("ClearQuestion"));
+    eng::ObjectRef question(&buildClearQuestion(scene, canvas, paver));
     button(scene, canvas, "ClearButton", at({1.0f, 0.0f}, {-12.0f, 240.0f}, {130.0f, 60.0f}, 20), "CLEAR",
            colors::kWarn)
         .bindClick([question, paver] {

@@ -115,17 +115,17 @@ TEST(ItemPlacer, ModeButtonsCountAndLog) {
     w.h.run(1); // the frame is drawn round the new mode from the next pass
     // The panel, a frame round the button of the mode in use, the two buttons.
     const auto& items = w.h.gui.items();
-    ASSERT_EQ(items.size(), 4u);
+    ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].text, "Road Type");
     EXPECT_FALSE(items[0].isButton);
-    const eng::GuiRect curve = items[3].rect, ring = items[1].rect;
-    EXPECT_EQ(items[3].text, "Curve");
+    const eng::GuiRect curve = items[4].rect, ring = items[1].rect;
+    EXPECT_EQ(items[4].text, "Curve");
     EXPECT_TRUE(ring.contains({curve.x - 1.0f, curve.y - 1.0f}) && !items[1].isButton);
     EXPECT_TRUE(items[0].rect.contains({curve.x + curve.width - 1.0f, curve.y + curve.height - 1.0f}));
     w.h.gui.clickNext("Straight");
     w.h.run(2);
     EXPECT_EQ(w.placer->Kind, game::roads::RoadKind::Straight);
-    EXPECT_TRUE(w.h.gui.items()[1].rect.contains({items[2].rect.x - 1.0f, items[2].rect.y - 1.0f}));
+    EXPECT_TRUE(w.h.gui.items()[1].rect.contains({items[3].rect.x - 1.0f, items[3].rect.y - 1.0f}));
 }
 
 TEST(GUITest, TheModeButtonsAreThumbSizedOnAPhone) {
