@@ -25,7 +25,7 @@ std::vector<eng::HouseAd> houseAds() {
     return {
         {"NEON NIGHT", "One ride in three takes you through the city lights", eng::Vec4(0.2f, 0.95f, 1.0f, 1.0f)},
         bikeAd(0),
-        {"ROAD WORKSHOP", "Lay roads of your own: press B in the main menu", menus::colors::kGo},
+        {"ROAD WORKSHOP", "Lay roads of your own and ride them: ROADS in the main menu", menus::colors::kGo},
         bikeAd(7),
         {"BEAT YOUR BEST", "A new best score pays 300 coins", menus::colors::kYellowText},
         bikeAd(3),

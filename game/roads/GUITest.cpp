@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "game/menus/TurnDeviceNotice.h"
 #include "game/roads/ItemPlacer.h"
 
 namespace game::roads {
 
 namespace {
 /// Screen pixels per reference pixel: height / 450, as the rest of the interface, but no
-/// more than lets the panel (160 wide) take half of a narrow screen.
+/// more than lets the panel (210 wide) take about two thirds of a narrow screen.
 float scaleOf(int width, int height) {
     return std::min(static_cast<float>(height) / 450.0f, static_cast<float>(width) / 320.0f);
 }
@@ -22,11 +23,12 @@ eng::GuiRect ring(const eng::GuiRect& r, float s) {
 
 GUITest::Layout GUITest::layoutFor(int width, int height) {
     const float s = scaleOf(width, height);
-    return {scaled(10, 10, 150, 196, s), scaled(20, 54, 130, 62, s), scaled(20, 132, 130, 62, s)};
+    return {scaled(10, 10, 200, 182, s), scaled(20, 54, 180, 62, s), scaled(20, 122, 180, 62, s)};
 }
 
 void GUITest::onGui(eng::ImmediateGui& gui) {
     const eng::Screen screen = engine().screen();
+    if (isPortrait(screen.width, screen.height)) return; // the "turn your device" card covers the scene
     const float s = scaleOf(screen.width, screen.height);
     const Layout l = layoutFor(screen.width, screen.height);
     const bool curve = itemPlacer && itemPlacer->Kind == RoadKind::Curve;

@@ -288,6 +288,7 @@ void buildMenuScene(eng::Scene& scene) {
     menu.TheAdInstruction = lives.adHint;
     scenes::menu::buildShopUi(scene, canvas, shopObject, startBike, sounds, *lives.purse);
     buildRatePrompt(scene, canvas);
+    addWorkshopButton(scene, canvas); // ROADS opens the road workshop
 }
 
 } // namespace game

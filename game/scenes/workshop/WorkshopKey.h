@@ -1,6 +1,12 @@
 #pragma once
-// A desktop shortcut in the main menu: the B key ("build roads") opens the road workshop.
+// The ways into the road workshop from the main menu: a ROADS button (for touch and mouse)
+// and, on a desktop, the B key ("build roads").
 #include "engine/core/Behaviour.h"
+
+namespace eng {
+class GameObject;
+class Scene;
+} // namespace eng
 
 namespace game {
 
@@ -8,5 +14,8 @@ class WorkshopKey : public eng::Behaviour {
 public:
     void update() override;
 };
+
+/// The ROADS button top right, under the lives, named "WorkshopButton".
+void addWorkshopButton(eng::Scene& scene, eng::GameObject& canvas);
 
 } // namespace game

@@ -77,7 +77,7 @@ TEST(Workshop, TwoClicksLayAPavedRoadBetweenTwoNodes) {
     EXPECT_EQ(net.nodes.size(), 2u);
 }
 
-TEST(Workshop, BInTheMenuOpensItAndMenuGoesBack) {
+TEST(Workshop, BOrRoadsInTheMenuOpensItAndMenuGoesBack) {
     testing_support::Headless h;
     eng::ScriptedInput script;
     h.engine.addInputSource(script);
@@ -91,6 +91,11 @@ TEST(Workshop, BInTheMenuOpensItAndMenuGoesBack) {
     h.scene().find("MenuButton")->get<eng::Button>()->click();
     h.run(1);
     EXPECT_EQ(h.scene().buildIndex(), 0);
+    // ROADS, for a finger or a mouse, opens it too.
+    h.run(1);
+    h.scene().find("WorkshopButton")->get<eng::Button>()->click();
+    h.run(1);
+    EXPECT_EQ(h.scene().buildIndex(), game::kRoadWorkshopScene);
 }
 
 TEST(Workshop, AutopilotLaysTheSameRoadsForTheSameSeed) {
