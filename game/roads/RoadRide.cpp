@@ -22,8 +22,10 @@ namespace {
 constexpr float kDeckBehind = 5.0f;
 constexpr float kWallGap = 1.0f;
 constexpr float kWallDepth = 8.0f;
-/// Below the deck by this much the rider has left the road for good, metres.
+/// Below the deck by this much, or this far past its edge (the rider's box is 1 m wide),
+/// the rider has left the road for good, metres.
 constexpr float kOffTheDeck = 1.0f;
+constexpr float kPastTheEdge = 0.5f;
 /// The end counts as reached this close to it, metres (the rider's nose touches the wall).
 constexpr float kEndReach = 3.0f;
 
@@ -94,7 +96,8 @@ void RoadRide::lateUpdate() {
     if (onDeck && paver && !onPavement(world, paver->roads(), RoadWidth + 0.1f, junctions_, JunctionRadius))
         ++offPavement_;
     if (std::lround(was) != std::lround(ridden_)) common::setText(status, metres(ridden_) + " / " + metres(route_.length()));
-    if (rider->isdead || p.y < -kOffTheDeck) finish(s >= route_.length() - kEndReach ? "end" : "fall");
+    const bool off = p.y < -kOffTheDeck || std::abs(p.x) > 0.5f * RoadWidth + kPastTheEdge;
+    if (rider->isdead || off) finish(!off && s >= route_.length() - kEndReach ? "end" : "fall");
 }
 
 void RoadRide::finish(std::string how) {
