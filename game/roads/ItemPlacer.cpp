@@ -23,8 +23,12 @@ namespace game::roads {
 using eng::Vec3;
 
 namespace {
-/// How far the pointer's sphere sweep reaches, metres.
-constexpr float kAimDistance = 1000.0f;
+/// A node is under the pointer when the ray passes within SphereCastRadius of its box
+/// (0.5 m, so within this much more of its centre), metres. Nodes stand on the ground, so
+/// only the part of the ray coming down to the ground is looked at (from at most kMostBack
+/// before it), and only at the nodes standing there.
+constexpr float kNodeReach = 0.45f;
+constexpr float kMostBack = 30.0f;
 /// The preview floats this high over the nodes (above the asphalt), metres; its dots are
 /// this far apart and this big.
 constexpr float kPreviewLift = 0.35f;
@@ -39,7 +43,10 @@ void ItemPlacer::start() {
     cube.add<eng::MeshHolder>().mesh = kCubeMesh;
     cube.add<eng::Renderer>().material = eng::makeMaterial(eng::Vec4(1.0f, 0.85f, 0.2f, 1.0f));
     cube.get<eng::Renderer>()->material->curved = false;
-    cube.add<eng::BoxVolume>(Vec3(1.0f));
+    // The marker keeps its collision shape switched off: in the world it would meet every
+    // node it passes (contacts every frame in a dense network) and stand in the way of the
+    // pointer's own ray.
+    cube.add<eng::BoxVolume>(Vec3(1.0f)).setEnabled(false);
     cube.transform().setLocalScale(Vec3(0.5f));
     mouseCube = &cube;
     placementPreview = false;
@@ -71,30 +78,55 @@ bool ItemPlacer::pointerOnInterface() const {
     return gui && (gui->controlHeld() || gui->pointerOver(input().mousePosition()));
 }
 
-ItemPlacer::Aim ItemPlacer::aim(const eng::Ray& ray) {
-    Aim a;
-    const std::vector<eng::RaycastHit> hits =
-        scene().physics().sphereCastAll(ray.origin, SphereCastRadius, ray.direction, kAimDistance);
-    if (hits.empty() || pointerOnInterface()) return a;
-    a.looked = true;
-    for (const eng::RaycastHit& hit : hits) {
-        if (!hit.object) continue;
-        if (hit.object->compareTag("GameWorld")) {
-            const auto* volume = dynamic_cast<const eng::Volume*>(hit.volume);
-            eng::RaycastHit ground;
-            if (volume && volume->raycast(ray, std::numeric_limits<float>::infinity(), ground)) {
-                a.position = ground.point;
-                if (mouseCube) mouseCube->transform().setPosition(a.position);
-                a.found = true;
-            }
-        } else if (hit.object->compareTag("RoadNode")) {
-            a.position = hit.object->transform().position();
-            if (mouseCube) mouseCube->transform().setPosition(a.position);
-            selectedObject = hit.object;
-            a.found = true;
-            break; // a node under the pointer wins over the ground
+eng::GameObject* ItemPlacer::nodeUnder(const eng::Ray& ray, Vec3 ground) const {
+    // The part of the ray that comes down to the ground within a node's reach of it.
+    const float reach = SphereCastRadius + kNodeReach;
+    const float drop = std::max(-ray.direction.y, 0.05f);
+    const float back = std::min((reach + kNodeReach) / drop, kMostBack);
+    const Vec3 top = ground - ray.direction * back;
+    const Vec3 middle = 0.5f * (top + ground);
+    const float span = 0.5f * glm::length(eng::Vec2(ground.x - top.x, ground.z - top.z)) + reach;
+    eng::GameObject* best = nullptr;
+    float bestAlong = std::numeric_limits<float>::infinity();
+    for (eng::GameObject* n : roadNetwork->NodesNear(middle, span)) {
+        const Vec3 p = n->transform().position();
+        const float along = glm::dot(p - ray.origin, ray.direction);
+        if (along < 0.0f || glm::length(p - (ray.origin + along * ray.direction)) > reach) continue;
+        if (along < bestAlong) {
+            bestAlong = along;
+            best = n;
         }
     }
+    return best;
+}
+
+ItemPlacer::Aim ItemPlacer::aim(const eng::Ray& pointer) {
+    Aim a;
+    if (pointerOnInterface()) return a;
+    const eng::Ray ray{pointer.origin, eng::normalizedOrZero(pointer.direction)};
+    // The ground: the nearest point of a "GameWorld" volume on the ray.
+    bool onGround = false;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (eng::GameObject* o : scene().findAllWithTag("GameWorld"))
+        for (const auto& c : o->components()) {
+            const auto* volume = dynamic_cast<const eng::Volume*>(c.get());
+            eng::RaycastHit hit;
+            if (!volume || !volume->enabled() || !volume->raycast(ray, std::numeric_limits<float>::infinity(), hit))
+                continue;
+            const float d = glm::length(hit.point - ray.origin);
+            if (d >= nearest) continue;
+            nearest = d;
+            a.position = hit.point;
+            onGround = true;
+        }
+    if (!onGround) return a; // nodes stand on the ground: with none under the pointer there is nothing
+    a.looked = a.found = true;
+    // A node under the pointer wins over the ground.
+    if (eng::GameObject* node = nodeUnder(ray, a.position)) {
+        a.position = node->transform().position();
+        selectedObject = node;
+    }
+    if (mouseCube) mouseCube->transform().setPosition(a.position);
     return a;
 }
 

@@ -13,8 +13,14 @@
 // or the curve through the nodes placed and the pointer; red where the road cannot go.
 //
 // A click is accepted when the pointer found the ground or a node and it is not on the
-// on-screen interface: not over a box or button of the last interface pass, and no control
-// held (the interface's own press is only known after this step).
+// on-screen interface: not over a box or button of the last interface pass, no control
+// held (the interface's own press is only known after this step), and no button of the
+// scene's interface took the press.
+//
+// The pointer's ray finds the ground ("GameWorld" volumes) and then a node standing near
+// where it meets the ground, from the road graph's grid of nodes: the same answer as a
+// sphere of SphereCastRadius swept along the ray, at a cost that does not grow with the
+// network.
 #include <string>
 #include <vector>
 
@@ -75,7 +81,10 @@ private:
         bool found = false;
     };
     [[nodiscard]] bool pointerOnInterface() const;
-    Aim aim(const eng::Ray& ray);
+    Aim aim(const eng::Ray& pointer);
+    /// The node nearest along `ray` (of unit direction) that it passes within reach of,
+    /// where it comes down to the ground at `ground`; none when it passes none.
+    [[nodiscard]] eng::GameObject* nodeUnder(const eng::Ray& ray, eng::Vec3 ground) const;
     void drawPreview(eng::Vec3 to);
     void click(eng::Vec3 at);
     /// Commits and joins; false when the two were joined already (the step ends there).

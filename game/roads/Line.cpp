@@ -31,7 +31,7 @@ bool Line::canBuild() {
 }
 
 void Line::start() {
-    if (built_ || !canBuild()) return;
+    if (!canBuild()) return;
     const auto nodes = static_cast<std::size_t>(LineResolution) + 1;
     curveNodes.assign(nodes, Vec3(0.0f));
     tangents.assign(nodes, Vec3(0.0f));
@@ -48,44 +48,40 @@ void Line::start() {
     BuildRoadMesh();
 }
 
-void Line::BuildAlong(std::vector<Vec3> nodes, std::vector<Vec3> along) {
-    if (nodes.size() < 2 || nodes.size() != along.size()) return;
-    built_ = true;
-    LineResolution = static_cast<int>(nodes.size()) - 1;
-    curveNodes = std::move(nodes);
-    tangents = std::move(along);
-    vertices.assign(2 * curveNodes.size(), Vec3(0.0f));
-    normals.assign(curveNodes.size(), Vec3(0.0f));
-    BuildRoadMesh();
-}
-
-void Line::BuildRoadMesh() {
+eng::MeshPtr buildStripMesh(MeshBuilder& builder, const std::vector<Vec3>& nodes, const std::vector<Vec3>& tangents,
+                            float width, std::vector<Vec3>& vertices) {
     const Vec3 up(0.0f, 1.0f, 0.0f);
-    auto& uvs = meshBuilder->UVs();
-    for (std::size_t i = 0; i < curveNodes.size(); ++i) {
-        const Vec3 side = eng::normalizedOrZero(glm::cross(up, tangents[i])) * CurveWidth / 2.0f;
-        vertices[2 * i] = curveNodes[i] + side;
-        vertices[2 * i + 1] = curveNodes[i] - side;
-        const float v = static_cast<float>(i) / static_cast<float>(LineResolution) * 5.0f;
+    const auto sections = static_cast<std::int32_t>(nodes.size()) - 1;
+    vertices.resize(2 * nodes.size());
+    auto& uvs = builder.UVs();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Vec3 side = eng::normalizedOrZero(glm::cross(up, tangents[i])) * width / 2.0f;
+        vertices[2 * i] = nodes[i] + side;
+        vertices[2 * i + 1] = nodes[i] - side;
+        const float v = static_cast<float>(i) / static_cast<float>(sections) * 5.0f;
         uvs.emplace_back(1.0f, v);
         uvs.emplace_back(0.0f, v);
     }
-    const auto base = static_cast<std::int32_t>(meshBuilder->Vertices().size());
-    meshBuilder->Vertices().insert(meshBuilder->Vertices().end(), vertices.begin(), vertices.end());
-    for (std::int32_t j = 0; j < LineResolution; ++j) {
+    const auto base = static_cast<std::int32_t>(builder.Vertices().size());
+    builder.Vertices().insert(builder.Vertices().end(), vertices.begin(), vertices.end());
+    for (std::int32_t j = 0; j < sections; ++j) {
         const std::int32_t b = base + 2 * j;
-        meshBuilder->AddTriangle(b, b + 1, b + 2);
-        meshBuilder->AddTriangle(b + 1, b + 3, b + 2);
+        builder.AddTriangle(b, b + 1, b + 2);
+        builder.AddTriangle(b + 1, b + 3, b + 2);
     }
-    eng::MeshPtr mesh = meshBuilder->CreateMesh();
+    eng::MeshPtr mesh = builder.CreateMesh();
     mesh->recalculateNormals();
     mesh->name = "MESH";
+    return mesh;
+}
+
+void Line::BuildRoadMesh() {
+    eng::MeshPtr mesh = buildStripMesh(*meshBuilder, curveNodes, tangents, CurveWidth, vertices);
     if (auto* holder = object().get<eng::MeshHolder>()) holder->mesh = mesh;
     if (auto* renderer = object().get<eng::Renderer>()) renderer->material = RoadMaterial;
 }
 
 void Line::onDebugDraw(eng::DebugDraw& draw) {
-    if (!DrawDebug) return;
     for (std::size_t i = 0; i < curveNodes.size(); ++i) {
         const Vec3 node = curveNodes[i];
         if (i + 1 < curveNodes.size()) draw.line(node, curveNodes[i + 1], eng::Vec4(1.0f));

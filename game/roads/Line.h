@@ -18,6 +18,13 @@
 
 namespace game::roads {
 
+/// The strip mesh along a centre line: two edge vertices per node, half of `width` to each
+/// side of the tangent (level), uvs running 5 repeats per section along it, two triangles a
+/// section; normals recomputed, named "MESH". `builder` keeps everything added (as a Line's
+/// own builder does); at least two nodes.
+eng::MeshPtr buildStripMesh(MeshBuilder& builder, const std::vector<eng::Vec3>& nodes,
+                            const std::vector<eng::Vec3>& tangents, float width, std::vector<eng::Vec3>& vertices);
+
 class Line : public eng::Behaviour {
 public:
     /// Entries 0, 1 and 2: start, control and end point; further entries are ignored.
@@ -33,24 +40,17 @@ public:
     std::vector<eng::Vec3> vertices;
     std::vector<eng::Vec3> normals;
     std::unique_ptr<MeshBuilder> meshBuilder = std::make_unique<MeshBuilder>();
-    /// Debug-draw the centre line, its nodes and the strip's edges (off for paved roads,
-    /// whose asphalt shows them).
-    bool DrawDebug = true;
 
     [[nodiscard]] const std::vector<eng::Vec3>& CurveNodes() const { return curveNodes; }
     /// Builds the strip mesh from curveNodes and tangents and shows it (named "MESH").
     void BuildRoadMesh();
-    /// Builds the strip along a centre line sampled elsewhere (a road through many nodes):
-    /// `nodes` and `tangents` of the same length, at least two. The inputs are not read then,
-    /// and the start-up step builds nothing more.
-    void BuildAlong(std::vector<eng::Vec3> nodes, std::vector<eng::Vec3> tangents);
+
 
     void start() override;
     void onDebugDraw(eng::DebugDraw& draw) override;
 
 private:
     [[nodiscard]] bool canBuild();
-    bool built_ = false;
 };
 
 } // namespace game::roads

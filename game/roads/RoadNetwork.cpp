@@ -1,6 +1,7 @@
 #include "game/roads/RoadNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/DebugDraw.h"
 #include "engine/core/Log.h"
@@ -9,12 +10,50 @@
 
 namespace game::roads {
 
+namespace {
+/// Side of a cell of the node grid, metres.
+constexpr float kCell = 2.0f;
+} // namespace
+
+std::int64_t RoadNetwork::cellOf(float x, float z) {
+    const auto cx = static_cast<std::int64_t>(std::floor(x / kCell));
+    const auto cz = static_cast<std::int64_t>(std::floor(z / kCell));
+    return (cx << 32) ^ (cz & 0xffffffff);
+}
+
 eng::GameObject* RoadNetwork::copyTemplate(eng::Vec3 position) {
     if (!RoadNodeType) {
         log().write("RoadNetwork: no road node template set; no node made");
         return nullptr;
     }
-    return &scene().instantiate(RoadNodeType, position);
+    eng::GameObject& node = scene().instantiate(RoadNodeType, position);
+    const eng::Vec3 at = node.transform().position();
+    grid_[cellOf(at.x, at.z)].emplace_back(&node);
+    return &node;
+}
+
+void RoadNetwork::forget(const eng::GameObject& node) {
+    const eng::Vec3 at = node.transform().position();
+    const auto it = grid_.find(cellOf(at.x, at.z));
+    if (it == grid_.end()) return;
+    std::erase_if(it->second, [&node](const eng::ObjectRef& n) { return !n || n.get() == &node; });
+    if (it->second.empty()) grid_.erase(it);
+}
+
+std::vector<eng::GameObject*> RoadNetwork::NodesNear(eng::Vec3 p, float radius) const {
+    std::vector<eng::GameObject*> out;
+    const auto lo = [](float v) { return static_cast<std::int64_t>(std::floor(v / kCell)); };
+    for (std::int64_t cx = lo(p.x - radius); cx <= lo(p.x + radius); ++cx)
+        for (std::int64_t cz = lo(p.z - radius); cz <= lo(p.z + radius); ++cz) {
+            const auto it = grid_.find((cx << 32) ^ (cz & 0xffffffff));
+            if (it == grid_.end()) continue;
+            for (const eng::ObjectRef& n : it->second) {
+                if (!n) continue;
+                const eng::Vec3 at = n->transform().position();
+                if (glm::length(eng::Vec2(at.x - p.x, at.z - p.z)) <= radius) out.push_back(n.get());
+            }
+        }
+    return out;
 }
 
 eng::GameObject* RoadNetwork::CreateNode(eng::Vec3 position) {
@@ -42,6 +81,7 @@ void RoadNetwork::ApplyBuffer() {
 
 void RoadNetwork::RemoveNode(eng::GameObject& node) {
     std::erase_if(nodes, [&node](const eng::ObjectRef& n) { return n.get() == &node; });
+    forget(node);
     scene().destroy(node);
 }
 
@@ -49,7 +89,10 @@ void RoadNetwork::ClearBuffer() { nodeBuffer.clear(); }
 
 void RoadNetwork::DestroyBuffer() {
     for (const eng::ObjectRef& node : nodeBuffer)
-        if (node) scene().destroy(*node);
+        if (node) {
+            forget(*node);
+            scene().destroy(*node);
+        }
     ClearBuffer();
 }
 

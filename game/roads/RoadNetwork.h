@@ -6,7 +6,9 @@
 // A node object is in at most one of the two lists: CreateBufferedNode puts it in the
 // buffer, ApplyBuffer moves it to `nodes`, DestroyBuffer destroys it. Committed nodes are
 // never removed. The lists only refer to the nodes; the scene owns them.
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -74,8 +76,17 @@ public:
 
     void onDebugDraw(eng::DebugDraw& draw) override;
 
+    /// Every node (committed or buffered) within `radius` of `p` seen from above, from a
+    /// grid of the nodes by where they stand: the cost of asking does not grow with the
+    /// network, only with how crowded it is round `p`.
+    [[nodiscard]] std::vector<eng::GameObject*> NodesNear(eng::Vec3 p, float radius) const;
+
 private:
     eng::GameObject* copyTemplate(eng::Vec3 position);
+    [[nodiscard]] static std::int64_t cellOf(float x, float z);
+    void forget(const eng::GameObject& node);
+    /// Nodes by grid cell (kCell metres square); nodes never move.
+    std::unordered_map<std::int64_t, std::vector<eng::ObjectRef>> grid_;
     struct Listener {
         int id;
         RoadModificationHandler handler;

@@ -1,14 +1,16 @@
 #pragma once
-// A node of the road graph, on each node object: the nodes it leads to.
+// A node of the road graph, on each node object: the nodes it leads to. It has no step of
+// its own in the frame, so it is a plain component: the scene walks every behaviour several
+// times a frame, and a network of thousands of nodes would cost every frame for nothing.
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace game::roads {
 
-class RoadNode : public eng::Behaviour {
+class RoadNode : public eng::Component {
 public:
     /// The nodes this node leads to, in the order added. An entry whose node was destroyed
     /// reads empty; readers skip it.

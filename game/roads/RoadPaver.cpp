@@ -89,16 +89,15 @@ void RoadPaver::pave(const RoadModificationArgs& e) {
     CentreLine line = centreLine(nodes.size() > 2 ? e.kind : RoadKind::Straight, at);
     if (line.points.size() < 2) return;
 
+    // The strip is built once, as a Line builds its own, and then only drawn: no behaviour
+    // per road, so a large network costs a frame nothing.
     eng::GameObject& strip = scene().create("Road");
-    strip.add<eng::MeshHolder>();
-    strip.add<eng::Renderer>();
-    Line& l = strip.add<Line>();
-    l.CurveWidth = RoadWidth;
-    l.RoadMaterial = RoadMaterial;
-    l.DrawDebug = false;
-    LaidRoad road{e.kind, std::move(nodes), &strip, line.points, lineLength(line.points)};
-    l.BuildAlong(std::move(line.points), std::move(line.tangents));
-    roads_.push_back(std::move(road));
+    MeshBuilder builder;
+    std::vector<eng::Vec3> edges;
+    strip.add<eng::MeshHolder>().mesh = buildStripMesh(builder, line.points, line.tangents, RoadWidth, edges);
+    strip.add<eng::Renderer>().material = RoadMaterial;
+    const float length = lineLength(line.points);
+    roads_.push_back({e.kind, std::move(nodes), &strip, std::move(line.points), length});
     strips_.emplace_back(&strip);
     ++revision_;
     for (const eng::ObjectRef& n : roads_.back().nodes) updateJunction(*n);

@@ -1,7 +1,7 @@
 #pragma once
 // Lays asphalt on joined roads and keeps the list of roads laid. On the road graph's object
-// it listens for road modifications and, for each new road, builds its strip (a Line along
-// the road's centre line, RoadShape.h): straight from node to node for a Straight road, the
+// it listens for road modifications and, for each new road, builds its strip (the strip a
+// Line builds, along the road's centre line, RoadShape.h): straight from node to node for a Straight road, the
 // Catmull-Rom curve through every node for a Curve road, lifted by `Lift` over the nodes.
 // A pair of nodes is paved once.
 //

@@ -2,7 +2,7 @@
 # The road workshop (scene 10) in a real X window (a private Xvfb, no window manager):
 # real mouse clicks sent with xdotool lay a road and cancel one, as the per-frame state
 # lines show, and the screenshot of the last frame shows the "Road Type" panel, the
-# nodes joined by a line and the paved road. Usage: workshop_clicks.sh path/to/nitrorider
+# nodes' green posts and the paved road between them. Usage: workshop_clicks.sh path/to/nitrorider
 set -euo pipefail
 game=$1
 for tool in Xvfb xdotool python3; do
@@ -68,7 +68,7 @@ expect buffered 1 "starting another road"
 click 640 400 3
 expect buffered 0 "a right click"
 expect nodes 2 "a right click"
-click 60 55 1 # the "Straight" button: places nothing
+click 100 150 1 # the "Straight" button: places nothing
 expect buffered 0 "a click on the panel"
 xdotool mousemove --window "$wid" 900 300 # the preview line needs a road in progress: none
 wait_frames 3
@@ -81,7 +81,7 @@ gamepid=""
 [ -n "${WORKSHOP_SHOT:-}" ] && cp "$tmp/shot.png" "$WORKSHOP_SHOT" # to look at it
 
 # The picture: the panel's dark box top left, asphalt grey between the two clicks, the
-# green of the node cubes at both ends, and grass elsewhere.
+# green of the node posts at both ends, and grass elsewhere.
 python3 - "$tmp/shot.png" <<'PY' || fail "the screenshot does not show the workshop"
 import sys, zlib, struct
 data = open(sys.argv[1], 'rb').read()
@@ -115,11 +115,11 @@ def around(x, y, test, r=6):
     return any(test(px(i, j)) for i in range(x - r, x + r + 1) for j in range(y - r, y + r + 1))
 grey = lambda c: max(c) - min(c) < 30 and 50 < c[0] < 170
 green = lambda c: c[1] > 200 and c[0] < 80 and c[2] < 80
-panel = px(50, 100)
+panel = px(22, 250) # inside the panel, beside its buttons
 assert max(panel) < 110, ('panel', panel)
 mid = (635, 515)
 assert around(*mid, grey), ('no asphalt between the nodes', px(*mid))
-assert around(470, 470, green, 10) and around(800, 560, green, 10), 'no node cubes'
+assert around(470, 470, green, 10) and around(800, 560, green, 10), 'no node posts'
 grass = px(1100, 650)
 assert grass[1] > grass[0] and grass[1] > grass[2], ('grass', grass)
 print('screenshot shows panel, nodes and road')

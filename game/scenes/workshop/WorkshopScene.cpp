@@ -80,14 +80,14 @@ void buildGround(eng::Scene& scene, bool solid) {
     ground.add<eng::MeshVolume>(std::move(shape));
 }
 
-/// A node shows as a short green post standing through the asphalt, drawn as a mesh (not
+/// A node shows as a short bright green post standing through the asphalt, drawn as a mesh (not
 /// as debug drawing, which would be rebuilt for every node on every frame).
 namespace {
 
 eng::Prefab roadNodeTemplate() {
     return eng::makePrefab("RoadNode", [](eng::Scene& s) -> eng::GameObject& {
-        static const eng::MeshPtr kMarker = std::make_shared<eng::Mesh>(eng::shapes::cylinder(0.3f, 0.5f, 10));
-        static const eng::MaterialPtr kGreen = flat(Vec4(0.2f, 0.85f, 0.3f, 1.0f));
+        static const eng::MeshPtr kMarker = std::make_shared<eng::Mesh>(eng::shapes::cylinder(0.3f, 1.0f, 10));
+        static const eng::MaterialPtr kGreen = flat(Vec4(0.1f, 1.0f, 0.2f, 1.0f));
         eng::GameObject& n = s.create("RoadNode");
         n.setTag("RoadNode");
         n.add<roads::RoadNode>();
