@@ -94,7 +94,7 @@ void BM_PaveThousandSegments(benchmark::State& state) {
         auto w = std::make_unique<Workshop>();
         state.ResumeTiming();
         w->lay(1000, RoadKind::Straight);
-        benchmark::DoNotOptimize(w->network->object().get<game::roads::RoadPaver>()->strips().size());
+        benchmark::DoNotOptimize(w->network->object().get<game::roads::RoadPaver>()->roads().size());
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();

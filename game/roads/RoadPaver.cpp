@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/components/Renderer.h"
 #include "engine/components/Shapes.h"
 #include "engine/core/Scene.h"
 #include "game/roads/Line.h"
+#include "game/roads/MeshBuilder.h"
 #include "game/roads/RoadNode.h"
 #include "game/roads/RoadShape.h"
 
@@ -15,15 +18,31 @@ namespace {
 /// Strips step up by this much, road after road, in a cycle of kLayers (metres).
 constexpr float kLayerStep = 0.004f;
 constexpr int kLayers = 4;
-/// The junction patch sits this far above the highest strip, metres.
+/// The junction patch's underside sits this far above the highest strip, metres.
 constexpr float kPatchAbove = 0.01f;
 constexpr float kPatchThickness = 0.02f;
+
+const eng::Mesh& patchShape() {
+    static const eng::Mesh kPatch = eng::shapes::cylinder(1.0f, kPatchThickness, 20);
+    return kPatch;
+}
 } // namespace
 
 void RoadPaver::start() {
+    makeObjects();
     auto* network = object().get<RoadNetwork>();
     if (!network) return;
     network->SubscribeRoadModification([this](eng::GameObject*, const RoadModificationArgs& e) { pave(e); });
+}
+
+void RoadPaver::makeObjects() {
+    for (auto [ref, name] : {std::pair{&asphalt_, "Roads"}, std::pair{&patches_, "Junctions"}}) {
+        if (*ref) continue;
+        eng::GameObject& o = scene().create(name);
+        o.add<eng::MeshHolder>().mesh = std::make_shared<eng::Mesh>();
+        o.add<eng::Renderer>().material = RoadMaterial;
+        *ref = &o;
+    }
 }
 
 float RoadPaver::laidLength() const {
@@ -40,39 +59,12 @@ bool RoadPaver::paved(const eng::GameObject* a, const eng::GameObject* b) const 
     });
 }
 
-int RoadPaver::roadsAt(const eng::GameObject* node) const {
-    int n = 0;
-    for (const LaidRoad& r : roads_)
-        n += std::any_of(r.nodes.begin(), r.nodes.end(), [node](const eng::ObjectRef& x) { return x.get() == node; });
-    return n;
-}
-
-std::vector<eng::ObjectRef> RoadPaver::junctions() const {
-    std::vector<eng::ObjectRef> out;
-    for (const auto& [node, patch] : patches_)
-        if (patch) out.emplace_back(const_cast<eng::GameObject*>(node));
-    return out;
-}
-
-void RoadPaver::updateJunction(eng::GameObject& node) {
-    const bool wanted = roadsAt(&node) >= 2;
-    auto it = patches_.find(&node);
-    const bool has = it != patches_.end() && it->second;
-    if (wanted == has) return;
-    if (!wanted) {
-        scene().destroy(*it->second);
-        patches_.erase(it);
-        return;
-    }
-    static const eng::MeshPtr kPatch =
-        std::make_shared<eng::Mesh>(eng::shapes::cylinder(1.0f, kPatchThickness, 20));
-    eng::GameObject& patch = scene().create("Junction");
-    patch.add<eng::MeshHolder>().mesh = kPatch;
-    patch.add<eng::Renderer>().material = RoadMaterial;
-    const float top = Lift + kLayerStep * (kLayers - 1) + kPatchAbove;
-    patch.transform().setPosition(node.transform().position() + eng::Vec3(0.0f, top - 0.5f * kPatchThickness, 0.0f));
-    patch.transform().setLocalScale(eng::Vec3(junctionRadius(), 1.0f, junctionRadius()));
-    patches_[&node] = &patch;
+void RoadPaver::patch(const eng::GameObject& node) {
+    const float bottom = Lift + kLayerStep * (kLayers - 1) + kPatchAbove;
+    const eng::Vec3 at = node.transform().position() + eng::Vec3(0.0f, bottom + 0.5f * kPatchThickness, 0.0f);
+    const eng::Mat4 place = glm::scale(glm::translate(eng::Mat4(1.0f), at),
+                                       eng::Vec3(junctionRadius(), 1.0f, junctionRadius()));
+    if (auto* holder = patches_ ? patches_->get<eng::MeshHolder>() : nullptr) holder->mesh->append(patchShape(), place);
 }
 
 void RoadPaver::pave(const RoadModificationArgs& e) {
@@ -89,47 +81,55 @@ void RoadPaver::pave(const RoadModificationArgs& e) {
     CentreLine line = centreLine(nodes.size() > 2 ? e.kind : RoadKind::Straight, at);
     if (line.points.size() < 2) return;
 
-    // The strip is built once, as a Line builds its own, and then only drawn: no behaviour
-    // per road, so a large network costs a frame nothing.
-    eng::GameObject& strip = scene().create("Road");
+    makeObjects();
     MeshBuilder builder;
     std::vector<eng::Vec3> edges;
-    strip.add<eng::MeshHolder>().mesh = buildStripMesh(builder, line.points, line.tangents, RoadWidth, edges);
-    strip.add<eng::Renderer>().material = RoadMaterial;
+    eng::MeshPtr strip = buildStripMesh(builder, line.points, line.tangents, RoadWidth, edges);
+    if (auto* holder = asphalt_->get<eng::MeshHolder>()) holder->mesh->append(*strip, eng::Mat4(1.0f));
     const float length = lineLength(line.points);
-    roads_.push_back({e.kind, std::move(nodes), &strip, std::move(line.points), length});
-    strips_.emplace_back(&strip);
+    roads_.push_back({e.kind, std::move(nodes), std::move(strip), std::move(line.points), length});
     ++revision_;
-    for (const eng::ObjectRef& n : roads_.back().nodes) updateJunction(*n);
+    for (const eng::ObjectRef& n : roads_.back().nodes)
+        if (++roadsAt_[n.get()] == 2) {
+            junctions_.push_back(n);
+            patch(*n);
+        }
+}
+
+void RoadPaver::redraw() {
+    makeObjects();
+    auto roads = std::make_shared<eng::Mesh>();
+    for (const LaidRoad& r : roads_) roads->append(*r.strip, eng::Mat4(1.0f));
+    asphalt_->get<eng::MeshHolder>()->mesh = roads;
+    patches_->get<eng::MeshHolder>()->mesh = std::make_shared<eng::Mesh>();
+    for (const eng::ObjectRef& j : junctions_)
+        if (j) patch(*j);
 }
 
 bool RoadPaver::UndoLastRoad() {
     if (roads_.empty()) return false;
     LaidRoad road = std::move(roads_.back());
     roads_.pop_back();
-    strips_.pop_back();
-    if (road.strip) scene().destroy(*road.strip);
     for (std::size_t i = 1; i < road.nodes.size(); ++i)
         if (road.nodes[i] && road.nodes[i - 1])
             if (auto* n = road.nodes[i]->get<RoadNode>()) n->RemoveConnection(*road.nodes[i - 1]);
     auto* network = object().get<RoadNetwork>();
     for (const eng::ObjectRef& n : road.nodes) {
-        if (!n) continue;
-        updateJunction(*n);
-        if (roadsAt(n.get()) == 0 && network) network->RemoveNode(*n);
+        const int left = --roadsAt_[n.get()];
+        if (left < 2) std::erase_if(junctions_, [&n](const eng::ObjectRef& j) { return j == n; });
+        if (left > 0) continue;
+        roadsAt_.erase(n.get());
+        if (n && network) network->RemoveNode(*n);
     }
     ++revision_;
+    redraw();
     return true;
 }
 
 void RoadPaver::ClearRoads() {
-    for (const LaidRoad& r : roads_)
-        if (r.strip) scene().destroy(*r.strip);
-    for (const auto& [node, patch] : patches_)
-        if (patch) scene().destroy(*patch);
     roads_.clear();
-    strips_.clear();
-    patches_.clear();
+    roadsAt_.clear();
+    junctions_.clear();
     if (auto* network = object().get<RoadNetwork>()) {
         network->DestroyBuffer();
         const std::vector<eng::ObjectRef> all = network->nodes;
@@ -137,6 +137,7 @@ void RoadPaver::ClearRoads() {
             if (n) network->RemoveNode(*n);
     }
     ++revision_;
+    redraw();
 }
 
 } // namespace game::roads

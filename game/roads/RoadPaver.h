@@ -1,14 +1,18 @@
 #pragma once
 // Lays asphalt on joined roads and keeps the list of roads laid. On the road graph's object
 // it listens for road modifications and, for each new road, builds its strip (the strip a
-// Line builds, along the road's centre line, RoadShape.h): straight from node to node for a Straight road, the
-// Catmull-Rom curve through every node for a Curve road, lifted by `Lift` over the nodes.
-// A pair of nodes is paved once.
+// Line builds, along the road's centre line, RoadShape.h): straight from node to node for a
+// Straight road, the Catmull-Rom curve through every node for a Curve road, lifted by
+// `Lift` over the nodes. A pair of nodes is paved once.
 //
 // Where two or more roads meet, a round patch of asphalt a little higher than the strips
 // paves the junction; strips themselves sit at slightly different heights (a few
 // millimetres, by the order they were laid), so two strips that cross or overlap near a
 // junction never fight over the same depth.
+//
+// Every strip is drawn as part of one mesh (the object "Roads") and every patch as part of
+// another ("Junctions"): a new road is appended to them, so a network of thousands of roads
+// is drawn in two calls and costs a frame no more than a small one.
 //
 // The last road can be taken back (UndoLastRoad: its strip, its joins and any of its nodes
 // left without a road go) and every road cleared; `revision` counts those changes and every
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "engine/components/Material.h"
+#include "engine/components/Mesh.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "game/roads/RoadNetwork.h"
@@ -27,7 +32,7 @@ namespace game::roads {
 struct LaidRoad {
     RoadKind kind = RoadKind::Straight;
     std::vector<eng::ObjectRef> nodes;
-    eng::ObjectRef strip;
+    eng::MeshPtr strip;            ///< the road's own strip (drawn as part of "Roads")
     std::vector<eng::Vec3> centre; ///< the strip's centre line, at asphalt height
     float length = 0.0f;           ///< metres along the centre line
 };
@@ -41,8 +46,6 @@ public:
     eng::MaterialPtr RoadMaterial;
 
     void start() override;
-    /// The strips laid so far, in order (one a road).
-    [[nodiscard]] const std::vector<eng::ObjectRef>& strips() const { return strips_; }
     /// The roads laid so far, in order.
     [[nodiscard]] const std::vector<LaidRoad>& roads() const { return roads_; }
     /// Metres of road laid.
@@ -51,8 +54,11 @@ public:
     [[nodiscard]] int revision() const { return revision_; }
     /// Radius of the patch that paves a junction, metres.
     [[nodiscard]] float junctionRadius() const { return 0.52f * RoadWidth; }
-    /// The nodes where two or more roads meet.
-    [[nodiscard]] std::vector<eng::ObjectRef> junctions() const;
+    /// The nodes where two or more roads meet, in the order they became junctions.
+    [[nodiscard]] const std::vector<eng::ObjectRef>& junctions() const { return junctions_; }
+    /// The objects that draw every strip and every junction patch.
+    [[nodiscard]] eng::GameObject* asphalt() const { return asphalt_.get(); }
+    [[nodiscard]] eng::GameObject* patches() const { return patches_.get(); }
 
     /// Takes back the last road: its strip and joins go, and so do its nodes that no other
     /// road uses. False when there is none.
@@ -63,14 +69,18 @@ public:
 private:
     void pave(const RoadModificationArgs& e);
     [[nodiscard]] bool paved(const eng::GameObject* a, const eng::GameObject* b) const;
-    /// How many roads end at or pass through `node`.
-    [[nodiscard]] int roadsAt(const eng::GameObject* node) const;
-    /// Paves or unpaves the junction patch at `node` as its road count says.
-    void updateJunction(eng::GameObject& node);
+    /// The two drawing objects, made on first use.
+    void makeObjects();
+    /// Appends the patch of junction `node` to the patches' mesh.
+    void patch(const eng::GameObject& node);
+    /// Builds both meshes again from the roads and junctions left.
+    void redraw();
 
     std::vector<LaidRoad> roads_;
-    std::vector<eng::ObjectRef> strips_;
-    std::unordered_map<const eng::GameObject*, eng::ObjectRef> patches_;
+    std::unordered_map<const eng::GameObject*, int> roadsAt_; ///< roads ending at or passing each node
+    std::vector<eng::ObjectRef> junctions_;
+    eng::ObjectRef asphalt_;
+    eng::ObjectRef patches_;
     int revision_ = 0;
 };
 

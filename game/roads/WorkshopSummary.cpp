@@ -16,7 +16,7 @@ WorkshopSummary summariseWorkshop(const eng::Scene& scene) {
     for (const eng::ObjectRef& n : network->nodes) s.nodes += n ? 1 : 0;
     for (const eng::ObjectRef& n : network->nodeBuffer) s.buffered += n ? 1 : 0;
     if (const RoadPaver* paver = network->object().get<RoadPaver>()) {
-        for (const eng::ObjectRef& strip : paver->strips()) s.roads += strip ? 1 : 0;
+        s.roads = static_cast<int>(paver->roads().size());
         s.laid = paver->laidLength();
     }
     const RideSummary ride = summariseRide(scene);

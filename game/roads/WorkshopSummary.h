@@ -13,7 +13,7 @@ namespace game::roads {
 struct WorkshopSummary {
     bool hasNetwork = false;
     int nodes = 0;      ///< committed road nodes
-    int roads = 0;      ///< paved strips
+    int roads = 0;      ///< roads laid (each paved)
     int buffered = 0;   ///< nodes of a road in progress
     float laid = 0.0f;  ///< metres of road laid
     bool riding = false; ///< the scene is a ride on the roads

@@ -65,7 +65,7 @@ TEST(LaidRoads, ACurveRoadsStripFollowsTheCatmullRomCurveThroughItsNodes) {
     const std::vector<Vec3> p{{-10, 0, 0}, {0, 0, 8}, {10, 0, 0}};
     w.lay(RoadKind::Curve, {w.node(p[0]), w.node(p[1]), w.node(p[2])});
     ASSERT_EQ(w.paver->roads().size(), 1u);
-    const eng::Mesh& m = *w.paver->strips().at(0)->get<eng::MeshHolder>()->mesh;
+    const eng::Mesh& m = *w.paver->roads()[0].strip;
     const auto sections = m.positions.size() / 2;
     ASSERT_EQ(sections, 2u * game::roads::kCurveSamples);
     // The curve itself, evaluated here: an open Catmull-Rom spline through the three nodes
@@ -102,7 +102,7 @@ TEST(LaidRoads, AStraightRoadIsTheStripALineOfOneSectionLays) {
     Workshop w;
     const Vec3 a(-6, 0.05f, -3), b(7, 0.08f, 4);
     w.lay(RoadKind::Straight, {w.node(a), w.node(b)});
-    const eng::Mesh& laid = *w.paver->strips().at(0)->get<eng::MeshHolder>()->mesh;
+    const eng::Mesh& laid = *w.paver->roads().at(0).strip;
     // The same road laid the way the paver laid it before curves: a Line through the start,
     // the midpoint and the end.
     testing_support::Headless h;
@@ -137,12 +137,21 @@ TEST(LaidRoads, WhereRoadsMeetTheJunctionIsPavedAboveTheStrips) {
     w.lay(RoadKind::Curve, {b, w.node({12, 0, 6}), w.node({8, 0, 12})});
     ASSERT_EQ(w.paver->junctions().size(), 1u);
     EXPECT_EQ(w.paver->junctions()[0].get(), b);
-    const eng::GameObject* patch = w.h.scene().find("Junction");
-    ASSERT_NE(patch, nullptr);
+    // One patch, drawn with every other in one mesh, clear above both strips.
+    const eng::Mesh& patches = *w.paver->patches()->get<eng::MeshHolder>()->mesh;
+    ASSERT_FALSE(patches.positions.empty());
+    Vec3 lo, hi;
+    patches.bounds(lo, hi);
+    EXPECT_NEAR(0.5f * (lo.x + hi.x), 8.0f, 1e-3f);
+    EXPECT_NEAR(hi.x - lo.x, 2.0f * w.paver->junctionRadius(), 1e-3f);
     float highest = 0.0f;
-    for (const eng::ObjectRef& s : w.paver->strips())
-        for (const Vec3& v : s->get<eng::MeshHolder>()->mesh->positions) highest = std::max(highest, v.y);
-    EXPECT_GT(patch->transform().position().y, highest); // its top and bottom clear the asphalt
+    for (const LaidRoad& r : w.paver->roads())
+        for (const Vec3& v : r.strip->positions) highest = std::max(highest, v.y);
+    EXPECT_GT(lo.y, highest);
+    // Every strip is drawn as part of one mesh.
+    const eng::Mesh& asphalt = *w.paver->asphalt()->get<eng::MeshHolder>()->mesh;
+    EXPECT_EQ(asphalt.positions.size(), w.paver->roads()[0].strip->positions.size() +
+                                            w.paver->roads()[1].strip->positions.size());
     // Two strips never share a height.
     EXPECT_NE(w.paver->roads()[0].centre[0].y, w.paver->roads()[1].centre[0].y);
 }
@@ -201,6 +210,9 @@ TEST(LaidRoads, UndoTakesBackTheLastRoadAndClearAsksFirst) {
     EXPECT_EQ(w.network->nodes.size(), 2u); // the curve's own nodes went with it, b stays
     EXPECT_EQ(b->get<game::roads::RoadNode>()->Connections.size(), 1u);
     EXPECT_TRUE(w.paver->junctions().empty());
+    EXPECT_TRUE(w.paver->patches()->get<eng::MeshHolder>()->mesh->positions.empty());
+    EXPECT_EQ(w.paver->asphalt()->get<eng::MeshHolder>()->mesh->positions.size(),
+              w.paver->roads()[0].strip->positions.size());
     EXPECT_EQ(w.kept().size(), 3u);
 
     eng::GameObject* question = w.h.scene().findIncludingHidden("ClearQuestion");

@@ -60,8 +60,8 @@ TEST(Workshop, TwoClicksLayAPavedRoadBetweenTwoNodes) {
     EXPECT_NEAR(net.nodes[0]->transform().position().x, -4.0f, 0.05f);
     EXPECT_NEAR(net.nodes[0]->transform().position().y, 0.05f, 0.06f); // on the bumpy ground
     const auto* paver = net.object().get<game::roads::RoadPaver>();
-    ASSERT_EQ(paver->strips().size(), 1u);
-    const eng::MeshPtr road = paver->strips()[0]->get<eng::MeshHolder>()->mesh;
+    ASSERT_EQ(paver->roads().size(), 1u);
+    const eng::MeshPtr road = paver->asphalt()->get<eng::MeshHolder>()->mesh;
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(road->positions.size(), 4u);
     EXPECT_GT(road->normals[0].y, 0.99f);
@@ -72,7 +72,7 @@ TEST(Workshop, TwoClicksLayAPavedRoadBetweenTwoNodes) {
     // Joining the same two again is refused and paves nothing new.
     w.click({6, 0, 0});
     w.click({-4, 0, -6});
-    EXPECT_EQ(paver->strips().size(), 1u);
+    EXPECT_EQ(paver->roads().size(), 1u);
     w.click({0, 0, 0}, 1); // cancel
     EXPECT_EQ(net.nodes.size(), 2u);
 }
