@@ -109,7 +109,7 @@ RideHud buildHud(eng::Scene& s, MoveMent& m) {
 void buildRoadRideScene(eng::Scene& scene) {
     buildSky(scene);
     buildGround(scene, false); // the rider rides its own deck: the grass is only seen
-    roads::RoadPaver& paver = buildNetwork(scene);
+    roads::RoadPaver& paver = buildNetwork(scene, false);
     MoveMent& rider = deckRider(scene);
     eng::GameObject* model = nullptr;
     eng::GameObject& body = visibleBike(scene, model);

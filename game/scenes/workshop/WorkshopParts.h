@@ -23,7 +23,9 @@ eng::MaterialPtr flat(eng::Vec4 color, std::string texture = {}, eng::Vec2 scale
 void buildSky(eng::Scene& scene);
 /// The 80 m square of grass; `solid` gives it the volume the pointer aims at.
 void buildGround(eng::Scene& scene, bool solid);
-/// The object named "RoadNetwork": road graph, paver and keeper; returns the paver.
-roads::RoadPaver& buildNetwork(eng::Scene& scene);
+/// The object named "RoadNetwork": road graph, paver and keeper; returns the paver. With
+/// `markNodes` every node shows as a green post (in the workshop; on a ride they would
+/// stand in the way of the view).
+roads::RoadPaver& buildNetwork(eng::Scene& scene, bool markNodes);
 
 } // namespace game::scenes::workshop

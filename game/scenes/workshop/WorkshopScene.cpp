@@ -84,14 +84,15 @@ void buildGround(eng::Scene& scene, bool solid) {
 /// as debug drawing, which would be rebuilt for every node on every frame).
 namespace {
 
-eng::Prefab roadNodeTemplate() {
-    return eng::makePrefab("RoadNode", [](eng::Scene& s) -> eng::GameObject& {
+eng::Prefab roadNodeTemplate(bool marked) {
+    return eng::makePrefab("RoadNode", [marked](eng::Scene& s) -> eng::GameObject& {
         static const eng::MeshPtr kMarker = std::make_shared<eng::Mesh>(eng::shapes::cylinder(0.3f, 1.0f, 10));
         static const eng::MaterialPtr kGreen = flat(Vec4(0.1f, 1.0f, 0.2f, 1.0f));
         eng::GameObject& n = s.create("RoadNode");
         n.setTag("RoadNode");
         n.add<roads::RoadNode>();
         n.add<eng::BoxVolume>(Vec3(0.5f));
+        if (!marked) return n;
         n.add<eng::MeshHolder>().mesh = kMarker;
         n.add<eng::Renderer>().material = kGreen;
         return n;
@@ -133,10 +134,10 @@ void buildDemos(eng::Scene& scene) {
 
 } // namespace
 
-roads::RoadPaver& buildNetwork(eng::Scene& scene) {
+roads::RoadPaver& buildNetwork(eng::Scene& scene, bool markNodes) {
     eng::GameObject& network = scene.create("RoadNetwork");
     auto& graph = network.add<roads::RoadNetwork>();
-    graph.RoadNodeType = roadNodeTemplate();
+    graph.RoadNodeType = roadNodeTemplate(markNodes);
     graph.DisplayWireframe = false; // nodes are posts and joins are asphalt
     auto& paver = network.add<roads::RoadPaver>();
     paver.RoadWidth = kRoadWidth;
@@ -225,7 +226,7 @@ void buildWorkshopScene(eng::Scene& scene) {
     buildView(scene);
     buildGround(scene, true);
     buildDemos(scene);
-    roads::RoadPaver& paver = buildNetwork(scene);
+    roads::RoadPaver& paver = buildNetwork(scene, true);
     roads::ItemPlacer& placer = buildRoadTool(scene);
     buildInterface(scene, paver, placer);
 }
