@@ -68,7 +68,7 @@ TEST(GameLayout, TheMenusPanelsFitApartAtEveryLandscapeShape) {
         const eng::UiLayout layout = eng::UiLayout::build(*l.engine.scene(), screen);
         expectApartOnScreen(layout, screen,
                             {"StartPanel", "ShopPanel", "SettingsButton", "TitlePlate", "PursePanel", "LivesPanel",
-                             "BuyLife", "WatchVideo"});
+                             "BuyLife", "WatchVideo", "WorkshopButton"});
         l.show({"AdHint"});
         const eng::UiLayout hinted = eng::UiLayout::build(*l.engine.scene(), screen);
         expectApartOnScreen(hinted, screen, {"AdHint", "StartPanel", "WatchVideo", "TitlePlate"});
