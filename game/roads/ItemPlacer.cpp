@@ -16,6 +16,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "game/roads/RoadNetwork.h"
 #include "game/roads/RoadNode.h"
+#include "game/roads/RoadPaver.h"
 #include "game/roads/RoadShape.h"
 
 namespace game::roads {
@@ -144,7 +145,14 @@ void ItemPlacer::drawPreview(Vec3 to) {
     if (through.empty()) through.push_back(previousPoint ? previousPoint->transform().position() : to);
     through.push_back(to);
     const Vec3 lift(0.0f, kPreviewLift, 0.0f);
-    const std::vector<Vec3> line = centreLine(Kind, through).points;
+    // The curve the click would lay, running on from the roads at its ends as the paver lays it.
+    const RoadPaver* paver = roadNetwork->object().get<RoadPaver>();
+    const eng::GameObject* first = roadPoints.empty() ? previousPoint.get() : roadPoints.front().get();
+    std::optional<Vec3> leave, arrive;
+    if (paver && first) leave = paver->wayInto(first);
+    if (paver && selectedObject && Kind == RoadKind::Curve && through.size() >= 3)
+        if (const auto into = paver->wayInto(selectedObject.get())) arrive = -*into;
+    const std::vector<Vec3> line = centreLine(Kind, through, leave, arrive).points;
     const eng::Vec4 color = valid ? kPreviewColor : kRefusedColor;
     float carried = 0.0f; // distance along the line since the last dot
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {

@@ -59,6 +59,20 @@ bool RoadPaver::paved(const eng::GameObject* a, const eng::GameObject* b) const 
     });
 }
 
+std::optional<eng::Vec3> RoadPaver::wayInto(const eng::GameObject* node) const {
+    for (auto r = roads_.rbegin(); r != roads_.rend(); ++r) {
+        const auto& c = r->centre;
+        if (c.size() < 2) continue;
+        eng::Vec3 way(0.0f);
+        if (r->nodes.back().get() == node) way = c.back() - c[c.size() - 2];
+        else if (r->nodes.front().get() == node) way = c.front() - c[1];
+        else continue;
+        way.y = 0.0f;
+        if (glm::length(way) > 1e-5f) return glm::normalize(way);
+    }
+    return std::nullopt;
+}
+
 void RoadPaver::patch(const eng::GameObject& node) {
     const float bottom = Lift + kLayerStep * (kLayers - 1) + kPatchAbove;
     const eng::Vec3 at = node.transform().position() + eng::Vec3(0.0f, bottom + 0.5f * kPatchThickness, 0.0f);
@@ -78,7 +92,9 @@ void RoadPaver::pave(const RoadModificationArgs& e) {
     const float lift = Lift + kLayerStep * static_cast<float>(static_cast<int>(roads_.size()) % kLayers);
     std::vector<eng::Vec3> at;
     for (const eng::ObjectRef& n : nodes) at.push_back(n->transform().position() + eng::Vec3(0.0f, lift, 0.0f));
-    CentreLine line = centreLine(nodes.size() > 2 ? e.kind : RoadKind::Straight, at);
+    const std::optional<eng::Vec3> into = wayInto(nodes.back().get());
+    CentreLine line = centreLine(nodes.size() > 2 ? e.kind : RoadKind::Straight, at, wayInto(nodes.front().get()),
+                                 into ? std::optional<eng::Vec3>(-*into) : std::nullopt);
     if (line.points.size() < 2) return;
 
     makeObjects();

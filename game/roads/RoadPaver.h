@@ -17,6 +17,7 @@
 // The last road can be taken back (UndoLastRoad: its strip, its joins and any of its nodes
 // left without a road go) and every road cleared; `revision` counts those changes and every
 // road laid, for whoever keeps the network.
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     [[nodiscard]] float junctionRadius() const { return 0.52f * RoadWidth; }
     /// The nodes where two or more roads meet, in the order they became junctions.
     [[nodiscard]] const std::vector<eng::ObjectRef>& junctions() const { return junctions_; }
+    /// The way the road laid last at `node` runs as it reaches it (level, length 1); none
+    /// where no road is laid. A curve that starts there leaves that way; one that ends there
+    /// arrives the opposite way, onto it.
+    [[nodiscard]] std::optional<eng::Vec3> wayInto(const eng::GameObject* node) const;
     /// The objects that draw every strip and every junction patch.
     [[nodiscard]] eng::GameObject* asphalt() const { return asphalt_.get(); }
     [[nodiscard]] eng::GameObject* patches() const { return patches_.get(); }

@@ -98,6 +98,22 @@ TEST(LaidRoads, ACurveRoadsStripFollowsTheCatmullRomCurveThroughItsNodes) {
     EXPECT_NEAR(w.paver->roads()[0].length, game::roads::lineLength(w.paver->roads()[0].centre), 1e-4f);
 }
 
+TEST(LaidRoads, ACurveRunsOnFromTheRoadsItStartsAndEndsOn) {
+    Workshop w;
+    eng::GameObject* a = w.node({0, 0, 0});
+    eng::GameObject* b = w.node({10, 0, 0});
+    eng::GameObject* c = w.node({20, 0, 20});
+    eng::GameObject* d = w.node({20, 0, 30});
+    w.lay(RoadKind::Straight, {a, b}); // east
+    w.lay(RoadKind::Straight, {c, d}); // north, from c
+    w.lay(RoadKind::Curve, {b, w.node({18, 0, 6}), c});
+    const auto& curve = w.paver->roads()[2].centre;
+    const auto heading = [](Vec3 from, Vec3 to) { return glm::normalize(Vec3(to.x - from.x, 0.0f, to.z - from.z)); };
+    EXPECT_GT(glm::dot(heading(curve[0], curve[1]), Vec3(1, 0, 0)), 0.995f); // leaves b going east (a chord off the bend: 37 degrees)
+    EXPECT_GT(glm::dot(heading(curve[curve.size() - 2], curve.back()), Vec3(0, 0, 1)), 0.995f); // reaches c going north
+    EXPECT_LT(glm::length(curve.back() - (c->transform().position() + Vec3(0, curve.back().y, 0))), 1e-4f);
+}
+
 TEST(LaidRoads, AStraightRoadIsTheStripALineOfOneSectionLays) {
     Workshop w;
     const Vec3 a(-6, 0.05f, -3), b(7, 0.08f, 4);
