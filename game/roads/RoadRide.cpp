@@ -77,7 +77,9 @@ void RoadRide::update() {
 void RoadRide::lateUpdate() {
     if (over()) {
         waited_ += time().unscaledDeltaTime;
-        if (waited_ >= SecondsBeforeWorkshop) engine().loadScene(WorkshopScene);
+        if (waited_ < SecondsBeforeWorkshop) return;
+        engine().time().timeScale = 1.0f; // a fall slowed the world down: the workshop runs at speed
+        engine().loadScene(WorkshopScene);
         return;
     }
     if (!rider) return;

@@ -9,6 +9,7 @@
 #include "engine/components/Button.h"
 #include "engine/components/Camera.h"
 #include "engine/components/Label.h"
+#include "engine/core/Time.h"
 #include "game/levels/MoveMent.h"
 #include "game/roads/RoadKeeper.h"
 #include "game/roads/RoadRide.h"
@@ -94,6 +95,12 @@ TEST(RoadRide, ABendNotSteeredIntoThrowsTheRiderOffTheRoad) {
     EXPECT_GT(ride.riddenMetres(), 30.0f);
     EXPECT_LT(ride.riddenMetres(), ride.route().length() - 5.0f);
     EXPECT_NE(ride.status->text.find("OFF THE ROAD"), std::string::npos);
+    // Whether or not its fall has slowed the world down by then, the workshop opens at
+    // full speed.
+    r.h.engine.time().timeScale = 0.4f;
+    r.h.run(static_cast<int>(ride.SecondsBeforeWorkshop * 60.0f) + 2);
+    EXPECT_EQ(r.h.scene().buildIndex(), game::kRoadWorkshopScene);
+    EXPECT_EQ(r.h.engine.time().timeScale, 1.0f);
 }
 
 TEST(RoadRide, SteeringIntoTheBendsKeepsTheRiderOnTheRoad) {
