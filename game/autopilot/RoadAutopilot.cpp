@@ -142,7 +142,7 @@ void RoadAutopilot::click(eng::Engine& engine, eng::Scene& scene, Vec3 target, i
 }
 
 void RoadAutopilot::ride(eng::Scene& scene, const roads::RoadRide& ride) {
-    if (ride.over() || !ride.rider || ride.rider->isdead) {
+    if (ride.over() || ride.waiting() || !ride.rider || ride.rider->isdead) {
         releaseAll();
         return;
     }

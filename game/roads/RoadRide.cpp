@@ -55,7 +55,9 @@ void RoadRide::start() {
         return;
     }
     buildDeck();
-    common::setText(status, "0 / " + metres(route_.length()));
+    countdown_ = CountdownSeconds;
+    if (rider && countdown_ > 0.0f) rider->setEnabled(false); // holds still until it is over
+    common::setText(status, countdown_ > 0.0f ? "GET READY" : "0 / " + metres(route_.length()));
 }
 
 void RoadRide::buildDeck() {
@@ -71,6 +73,12 @@ void RoadRide::buildDeck() {
 
 void RoadRide::update() {
     if (over() || !rider || rider->isdead) return;
+    if (waiting()) {
+        countdown_ -= time().deltaTime;
+        if (waiting()) return;
+        rider->setEnabled(true);
+        common::setText(status, "GO!  0 / " + metres(route_.length()));
+    }
     rider->object().transform().translate(Vec3(driftAhead(0.0f) * time().deltaTime, 0.0f, 0.0f));
 }
 
@@ -97,7 +105,7 @@ void RoadRide::lateUpdate() {
     const bool onDeck = std::abs(p.x) <= 0.5f * RoadWidth - 0.1f && p.y > -0.3f;
     if (onDeck && paver && !onPavement(world, paver->roads(), RoadWidth + 0.1f, junctions_, JunctionRadius))
         ++offPavement_;
-    if (std::lround(was) != std::lround(ridden_)) common::setText(status, metres(ridden_) + " / " + metres(route_.length()));
+    if (!waiting() && std::lround(was) != std::lround(ridden_)) common::setText(status, metres(ridden_) + " / " + metres(route_.length()));
     const bool off = p.y < -kOffTheDeck || std::abs(p.x) > 0.5f * RoadWidth + kPastTheEdge;
     if (rider->isdead || off) finish(!off && s >= route_.length() - kEndReach ? "end" : "fall");
 }

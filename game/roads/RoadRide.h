@@ -5,7 +5,8 @@
 // the roads every frame: its distance along the deck is its distance along the route, its
 // sideways offset an offset to the right of the centre line, so the visible bike (with the
 // races' chase camera on it) rides the roads as laid, leaning and pitching as the rider's
-// model does. Bends push the rider to their outside, as fast as the turn is sharp and the
+// model does. The rider waits CountdownSeconds on the first node ("GET READY") before it
+// sets off, as the races count down. Bends push the rider to their outside, as fast as the turn is sharp and the
 // bike quick, up to kMostDrift: the rider steers into a bend or runs off the asphalt (a
 // fall). When the ride is over (the end of the road or a fall) it says so and, after a few
 // seconds, opens the workshop again.
@@ -42,6 +43,7 @@ public:
     float RoadWidth = 3.0f;                   ///< metres
     float JunctionRadius = 2.25f;             ///< metres
     float SecondsBeforeWorkshop = 2.5f;       ///< real seconds the ending stays on screen
+    float CountdownSeconds = 2.0f;            ///< seconds on the first node before setting off
     int WorkshopScene = 10;                   ///< the scene opened after the ride
 
     void start() override;
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] const RoadRoute& route() const { return route_; }
     [[nodiscard]] bool nothingToRide() const { return route_.empty(); }
     [[nodiscard]] bool over() const { return !end_.empty(); }
+    /// Still on the first node, counting down.
+    [[nodiscard]] bool waiting() const { return countdown_ > 0.0f; }
     /// "end" (the end of the road), "fall" (off the asphalt) or "none" (no road); empty while riding.
     [[nodiscard]] const std::string& end() const { return end_; }
     [[nodiscard]] float riddenMetres() const { return ridden_; }
@@ -70,6 +74,7 @@ private:
     std::string end_;
     float ridden_ = 0.0f;
     float waited_ = 0.0f;
+    float countdown_ = 0.0f;
     int offPavement_ = 0;
 };
 

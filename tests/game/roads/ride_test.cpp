@@ -76,10 +76,16 @@ TEST(RoadRide, AStraightRoadIsRiddenToItsEndAndTheWorkshopOpensAgain) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->transform().parent(), &ride.body->transform());
     EXPECT_EQ(camera->transform().localPosition(), game::scenes::levels::kChaseCamOffset);
+    // A countdown on the first node first, as before a race.
+    EXPECT_TRUE(ride.waiting());
+    EXPECT_EQ(ride.status->text, "GET READY");
+    r.h.run(60);
+    EXPECT_LT(ride.rider->object().transform().position().z, 0.1f);
     const int frames = r.rideOut();
     EXPECT_EQ(ride.end(), "end");
     EXPECT_NEAR(ride.riddenMetres(), 150.0f, 3.0f);
-    EXPECT_NEAR(frames / 60.0f, 150.0f / game::levels::kCruiseSpeed, 0.3f); // at the level rider's speed
+    // The rest of the countdown, then at the level rider's speed.
+    EXPECT_NEAR(frames / 60.0f, ride.CountdownSeconds - 1.0f + 150.0f / game::levels::kCruiseSpeed, 0.3f);
     EXPECT_EQ(ride.framesOffPavement(), 0);
     EXPECT_NE(ride.status->text.find("END OF THE ROAD"), std::string::npos);
     r.h.run(static_cast<int>(ride.SecondsBeforeWorkshop * 60.0f) + 2);
