@@ -69,7 +69,6 @@ void RoadAutopilot::poll(eng::Engine& engine) {
     auto* placer = behaviourOf<roads::ItemPlacer>(*scene, "ItemPlacer");
     const auto* paver = behaviourOf<roads::RoadPaver>(*scene, "RoadNetwork");
     if (!placer || !paver) return;
-    if (goal_ == 0) goal_ = static_cast<int>(paver->roads().size()) + engine.random().range(30, 36);
     if (++frames_ % kFramesPerAction == 0) lay(engine, *scene, *placer, *paver);
 }
 
@@ -98,6 +97,8 @@ Vec3 RoadAutopilot::nextPoint(eng::Engine& engine, Vec3 from) {
 void RoadAutopilot::lay(eng::Engine& engine, eng::Scene& scene, roads::ItemPlacer& placer,
                         const roads::RoadPaver& paver) {
     eng::Random& random = engine.random();
+    // Counted at the first action, once the kept roads are laid again.
+    if (goal_ == 0) goal_ = static_cast<int>(paver.roads().size()) + random.range(30, 36);
     if (placer.startNewObject && static_cast<int>(paver.roads().size()) >= goal_) {
         if (!rode_) rode_ = tap(scene, "RideButton");
         return;
