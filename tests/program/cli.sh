@@ -16,10 +16,10 @@ for control in "Esc" "F11" "gamepad"; do
   sed -n '/^Controls:/,$p' <<<"$out" | grep -q "^  $control" || fail "--help's controls do not name $control"
 done
 # --scene names the scenes the build has, however the argument is wrong.
-for args in "--scene abc" "--scene 11" "--scene -1"; do
+for args in "--scene abc" "--scene 12" "--scene -1"; do
   # shellcheck disable=SC2086 # the cases are split on purpose
   err=$("$game" --save "$tmp/s.db" $args 2>&1 >/dev/null) && fail "'$args' was taken"
-  grep -q -- "--scene needs a scene number 0\.\.10 " <<<"$err" || fail "'$args' does not name the scenes: $err"
+  grep -q -- "--scene needs a scene number 0\.\.11 " <<<"$err" || fail "'$args' does not name the scenes: $err"
 done
 "$game" --headless --save "$tmp/s.db" --scene 10 --frames 2 >/dev/null || fail "the last scene, 10, is refused"
 "$game" --version | grep -Eq '^nitrorider [0-9]+\.[0-9]+' || fail "--version"
