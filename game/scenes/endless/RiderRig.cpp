@@ -14,7 +14,7 @@
 #include "game/endless/MoveMentEndless.h"
 #include "game/endless/NearMiss.h"
 #include "game/endless/Timebody.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/menus/GuiController.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"

@@ -16,7 +16,7 @@
 #include "game/levels/MoveMent.h"
 #include "game/levels/RivalPace.h"
 #include "game/levels/enemyCS.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/menus/TheCam.h"
 #include "game/menus/ragdoll.h"
 #include "game/models/Models.h"
