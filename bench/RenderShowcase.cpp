@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/menus/CurvedControls.h"
-#include "game/menus/TheCam.h"
+#include "game/cameras/TheCam.h"
 #include "game/menus/TheRot.h"
 #include "game/models/Models.h"
 

@@ -9,7 +9,7 @@
 #include "game/rider/RiderCrash.h"
 #include "game/common/RefActions.h"
 #include "game/rider/RiderSteps.h"
-#include "game/menus/TheCam.h"
+#include "game/cameras/TheCam.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::levels {

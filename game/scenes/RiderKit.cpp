@@ -5,7 +5,7 @@
 #include "engine/components/Camera.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
-#include "game/menus/CameraClearance.h"
+#include "game/cameras/CameraClearance.h"
 #include "game/menus/SoundCaptions.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"

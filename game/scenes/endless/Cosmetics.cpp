@@ -1,9 +1,9 @@
 #include "game/scenes/endless/Cosmetics.h"
 
 #include "game/menus/CurvedControls.h"
-#include "game/menus/TheCam.h"
+#include "game/cameras/TheCam.h"
 #include "game/menus/TheRot.h"
-#include "game/menus/camRot.h"
+#include "game/cameras/camRot.h"
 #include "game/menus/ragdoll.h"
 
 namespace game::scenes::endless {

@@ -17,7 +17,7 @@
 #include "game/levels/RivalPace.h"
 #include "game/levels/enemyCS.h"
 #include "game/ads/GAds.h"
-#include "game/menus/TheCam.h"
+#include "game/cameras/TheCam.h"
 #include "game/menus/ragdoll.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Pieces.h"
