@@ -18,7 +18,7 @@
 #include "game/levels/enemyCS.h"
 #include "game/ads/GAds.h"
 #include "game/cameras/TheCam.h"
-#include "game/menus/ragdoll.h"
+#include "game/cosmetics/ragdoll.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Pieces.h"
 #include "game/scenes/SceneFx.h"
