@@ -18,8 +18,8 @@
 #include "game/menus/GuiController.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
-#include "game/scenes/RiderKit.h"
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/RiderKit.h"
+#include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game::scenes::endless {

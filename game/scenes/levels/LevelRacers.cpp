@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
 #include "engine/components/ParticleEffect.h"
@@ -21,7 +21,7 @@
 #include "game/cosmetics/ragdoll.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Pieces.h"
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/levels/LevelScenery.h"
 #include "game/state/StoredKeys.h"
 

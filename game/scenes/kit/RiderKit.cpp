@@ -1,4 +1,4 @@
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "game/menus/SoundCaptions.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/SceneFx.h"
 
 namespace game::scenes::rig {
 
