@@ -3,7 +3,7 @@
 #include "engine/components/Image.h"
 #include "game/common/KeyHints.h"
 #include "game/duel/SteerHintText.h"
-#include "game/menus/LivesControls.h"
+#include "game/lives/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
 #include "engine/core/ButtonNames.h"
 #include "game/scenes/kit/HudWidgets.h"
