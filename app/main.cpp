@@ -20,7 +20,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
-#include "game/menus/HouseAds.h"
+#include "game/ads/HouseAds.h"
 #include "game/menus/Notice.h"
 #include "game/scenes/SceneTable.h"
 

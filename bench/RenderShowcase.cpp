@@ -9,9 +9,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/menus/CurvedControls.h"
-#include "game/menus/TheCam.h"
-#include "game/menus/TheRot.h"
+#include "game/cosmetics/CurvedControls.h"
+#include "game/cameras/TheCam.h"
+#include "game/cosmetics/TheRot.h"
 #include "game/models/Models.h"
 
 namespace bench {

@@ -37,13 +37,14 @@ void DuelMov::update() {
     rider::magnetCountdown(parts_, time().deltaTime);
     showHud();
     common::setText(CoinText, 0, std::to_string(coins));
-    TheWheeliePart();
-    TestPressing();
-    rider::controlModeStep(store(), isandroid, ControlType);
-    rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
-    if (!isTele) TheMove();
-    if (transform().position().y <= rider::kFallHeight) fallCrash();
-    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
+    rider::ridingSteps(
+        *this, store(), control_.state().tilt, time().deltaTime, [](bool) {}, // it turns: no pose
+        [this] {
+            if (!isTele) TheMove();
+        },
+        [this] {
+            if (transform().position().y <= rider::kFallHeight) fallCrash();
+        });
 }
 
 // Kills and points each under their own word: pickups add points, not kills.

@@ -8,7 +8,7 @@
 //   - tag "Player";
 //   - an eng::CharacterMover and an eng::BoxVolume (taken into `controller` / `thecol` at
 //     start-up; `thecol` is solid while riding, a trigger in flight and after the match);
-//   - a GAds behaviour (game/menus/GAds.h), whose ShowAd a crash or fall calls.
+//   - a GAds behaviour (game/ads/GAds.h), whose ShowAd a crash or fall calls.
 // Every reference field is optional: a missing one skips only the action that needs it.
 // Bind on-screen controls to RightDown/RightUp, LeftDown/LeftUp, WheelieDown/WheelieUp,
 // jumpDown/jumpup (press / release), ToggleControls, FinishedTutorial, RestartGame and

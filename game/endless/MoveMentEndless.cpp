@@ -39,15 +39,18 @@ void MoveMentEndless::update() {
     magnetCountdown();
     refreshHud();
     BoostPart();
-    TheWheeliePart();
-    TestPressing();
-    transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-    rider::controlModeStep(store(), isandroid, ControlType);
-    rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
-    rider::leanModel(TheModel, isandroid, v, h);
-    if (!isTele) MoveCharacter();
-    if (transform().position().y <= rider::kFallHeight) fallCrash();
-    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
+    rider::ridingSteps(
+        *this, store(), control_.state().tilt, time().deltaTime,
+        [this](bool) {
+            transform().setRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f)); // upright
+            rider::leanModel(TheModel, isandroid, v, h);
+        },
+        [this] {
+            if (!isTele) MoveCharacter();
+        },
+        [this] {
+            if (transform().position().y <= rider::kFallHeight) fallCrash();
+        });
 }
 
 void MoveMentEndless::selectCar() {

@@ -5,7 +5,7 @@
 //   - tag "Player";
 //   - an eng::CharacterMover and an eng::BoxVolume (taken into `controller` / `thecol` at
 //     start-up; `thecol` is switched solid / trigger by the rider);
-//   - a GAds behaviour (game/menus/GAds.h), whose ShowAd the rider calls when a run ends;
+//   - a GAds behaviour (game/ads/GAds.h), whose ShowAd the rider calls when a run ends;
 //   - optionally a Timebody (rewind) and, on a child object, a NearMiss volume.
 // Fields the scene sets (all are optional: a missing reference skips only the action that
 // needs it):

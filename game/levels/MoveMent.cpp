@@ -9,7 +9,7 @@
 #include "game/rider/RiderCrash.h"
 #include "game/common/RefActions.h"
 #include "game/rider/RiderSteps.h"
-#include "game/menus/TheCam.h"
+#include "game/cameras/TheCam.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::levels {
@@ -30,14 +30,14 @@ void MoveMent::update() {
     }
     eng::Transform& t = object().transform();
     if (ThePosition) ThePosition->value = t.position().z;
-    TheWheeliePart();
-    TestPressing();
-    t.setRotation(eng::Quat(1, 0, 0, 0)); // upright
-    rider::controlModeStep(store(), isandroid, ControlType);
-    leanStep();
-    move();
-    fallCheck();
-    rider::steeringRamp(rightpressed, leftpressed, SteerValue, h, time().deltaTime);
+    rider::ridingSteps(
+        *this, store(), control_.state().tilt, time().deltaTime,
+        [this, &t](bool running) {
+            t.setRotation(eng::Quat(1, 0, 0, 0)); // upright
+            common::show(OnScreenHud, running);   // the race HUD shown while running, hidden while paused
+            rider::leanModel(TheModel, isandroid, v, h);
+        },
+        [this] { move(); }, [this] { fallCheck(); });
 }
 
 void MoveMent::TheWheeliePart() {
@@ -49,13 +49,6 @@ void MoveMent::TheWheeliePart() {
 }
 
 void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
-
-void MoveMent::leanStep() {
-    // As the endless rider's lean, with the race HUD shown while running, hidden while paused.
-    const bool running = rider::steeringInputStep(store(), control_.state().tilt, isandroid, TheControls, h);
-    common::show(OnScreenHud, running);
-    rider::leanModel(TheModel, isandroid, v, h);
-}
 
 void MoveMent::move() {
     const float dt = time().deltaTime;

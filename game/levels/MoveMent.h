@@ -104,7 +104,6 @@ public:
     [[nodiscard]] rider::RiderControl& control() { return control_; }
 
 private:
-    void leanStep();
     void move();
     void fallCheck();
     /// The rider's race ends: HUD and buttons hidden, sound stopped, game-over image, time

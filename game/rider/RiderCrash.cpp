@@ -6,7 +6,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/store/SettingsStore.h"
 #include "game/common/RefActions.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/state/StoredKeys.h"
 
 namespace game::rider {

@@ -7,9 +7,9 @@
 // A missing reference (empty Ref) skips only the action that needs it.
 //
 // A rider uses them like this (see MoveMentEndless.cpp): at start-up resetRunFlags and
-// tutorialStartup; every frame tutorialHold, testPressing, controlModeStep,
-// steeringInputStep (and leanModel for a rider that leans its model), its own move, then
-// steeringRamp; toggleControls and finishTutorial behind its buttons. Pickups, boosts and
+// tutorialStartup; every frame first its controller state (RiderControl.h), tutorialHold,
+// its own steps of the mode, then ridingSteps, which runs the riding in its one order;
+// toggleControls and finishTutorial behind its buttons. Pickups, boosts and
 // the magnet are in RiderPowerUps.h; teleport, crash and the game-over screen in
 // RiderCrash.h. Showing, hiding and texts on possibly-empty references are in
 // game/common/RefActions.h.
@@ -71,6 +71,23 @@ void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<e
 /// Sideways steering gain of the duel and level riders: tilt / touch, riding or in a
 /// wheelie (15 / 10, 5 / 2.5).
 [[nodiscard]] float steeringGain(bool tilt, bool wheelie);
+
+/// The riding part of every rider's frame, in its one order: the rider's wheelie
+/// (`TheWheeliePart`), the test keys (`TestPressing`), the control mode, the steering
+/// input (the tilt reading in tilt mode), the rider's `pose(running)` (upright and lean;
+/// `running`: "pause" read 0), its `move()`, its `fall()` check, and last the button
+/// steering's ramp, so that the h it leaves drives the next frame's move. `tilt`: the
+/// controller state's reading.
+template <class Rider, class Pose, class Move, class Fall>
+void ridingSteps(Rider& r, const eng::SettingsStore& store, float tilt, float dt, Pose pose, Move move, Fall fall) {
+    r.TheWheeliePart();
+    r.TestPressing();
+    controlModeStep(store, r.isandroid, r.ControlType);
+    pose(steeringInputStep(store, tilt, r.isandroid, r.TheControls, r.h));
+    move();
+    fall();
+    steeringRamp(r.rightpressed, r.leftpressed, r.SteerValue, r.h, dt);
+}
 
 // ---- Bound operations -------------------------------------------------------------------
 

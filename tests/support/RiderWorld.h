@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/Scene.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/state/BikeTable.h"
 #include "tests/support/Headless.h"
 

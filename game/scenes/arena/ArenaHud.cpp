@@ -3,9 +3,10 @@
 #include "engine/components/Image.h"
 #include "game/common/KeyHints.h"
 #include "game/duel/SteerHintText.h"
-#include "game/menus/LivesControls.h"
+#include "game/lives/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
 #include "engine/core/ButtonNames.h"
+#include "game/scenes/kit/HudWidgets.h"
 
 namespace game::scenes::arena {
 
@@ -29,11 +30,7 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
     h.points =
         &menus::label(s, hud, "PointsLabel", at({0, 0}, {18, 50}, {280, 26}, kHudLayer), "POINTS 0", 20, Align::Left);
     h.points->color = p.hudAccent;
-    h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 84}, {200, 16}, kHudLayer), 0.0f, 5.0f,
-                           Vec4(0.95f, 0.2f, 0.25f, 1.0f));
-    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
-                 "MAGNET", 15, Align::Left);
-    h.magnet->object().setActive(false);
+    h.magnet = &kit::magnetBar(s, hud, 84);
     eng::GameObject& clockBox =
         menus::panel(s, hud, "ClockBox", at({0.5f, 0}, {0, 10}, {120, 54}, kHudLayer), p.panel, 14.0f);
     h.clock = &menus::label(s, clockBox, "ClockLabel", fill(kHudLayer + 1), "60", 40);
@@ -48,31 +45,21 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
     h.countdown = &menus::label(s, *h.canvas, "Countdown", at({0.5f, 0.5f}, {0, -60}, {400, 150}, kHudLayer), "", 120);
     h.countdown->color = menus::colors::kYellowText;
     h.countdown->object().setActive(false);
-    h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
-    h.coins->color = menus::colors::kYellowText;
-    eng::GameObject& coinIcon =
-        menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
-    coinIcon.get<eng::Image>()->icon = "coin";
+    h.coins = &kit::coinCounter(s, hud);
 }
 
 void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
-    h.controlType =
-        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                      "SWITCH CONTROLS", menus::colors::kTab);
-    h.wheelie = &iconButton(s, hud, eng::buttons::kWheelie, at({1, 1}, {-24, -24}, {112, 112}, kHudLayer), "wheelie",
-                            Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {110, 22}, kHudLayer + 1), "WHEELIE",
-                 16);
+    const kit::RidingControls riding = kit::ridingControls(s, hud, 112, 110);
+    h.controlType = riding.controlType;
+    h.toggleControls = riding.toggleControls;
+    h.wheelie = riding.wheelie;
     h.jump = &menus::button(s, hud, eng::buttons::kJump, at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
                             Vec4(0.2f, 0.8f, 0.45f, 0.85f));
 
-    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
-    h.controls = &controls;
-    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    h.left = &iconButton(s, controls, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    h.right =
-        &iconButton(s, controls, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    const kit::SteeringButtons steering = kit::steeringButtons(s, *h.canvas);
+    h.controls = steering.holder;
+    h.left = steering.left;
+    h.right = steering.right;
 }
 
 void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
@@ -113,9 +100,7 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
 void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     eng::GameObject& box =
         menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 420}, kOverLayer), p.panel, 18.0f);
-    eng::Label& title =
-        menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {420, 42}, kOverLayer + 1), "MATCH OVER", 36);
-    title.color = p.hudAccent;
+    kit::gameOverTitle(s, box, "MATCH OVER", 420, p.hudAccent);
     h.overInfo = &menus::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
     h.overKills = &row(s, box, "KILLS", 82);
     h.overPoints = &row(s, box, "POINTS", 106);
@@ -139,15 +124,9 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     h.gameOverPanel = &box;
     box.setActive(false);
 
-    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner",
-                                           at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), p.panel, 18.0f);
-    eng::Label& best =
-        menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
-    best.color = menus::colors::kYellowText;
-    h.bannerPoints =
-        &menus::label(s, banner, "NewBestPoints", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
-    h.bestBanner = &banner;
-    banner.setActive(false);
+    const kit::NewBestBanner banner = kit::newBestBanner(s, *h.canvas, p.panel, "NewBestPoints");
+    h.bannerPoints = banner.figure;
+    h.bestBanner = banner.banner;
 }
 
 void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {

@@ -7,9 +7,9 @@
 #include "engine/physics/CharacterMover.h"
 #include "game/duel/DuelMov.h"
 #include "game/duel/TheTrail.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/scenes/endless/Cosmetics.h"
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaPieces.h"
 

@@ -10,14 +10,14 @@
 #include "game/duel/EnergySc.h"
 #include "game/duel/MatchCountdown.h"
 #include "game/duel/StartGap.h"
-#include "game/scenes/endless/Materials.h"
+#include "game/scenes/kit/Materials.h"
 #include "game/scenes/arena/ArenaHud.h"
 #include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaLook.h"
 #include "game/scenes/arena/ArenaOpponents.h"
 #include "game/scenes/arena/ArenaPieces.h"
 #include "game/scenes/arena/ArenaRider.h"
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 
 namespace game::scenes::arena {
 

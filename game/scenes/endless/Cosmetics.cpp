@@ -1,10 +1,10 @@
 #include "game/scenes/endless/Cosmetics.h"
 
-#include "game/menus/CurvedControls.h"
-#include "game/menus/TheCam.h"
-#include "game/menus/TheRot.h"
-#include "game/menus/camRot.h"
-#include "game/menus/ragdoll.h"
+#include "game/cosmetics/CurvedControls.h"
+#include "game/cameras/TheCam.h"
+#include "game/cosmetics/TheRot.h"
+#include "game/cameras/camRot.h"
+#include "game/cosmetics/ragdoll.h"
 
 namespace game::scenes::endless {
 

@@ -13,7 +13,7 @@
 #include "game/menus/SceneSound.h"
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/endless/Hud.h"
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/endless/RiderRig.h"
 #include "game/scenes/endless/Tiles.h"
 

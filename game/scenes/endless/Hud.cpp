@@ -8,6 +8,7 @@
 #include "game/menus/PauseUi.h"
 #include "game/menus/SlideIn.h"
 #include "engine/core/ButtonNames.h"
+#include "game/scenes/kit/HudWidgets.h"
 
 namespace game::scenes::endless {
 
@@ -35,17 +36,9 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     h.boost = &menus::bar(s, hud, "BoostBar", at({0, 0}, {16, 86}, {200, 16}, kHudLayer), 0.0f, 10.0f, p.hudAccent);
     menus::label(s, h.boost->object(), "BoostTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
                  "BOOST", 15, Align::Left);
-    h.magnet = &menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, 110}, {200, 16}, kHudLayer), 0.0f, 5.0f,
-                           Vec4(0.95f, 0.2f, 0.25f, 1.0f));
-    menus::label(s, h.magnet->object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
-                 "MAGNET", 15, Align::Left);
-    h.magnet->object().setActive(false);
+    h.magnet = &kit::magnetBar(s, hud, 110);
 
-    h.coins = &menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
-    h.coins->color = menus::colors::kYellowText;
-    eng::GameObject& coinIcon =
-        menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
-    coinIcon.get<eng::Image>()->icon = "coin";
+    h.coins = &kit::coinCounter(s, hud);
 
     h.nearMiss = &menus::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
     h.nearMiss->color = menus::colors::kYellowText;
@@ -56,27 +49,19 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     hint.color = eng::Vec4(1.0f, 1.0f, 1.0f, 0.7f);
     h.speedHint = &hint.object();
 
-    h.controlType =
-        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                      "SWITCH CONTROLS", menus::colors::kTab);
-
-    h.wheelie = &iconButton(s, hud, eng::buttons::kWheelie, at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
-                            Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    // The icon alone reads as "turn back" to some players: name the move under it.
-    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE",
-                 16);
+    const kit::RidingControls riding = kit::ridingControls(s, hud, 124, 120);
+    h.controlType = riding.controlType;
+    h.toggleControls = riding.toggleControls;
+    h.wheelie = riding.wheelie;
     h.rewind = &iconButton(s, hud, eng::buttons::kRewind, at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
                            menus::colors::kViolet);
     h.rewindCount =
         &menus::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1), "0", 20);
 
-    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
-    h.controls = &controls;
-    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    h.left = &iconButton(s, controls, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    h.right =
-        &iconButton(s, controls, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    const kit::SteeringButtons steering = kit::steeringButtons(s, *h.canvas);
+    h.controls = steering.holder;
+    h.left = steering.left;
+    h.right = steering.right;
 }
 
 void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
@@ -131,9 +116,7 @@ constexpr float kOverSlideSeconds = 0.45f;
 void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
     eng::GameObject& box =
         menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer), p.panel, 18.0f);
-    eng::Label& title =
-        menus::label(s, box, "GameOverTitle", at({0.5f, 0}, {0, 14}, {340, 42}, kOverLayer + 1), "GAME OVER", 36);
-    title.color = p.hudAccent;
+    kit::gameOverTitle(s, box, "GAME OVER", 340, p.hudAccent);
     h.overDistance =
         &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
     h.overScore = &row(s, box, "SCORE", 100);
@@ -161,15 +144,9 @@ void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
     slide.delay = kOverSlideDelay;
     slide.duration = kOverSlideSeconds;
 
-    eng::GameObject& banner = menus::panel(s, *h.canvas, "NewBestBanner",
-                                           at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), p.panel, 18.0f);
-    eng::Label& best =
-        menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
-    best.color = menus::colors::kYellowText;
-    h.bannerScore =
-        &menus::label(s, banner, "NewBestScore", at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
-    h.bestBanner = &banner;
-    banner.setActive(false);
+    const kit::NewBestBanner banner = kit::newBestBanner(s, *h.canvas, p.panel, "NewBestScore");
+    h.bannerScore = banner.figure;
+    h.bestBanner = banner.banner;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/endless/Materials.h"
+#include "game/scenes/kit/Materials.h"
 #include "game/scenes/endless/Variant.h"
 
 namespace game::scenes::endless {

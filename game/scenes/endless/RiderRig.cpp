@@ -14,12 +14,12 @@
 #include "game/endless/MoveMentEndless.h"
 #include "game/endless/NearMiss.h"
 #include "game/endless/Timebody.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/menus/GuiController.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
-#include "game/scenes/RiderKit.h"
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/RiderKit.h"
+#include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game::scenes::endless {

@@ -12,6 +12,7 @@
 #include "game/models/Models.h"
 #include "game/models/TrackSurfaces.h"
 #include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/levels/LevelRacers.h"
 #include "game/scenes/levels/LevelScenery.h"
 
@@ -114,21 +115,7 @@ bool buildCourseNavigation(eng::Scene& scene, const Course& course) {
     return false;
 }
 
-void applyLevelLook(eng::Scene& scene, const LevelSpec& level) {
-    const kit::Palette& p = level.palette;
-    eng::RenderSettings& r = scene.renderSettings;
-    r.skyColor = p.sky;
-    r.fogColor = p.fog;
-    r.ambientColor = p.ambient;
-    r.fog = true;
-    r.fogStart = p.fogStart;
-    r.fogEnd = p.fogEnd;
-    eng::GameObject& sun = scene.create("Sun");
-    sun.transform().setEulerAngles(p.sunEuler);
-    auto& light = sun.add<eng::Light>();
-    light.color = p.sunColor;
-    light.intensity = p.sunIntensity;
-}
+void applyLevelLook(eng::Scene& scene, const LevelSpec& level) { rig::applyLook(scene, level.palette); }
 
 Course buildCourse(eng::Scene& scene, const LevelSpec& level) {
     Course out;

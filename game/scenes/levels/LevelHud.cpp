@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/ButtonNames.h"
+#include "game/scenes/kit/HudWidgets.h"
 
 namespace game::scenes::levels {
 
@@ -58,21 +59,15 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     h.place = &menus::label(s, badge, "PlaceLabel", at({0.5f, 1}, {0, -2}, {90, 60}, kHudLayer + 1), "2", 52);
     h.place->color = menus::colors::kYellowText;
 
-    h.controlType =
-        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    h.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                      "SWITCH CONTROLS", menus::colors::kTab);
-    h.wheelie = &iconButton(s, hud, eng::buttons::kWheelie, at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie",
-                            Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    menus::label(s, h.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {120, 22}, kHudLayer + 1), "WHEELIE",
-                 16);
+    const kit::RidingControls riding = kit::ridingControls(s, hud, 124, 120);
+    h.controlType = riding.controlType;
+    h.toggleControls = riding.toggleControls;
+    h.wheelie = riding.wheelie;
 
-    eng::GameObject& controls = menus::node(s, *h.canvas, "SteerButtons", fill(kHudLayer));
-    h.controls = &controls;
-    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    h.left = &iconButton(s, controls, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    h.right =
-        &iconButton(s, controls, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    const kit::SteeringButtons steering = kit::steeringButtons(s, *h.canvas);
+    h.controls = steering.holder;
+    h.left = steering.left;
+    h.right = steering.right;
 
     startCount(s, h, level);
 }

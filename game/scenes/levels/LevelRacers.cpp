@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 #include "engine/components/AudioSource.h"
 #include "engine/components/Camera.h"
 #include "engine/components/ParticleEffect.h"
@@ -16,12 +16,12 @@
 #include "game/levels/MoveMent.h"
 #include "game/levels/RivalPace.h"
 #include "game/levels/enemyCS.h"
-#include "game/menus/GAds.h"
-#include "game/menus/TheCam.h"
-#include "game/menus/ragdoll.h"
+#include "game/ads/GAds.h"
+#include "game/cameras/TheCam.h"
+#include "game/cosmetics/ragdoll.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Pieces.h"
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/levels/LevelScenery.h"
 #include "game/state/StoredKeys.h"
 

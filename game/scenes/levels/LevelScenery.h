@@ -5,7 +5,7 @@
 // and shared by every object that draws them.
 #include "engine/components/Mesh.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/endless/Materials.h"
+#include "game/scenes/kit/Materials.h"
 #include "game/scenes/levels/LevelTable.h"
 
 namespace game::scenes::levels {

@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/EnergyManager.h"
-#include "game/menus/GiveEnergy.h"
-#include "game/menus/LivesControls.h"
+#include "game/lives/EnergyManager.h"
+#include "game/lives/GiveEnergy.h"
+#include "game/lives/LivesControls.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/scenes/menu/MenuParts.h"
 #include "game/state/StoredKeys.h"

@@ -15,7 +15,7 @@
 #include "game/menus/SceneSound.h"
 #include "game/menus/StoredSlider.h"
 #include "game/menus/TiltSettings.h"
-#include "game/menus/ShowAd.h"
+#include "game/ads/ShowAd.h"
 #include "game/menus/Shop.h"
 #include "game/menus/mENUmANAGER.h"
 #include "game/scenes/menu/MenuParts.h"

@@ -5,7 +5,7 @@
 #include "engine/components/UiRect.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/levels/enemyCS.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 
 namespace levels_test {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/SlideIn.h"
-#include "game/menus/TheRot.h"
+#include "game/cosmetics/TheRot.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 

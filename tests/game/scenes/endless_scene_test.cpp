@@ -24,7 +24,7 @@
 #include "game/endless/NearMiss.h"
 #include "game/endless/RunSummary.h"
 #include "game/endless/Timebody.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/scenes/endless/EndlessScene.h"
 #include "game/scenes/endless/Tiles.h"
 #include "game/scenes/SceneTable.h"

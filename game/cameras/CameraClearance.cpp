@@ -1,4 +1,4 @@
-#include "game/menus/CameraClearance.h"
+#include "game/cameras/CameraClearance.h"
 
 #include <algorithm>
 

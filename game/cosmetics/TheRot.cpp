@@ -1,4 +1,4 @@
-#include "game/menus/TheRot.h"
+#include "game/cosmetics/TheRot.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

@@ -1,15 +1,15 @@
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 
 #include <string>
 
 #include "engine/components/Camera.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
-#include "game/menus/CameraClearance.h"
+#include "game/cameras/CameraClearance.h"
 #include "game/menus/SoundCaptions.h"
 #include "game/models/Models.h"
 #include "game/scenes/endless/Cosmetics.h"
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/SceneFx.h"
 
 namespace game::scenes::rig {
 

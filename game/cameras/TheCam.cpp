@@ -1,4 +1,4 @@
-#include "game/menus/TheCam.h"
+#include "game/cameras/TheCam.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/menus/GiveEnergy.h"
+#include "game/lives/GiveEnergy.h"
 
 #include <cmath>
 #include <cstdio>

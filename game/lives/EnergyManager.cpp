@@ -1,4 +1,4 @@
-#include "game/menus/EnergyManager.h"
+#include "game/lives/EnergyManager.h"
 
 #include <cstdint>
 

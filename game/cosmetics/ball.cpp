@@ -1,4 +1,4 @@
-#include "game/menus/ball.h"
+#include "game/cosmetics/ball.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,8 +1,8 @@
-#include "game/menus/textureMove.h"
+#include "game/cosmetics/textureMove.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/menus/MaterialInstance.h"
+#include "game/cosmetics/MaterialInstance.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
-#include "game/menus/LivesControls.h"
+#include "game/lives/LivesControls.h"
 
 #include "engine/store/SettingsStore.h"
-#include "game/menus/EnergyManager.h"
-#include "game/menus/GiveEnergy.h"
+#include "game/lives/EnergyManager.h"
+#include "game/lives/GiveEnergy.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 
 #include <string>
 

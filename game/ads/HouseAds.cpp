@@ -1,4 +1,4 @@
-#include "game/menus/HouseAds.h"
+#include "game/ads/HouseAds.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/menus/animControl.h"
+#include "game/cosmetics/animControl.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/components/AudioSource.h"
-#include "game/menus/EnergyManager.h"
-#include "game/menus/GiveEnergy.h"
-#include "game/menus/LivesControls.h"
+#include "game/lives/EnergyManager.h"
+#include "game/lives/GiveEnergy.h"
+#include "game/lives/LivesControls.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/menus/MenuFixture.h"
 

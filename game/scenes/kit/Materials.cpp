@@ -1,4 +1,4 @@
-#include "game/scenes/endless/Materials.h"
+#include "game/scenes/kit/Materials.h"
 
 namespace game::scenes::endless {
 

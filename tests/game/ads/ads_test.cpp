@@ -13,7 +13,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/store/MemoryStore.h"
 #include "game/endless/MoveMentEndless.h"
-#include "game/menus/GAds.h"
+#include "game/ads/GAds.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 #include "tests/support/Headless.h"

@@ -1,4 +1,4 @@
-#include "game/menus/ShowAd.h"
+#include "game/ads/ShowAd.h"
 
 #include <charconv>
 #include <stdexcept>

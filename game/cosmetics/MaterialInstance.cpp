@@ -1,4 +1,4 @@
-#include "game/menus/MaterialInstance.h"
+#include "game/cosmetics/MaterialInstance.h"
 
 namespace game {
 

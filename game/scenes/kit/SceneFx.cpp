@@ -1,4 +1,4 @@
-#include "game/scenes/SceneFx.h"
+#include "game/scenes/kit/SceneFx.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/camRot.h"
+#include "game/cameras/camRot.h"
 
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"

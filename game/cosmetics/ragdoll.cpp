@@ -1,4 +1,4 @@
-#include "game/menus/ragdoll.h"
+#include "game/cosmetics/ragdoll.h"
 
 #include "engine/core/Transform.h"
 

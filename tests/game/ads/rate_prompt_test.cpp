@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/menus/ShowAd.h"
+#include "game/ads/ShowAd.h"
 #include "tests/support/Headless.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/menus/CurvedControls.h"
+#include "game/cosmetics/CurvedControls.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -1,0 +1,53 @@
+#pragma once
+// The pieces of a riding HUD that every mode shows the same way, built once for all of them
+// (a fix to one, at a phone's size say, is made here): the riding controls, the steering
+// buttons, the coin counter, the magnet bar, the game-over title and the new-best banner.
+// Each mode's HUD (endless/Hud.cpp, arena/ArenaHud.cpp, levels/LevelHud.cpp) composes them
+// with its own figures. Layout is in the interface's 450-pixel-high reference frame.
+#include "engine/components/Button.h"
+#include "engine/components/Label.h"
+#include "engine/components/Slider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+namespace game::scenes::kit {
+
+/// The bottom row's middle and right: the control-mode label ("TOUCH CONTROL"), the
+/// "SWITCH CONTROLS" button ("ControlsButton") and the wheelie button ("WheelieButton",
+/// `wheelieSize` square in the bottom-right corner) with its caption `captionWidth` wide.
+struct RidingControls {
+    eng::Label* controlType = nullptr;
+    eng::Button* toggleControls = nullptr;
+    eng::Button* wheelie = nullptr;
+};
+RidingControls ridingControls(eng::Scene& s, eng::GameObject& hud, float wheelieSize, float captionWidth);
+
+/// The steering buttons ("LeftButton", "RightButton") bottom left, under their own holder
+/// "SteerButtons" on the canvas, which tilt steering hides.
+struct SteeringButtons {
+    eng::GameObject* holder = nullptr;
+    eng::Button* left = nullptr;
+    eng::Button* right = nullptr;
+};
+SteeringButtons steeringButtons(eng::Scene& s, eng::GameObject& canvas);
+
+/// The coin counter top right: the count ("CoinLabel", "0") and the coin icon.
+eng::Label& coinCounter(eng::Scene& s, eng::GameObject& hud);
+
+/// The magnet's time bar ("MagnetBar", 0..5 s) with its title, `y` from the top; hidden
+/// until a magnet is taken.
+eng::Slider& magnetBar(eng::Scene& s, eng::GameObject& hud, float y);
+
+/// The game-over panel's title ("GameOverTitle"), `width` wide, in the accent colour.
+eng::Label& gameOverTitle(eng::Scene& s, eng::GameObject& panel, const char* text, float width, eng::Vec4 accent);
+
+/// The new best's banner ("NewBestBanner", hidden) over the middle of the screen: "NEW
+/// BEST!" and the figure beaten, a label called `figureName`.
+struct NewBestBanner {
+    eng::GameObject* banner = nullptr;
+    eng::Label* figure = nullptr;
+};
+NewBestBanner newBestBanner(eng::Scene& s, eng::GameObject& canvas, eng::Vec4 panelColor, const char* figureName);
+
+} // namespace game::scenes::kit
