@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace eng::sqlite {
 
@@ -80,18 +82,34 @@ bool configure(sqlite3* db, OpenedFile& out) {
     return true;
 }
 
-/// The file is a sound database: not damaged, and writable.
+/// The file is a sound database: every page, row, index entry and constraint checked (the
+/// quick check leaves out rows out of order and values a constraint refuses, and the save is
+/// small enough to check whole at every open).
 bool checkIntegrity(sqlite3* db, OpenedFile& out) {
     std::string verdict;
-    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK)
+    if (int rc = run(db, "PRAGMA integrity_check", &verdict); rc != SQLITE_OK)
         return failReading(out, rc, db, "integrity check");
     if (verdict != "ok") return unreadable(out, "damaged: " + verdict);
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        out.status = FileStatus::Failed;
-        out.error = "the save file is read-only";
-        return false;
-    }
     return true;
+}
+
+/// The system lets this process write `path` (the effective user's rights, a read-only
+/// mount, an immutable file).
+bool systemAllowsWriting(const std::filesystem::path& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// The file can be written. SQLite opens it read-only when the system refuses writing, and
+/// also when its header says so (a write version above 2: a newer format or one damaged
+/// byte): when the file and its folder are writable, the header is the reason, and the save
+/// is unreadable like any other damage rather than a save that can never be written again.
+bool checkNotReadOnly(sqlite3* db, const std::filesystem::path& path, OpenedFile& out) {
+    if (sqlite3_db_readonly(db, "main") != 1) return true;
+    if (systemAllowsWriting(path) && systemAllowsWriting(path.parent_path()))
+        return unreadable(out, "its header allows reading only: a damaged or newer file format");
+    out.status = FileStatus::Failed;
+    out.error = "the save file is read-only";
+    return false;
 }
 
 /// An existing file too short to hold a database, which SQLite would take for an empty one.
@@ -251,8 +269,8 @@ OpenedFile openSaveFile(const std::filesystem::path& path) {
         fail(out, rc, raw, "open");
         return out;
     }
-    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !checkWritable(raw, out) ||
-        !prepareSchema(raw, out) || !readRows(raw, out))
+    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkNotReadOnly(raw, absolute, out) ||
+        !checkSchema(raw, out) || !checkWritable(raw, out) || !prepareSchema(raw, out) || !readRows(raw, out))
         return out;
     // A sound save: a normal close may checkpoint and remove the journal again.
     if (int rc = keepFilesOnClose(raw, false); rc != SQLITE_OK) {
