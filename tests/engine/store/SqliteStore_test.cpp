@@ -325,7 +325,7 @@ TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
         {"text values refused", makeRefusingStrings},
         {"rows out of order", makeRowsOutOfOrder},
         // The header's write version above 2 makes SQLite open the file read-only: the
-        // game's own save with that one byte changed, as found, and the fuzzer's values.
+        // game's own save with that one byte changed, as found, and other values of it.
         {"write version 6", headerBytes(18, "\x06")},
         {"write version 3", headerBytes(18, "\x03")},
         {"write version 255", headerBytes(18, "\xff")},
