@@ -37,7 +37,7 @@ reports=$(awk '
 ' "$log" 2>/dev/null || true)
 if [ -n "$reports" ]; then
   echo "sanitizer reports in $(printf '%s\n' "$reports" | wc -l) test(s) (whole outputs in $log):"
-  printf '  %s\n' "$reports" | cut -c1-300
+  printf '%s\n' "$reports" | cut -c1-300 | sed 's/^/  /'
   [ "$status" -eq 0 ] && status=1
 fi
 exit $status
