@@ -99,13 +99,25 @@ bool systemAllowsWriting(const std::filesystem::path& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+/// The system lets this process write the save, its folder and the journal files beside it.
+bool systemAllowsWritingSave(const std::filesystem::path& path) {
+    if (!systemAllowsWriting(path) || !systemAllowsWriting(path.parent_path())) return false;
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path file = path;
+        file += companion;
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec) && !systemAllowsWriting(file)) return false;
+    }
+    return true;
+}
+
 /// The file can be written. SQLite opens it read-only when the system refuses writing, and
 /// also when its header says so (a write version above 2: a newer format or one damaged
-/// byte): when the file and its folder are writable, the header is the reason, and the save
-/// is unreadable like any other damage rather than a save that can never be written again.
+/// byte): when the system allows writing, the header is the reason, and the save is
+/// unreadable like any other damage rather than a save that can never be written again.
 bool checkNotReadOnly(sqlite3* db, const std::filesystem::path& path, OpenedFile& out) {
     if (sqlite3_db_readonly(db, "main") != 1) return true;
-    if (systemAllowsWriting(path) && systemAllowsWriting(path.parent_path()))
+    if (systemAllowsWritingSave(path))
         return unreadable(out, "its header allows reading only: a damaged or newer file format");
     out.status = FileStatus::Failed;
     out.error = "the save file is read-only";
