@@ -82,9 +82,9 @@ bool configure(sqlite3* db, OpenedFile& out) {
     return true;
 }
 
-/// The file is a sound database: every page, row, index entry and constraint checked (the
-/// quick check leaves out rows out of order and values a constraint refuses, and the save is
-/// small enough to check whole at every open).
+/// The file is a sound database: SQLite's full check of every page, row and constraint,
+/// which also finds rows out of key order (its quick check does not), and costs little on a
+/// save of a few kilobytes (bench/store_bench.cpp).
 bool checkIntegrity(sqlite3* db, OpenedFile& out) {
     std::string verdict;
     if (int rc = run(db, "PRAGMA integrity_check", &verdict); rc != SQLITE_OK)
