@@ -55,8 +55,9 @@ TEST(StoredCounter, AddsAndHoldsAtTheIntegerLimits) {
     EXPECT_EQ(game::addToCounter(store, "Kills", 2), 2); // absent counts from 0
 }
 
-/// One place the game adds to a stored counter: `setUp` builds the scene and runs its first
-/// frames, then the counter is set and `add` does what the player does.
+/// One place the game adds to a stored counter: `make` builds its scene and runs its first
+/// frames, giving the scene's store and `add`, which does what the player does once the
+/// counter has been set.
 struct CounterSite {
     const char* name;
     std::string_view key;
