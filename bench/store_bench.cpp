@@ -1,9 +1,11 @@
-// Settings store costs on the main thread: reads, and a frame that changes five keys.
+// Settings store costs on the main thread: reads, a frame that changes five keys, and opening
+// the save (with its full check) at launch.
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/state/StoredKeys.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -138,6 +140,59 @@ void BM_SqliteFrameNoChange(benchmark::State& state) {
     }
 }
 
+/// A closed save file in a fresh temporary directory: every game key plus `extra` string
+/// keys of 64 bytes each, as the store writes them.
+class SaveOnDisk {
+public:
+    explicit SaveOnDisk(int extra) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nitro-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern;
+        auto opened = eng::SqliteStore::open(path());
+        if (!opened.store) std::abort();
+        fill(*opened.store);
+        for (int i = 0; i < extra; ++i) opened.store->setString("extra" + std::to_string(i), std::string(64, 'x'));
+    }
+    ~SaveOnDisk() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    [[nodiscard]] std::filesystem::path path() const { return dir_ / "save.db"; }
+    [[nodiscard]] double kilobytes() const { return static_cast<double>(std::filesystem::file_size(path())) / 1024.0; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+/// What a launch pays for its save: lock, open, full check, read every row, start the
+/// writer, then close again. range(0): extra keys beside the game's own.
+void BM_SqliteOpenSave(benchmark::State& state) {
+    const SaveOnDisk save(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto opened = eng::SqliteStore::open(save.path());
+        if (!opened.store) std::abort();
+        benchmark::DoNotOptimize(opened.store->getInt(keys::kTotalCoins));
+    }
+    state.counters["file_kB"] = save.kilobytes();
+}
+
+/// The check alone on the same files, on a plain connection: range(1) 0 is SQLite's quick
+/// check, 1 the full integrity check the store runs at open.
+void BM_SqliteSaveCheck(benchmark::State& state) {
+    const SaveOnDisk save(static_cast<int>(state.range(0)));
+    const char* sql = state.range(1) == 0 ? "PRAGMA quick_check" : "PRAGMA integrity_check";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(save.path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) std::abort();
+        while (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    state.counters["file_kB"] = save.kilobytes();
+}
+
 } // namespace
 
 BENCHMARK(BM_MemoryReadInt);
@@ -147,3 +202,6 @@ BENCHMARK(BM_SqliteReadFloat);
 BENCHMARK(BM_SqliteFrameFiveChanges);
 BENCHMARK(BM_SqliteFrameFiveChangesPaced)->UseManualTime()->Iterations(20000);
 BENCHMARK(BM_SqliteFrameNoChange);
+// A save of every key, and a large one (20,000 more keys: about 2 MB).
+BENCHMARK(BM_SqliteOpenSave)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqliteSaveCheck)->ArgsProduct({{0, 20000}, {0, 1}})->Unit(benchmark::kMicrosecond);

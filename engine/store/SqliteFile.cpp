@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace eng::sqlite {
 
@@ -83,18 +85,46 @@ bool configure(sqlite3* db, OpenedFile& out) {
     return true;
 }
 
-/// The file is a sound database: not damaged, and writable.
+/// The file is a sound database: SQLite's full check of every page, row and constraint,
+/// which also finds rows out of key order (its quick check does not), and costs little on a
+/// save of a few kilobytes (bench/store_bench.cpp).
 bool checkIntegrity(sqlite3* db, OpenedFile& out) {
     std::string verdict;
-    if (int rc = run(db, "PRAGMA quick_check", &verdict); rc != SQLITE_OK)
+    if (int rc = run(db, "PRAGMA integrity_check", &verdict); rc != SQLITE_OK)
         return failReading(out, rc, db, "integrity check");
     if (verdict != "ok") return unreadable(out, "damaged: " + verdict);
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        out.status = FileStatus::Failed;
-        out.error = "the save file is read-only";
-        return false;
+    return true;
+}
+
+/// The system lets this process write `path` (the effective user's rights, a read-only
+/// mount, an immutable file).
+bool systemAllowsWriting(const std::filesystem::path& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// The system lets this process write the save, its folder and the journal files beside it.
+bool systemAllowsWritingSave(const std::filesystem::path& path) {
+    if (!systemAllowsWriting(path) || !systemAllowsWriting(path.parent_path())) return false;
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::filesystem::path file = path;
+        file += companion;
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec) && !systemAllowsWriting(file)) return false;
     }
     return true;
+}
+
+/// The file can be written. SQLite opens it read-only when the system refuses writing, and
+/// also when its header says so (a write version above 2: a newer format or one damaged
+/// byte): when the system allows writing, the header is the reason, and the save is
+/// unreadable like any other damage rather than a save that can never be written again.
+bool checkNotReadOnly(sqlite3* db, const std::filesystem::path& path, OpenedFile& out) {
+    if (sqlite3_db_readonly(db, "main") != 1) return true;
+    if (systemAllowsWritingSave(path))
+        return unreadable(out, "its header allows reading only: a damaged or newer file format");
+    out.status = FileStatus::Failed;
+    out.error = "the save file is read-only";
+    return false;
 }
 
 /// An existing file too short to hold a database, which SQLite would take for an empty one.
@@ -260,8 +290,8 @@ OpenedFile openSaveFile(const std::filesystem::path& path) {
         fail(out, rc, raw, "open");
         return out;
     }
-    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkSchema(raw, out) || !checkWritable(raw, out) ||
-        !prepareSchema(raw, out) || !readRows(raw, out))
+    if (!configure(raw, out) || !checkIntegrity(raw, out) || !checkNotReadOnly(raw, absolute, out) ||
+        !checkSchema(raw, out) || !checkWritable(raw, out) || !prepareSchema(raw, out) || !readRows(raw, out))
         return out;
     // A sound save: a normal close may checkpoint and remove the journal again.
     if (int rc = keepFilesOnClose(raw, false); rc != SQLITE_OK) {

@@ -30,10 +30,11 @@ public:
     /// Opens the save at `file`, creating it and its parent directories when absent, and
     /// holds the lock `<file>.lock` until the store closes: while another process holds it
     /// the open fails with `inUse` set and touches nothing. A file that is not a readable
-    /// save (too short, not a database, damaged, another schema) is moved aside to
+    /// save (too short, not a database, damaged anywhere a full integrity check looks, a
+    /// header that allows reading only, another schema) is moved aside to
     /// `<file>.corrupt-<time>`, one line on `log` says where, and the store starts empty at
-    /// `file`. A file that cannot be used for another reason (no permission, read-only,
-    /// locked by another program) is left alone and the open fails. `log` (standard error
+    /// `file`. A file that cannot be used for another reason (no permission, a read-only file
+    /// or folder, locked by another program) is left alone and the open fails. `log` (standard error
     /// when empty) also receives one line per run of failed writes, from the writer thread.
     /// Every line and error is one line: text from SQLite or the path is escaped.
     [[nodiscard]] static OpenResult open(const std::filesystem::path& file, LogSink log = {});

@@ -12,6 +12,7 @@
 #include "game/rider/RiderCrash.h"
 #include "game/rider/RiderPowerUps.h"
 #include "game/state/Purse.h"
+#include "game/state/StoredCounter.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -94,7 +95,7 @@ void DuelMov::gameOverStep() {
 
 void DuelMov::storeTotals() {
     addCoins(store(), coins);
-    store().setInt(keys::kKills, store().getInt(keys::kKills) + score);
+    addToCounter(store(), keys::kKills, score);
 }
 
 rider::BestCheck DuelMov::checkBest() {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
+#include "game/state/StoredCounter.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void EnemyAi::onTriggerEnter(eng::GameObject& other) {
         thePlay->score += 1;
         thePlay->coins += 10;
         store().setInt(keys::kHasCollide, 1);
-        store().setInt(keys::kKills, store().getInt(keys::kKills) + 1);
+        addToCounter(store(), keys::kKills, 1);
         passed = true;
     }
     hasColide = true;

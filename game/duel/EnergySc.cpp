@@ -11,6 +11,7 @@
 #include "game/common/ShownNumber.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/Purse.h"
+#include "game/state/StoredCounter.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void EnergySc::start() {
         sensivity->value = std::clamp(store().getFloat(keys::kSteer), sensivity->minValue, sensivity->maxValue);
     store().setInt(keys::kKills, 0);
     store().setInt(keys::kHasCollide, 0);
-    store().setInt(keys::kStart, store().getInt(keys::kStart) + 1);
+    addToCounter(store(), keys::kStart, 1);
 }
 
 void EnergySc::update() {
@@ -158,7 +159,7 @@ void EnergySc::HandleShowResult(eng::VideoResult result) {
     case eng::VideoResult::Finished: break;
     }
     log().debug("The ad was successfully shown.");
-    store().setInt(keys::kEnergy, store().getInt(keys::kEnergy) + kVideoLives);
+    addToCounter(store(), keys::kEnergy, kVideoLives);
     show(watchAd, false);
     showGameOverIfDead();
     play(PowerUpSound);
@@ -166,7 +167,7 @@ void EnergySc::HandleShowResult(eng::VideoResult result) {
 
 void EnergySc::BuyTheEnergy() {
     if (store().getInt(keys::kTotalCoins) < kLifePrice || store().getInt(keys::kEnergy) > 9) return;
-    store().setInt(keys::kEnergy, store().getInt(keys::kEnergy) + 1);
+    addToCounter(store(), keys::kEnergy, 1);
     addCoins(store(), -kLifePrice);
     play(PowerUpSound);
 }

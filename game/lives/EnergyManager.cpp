@@ -1,27 +1,16 @@
 #include "game/lives/EnergyManager.h"
 
-#include <cstdint>
-
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/common/RefActions.h"
 #include "game/state/Purse.h"
+#include "game/state/StoredCounter.h"
 #include "game/state/StoredKeys.h"
 
 namespace game {
 
 using common::play;
 using common::show;
-
-namespace {
-
-/// `lives` + `more`, stopping at the 32-bit limit (a corrupt stored count must not wrap).
-int plusLives(int lives, int more) {
-    const long long next = static_cast<long long>(lives) + more;
-    return next > INT32_MAX ? INT32_MAX : static_cast<int>(next);
-}
-
-} // namespace
 
 void EnergyManager::update() {
     const int lives = store().getInt(keys::kEnergy);
@@ -52,7 +41,7 @@ void EnergyManager::HandleShowResult(eng::VideoResult result) {
     case eng::VideoResult::Finished:
         log().debug("The ad was successfully shown.");
         if (!show(adShowed, true)) return;
-        store().setInt(keys::kEnergy, plusLives(store().getInt(keys::kEnergy), kVideoLives));
+        addToCounter(store(), keys::kEnergy, kVideoLives);
         break;
     }
 }
@@ -67,7 +56,7 @@ void EnergyManager::CancelAd() { show(adShowed, false); }
 void EnergyManager::BuyTheEnergy() {
     auto& s = store();
     if (s.getInt(keys::kTotalCoins) < kLifePrice || s.getInt(keys::kEnergy) > 9) return;
-    s.setInt(keys::kEnergy, s.getInt(keys::kEnergy) + 1);
+    addToCounter(s, keys::kEnergy, 1);
     addCoins(s, -kLifePrice);
 }
 

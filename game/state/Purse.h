@@ -5,7 +5,7 @@
 namespace game {
 
 /// Adds `delta` (negative to spend) to "totalcoins" at once, saturating at the 32-bit
-/// limits instead of wrapping. Returns the new total.
+/// limits instead of wrapping (addToCounter, StoredCounter.h). Returns the new total.
 int addCoins(eng::SettingsStore& store, long long delta);
 
 } // namespace game

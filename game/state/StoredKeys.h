@@ -46,7 +46,8 @@ inline constexpr std::string_view kBestScore = "bestscore";
 inline constexpr std::string_view kScore = "score";
 /// int, default 0: best arena kill score.
 inline constexpr std::string_view kBestKills = "BestKills";
-/// int, default 0: lives, 0..10 (10 on first launch); no operation lowers it.
+/// int, default 0: lives, 0..10 (10 on first launch); no operation lowers it; added to
+/// through addToCounter.
 inline constexpr std::string_view kEnergy = "energy";
 
 // ---- Preferences and one-time markers ---------------------------------------------------
@@ -85,7 +86,8 @@ inline constexpr std::string_view kReducedMotion = "reducedmotion";
 inline constexpr std::string_view kFirstTimeRater = "FirstTimeRater1";
 /// string, default "": decimal text, launches left before the rate prompt shows.
 inline constexpr std::string_view kCounterRater = "CounterRater1";
-/// int, default 0: arena matches begun; nothing reads it.
+/// int, default 0: arena matches begun; nothing reads it. Added to through addToCounter
+/// (StoredCounter.h), as every stored counter is.
 inline constexpr std::string_view kStart = "Start";
 
 // ---- Run flags: reset when a rider starts ------------------------------------------------
@@ -98,7 +100,7 @@ inline constexpr std::string_view kPause = "pause";
 inline constexpr std::string_view kBoost = "boost";
 /// int, default 0: 1 while the magnet draws coins.
 inline constexpr std::string_view kMagnet = "magnet";
-/// int, default 0: kills of the current arena match.
+/// int, default 0: kills of the current arena match (added to through addToCounter).
 inline constexpr std::string_view kKills = "Kills";
 /// int, default 0: 1 while a kill message is due.
 inline constexpr std::string_view kHasCollide = "HasCollide";

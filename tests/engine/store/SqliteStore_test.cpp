@@ -1,11 +1,16 @@
 #include "engine/store/SqliteStore.h"
 
+#include "engine/store/SaveLock.h"
+
 #include "tests/engine/store/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <bit>
+#include <cstdio>
+#include <grp.h>
+#include <unistd.h>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -273,6 +278,38 @@ void makeRefusingStrings(const fs::path& file) {
              " INSERT INTO settings VALUES ('totalcoins', 'int', 3)");
 }
 
+/// A real save with `bytes` written over its header at `offset`.
+FileMaker headerBytes(std::size_t offset, std::string bytes) {
+    return [offset, bytes](const fs::path& file) {
+        makeStore(file);
+        std::string content = test::readFile(file);
+        ASSERT_GT(content.size(), 100u);
+        content.replace(offset, bytes.size(), bytes);
+        test::writeFile(file, content);
+    };
+}
+
+/// Two rows of a save swapped on their page: every page and row reads, so SQLite's quick
+/// check passes, but the keys are no longer in order and a look-up misses them.
+void makeRowsOutOfOrder(const fs::path& file) {
+    {
+        RawDb raw(file);
+        raw.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,"
+                 " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value) WITHOUT ROWID;"
+                 " WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 99)"
+                 " INSERT INTO settings SELECT 'k' || i, 'int', i FROM n");
+    }
+    std::string content = test::readFile(file);
+    const std::size_t first = content.find("k10");
+    const std::size_t second = content.find("k11");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    content.replace(first, 3, "k11");
+    content.replace(second, 3, "k10");
+    test::writeFile(file, content);
+    ASSERT_EQ(RawDb(file).exec("PRAGMA quick_check"), "ok");
+}
+
 TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
     const UnreadableCase cases[] = {
         {"text file", makeText},
@@ -286,6 +323,22 @@ TEST_F(SqliteStoreTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
         {"cut at 4097 bytes", makeCutAt4097},
         {"schema format out of range", makeBadSchemaFormat},
         {"text values refused", makeRefusingStrings},
+        {"rows out of order", makeRowsOutOfOrder},
+        // The header's write version above 2 makes SQLite open the file read-only: the
+        // game's own save with that one byte changed, as found, and other values of it.
+        {"write version 6", headerBytes(18, "\x06")},
+        {"write version 3", headerBytes(18, "\x03")},
+        {"write version 255", headerBytes(18, "\xff")},
+        {"read version 3", headerBytes(19, "\x03")},
+        {"read version 255", headerBytes(19, "\xff")},
+        {"page size 0", headerBytes(16, std::string("\x00\x00", 2))},
+        {"page size 768", headerBytes(16, std::string("\x03\x00", 2))},
+        {"page size 256", headerBytes(16, std::string("\x01\x00", 2))},
+        {"page size 8192 on 4096-byte pages", headerBytes(16, std::string("\x20\x00", 2))},
+        {"page size 65536 on 4096-byte pages", headerBytes(16, std::string("\x00\x01", 2))},
+        {"reserved space 1", headerBytes(20, "\x01")},
+        {"reserved space 32", headerBytes(20, "\x20")},
+        {"reserved space 255", headerBytes(20, "\xff")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,6 +415,42 @@ TEST_F(SqliteStoreTest, ASaveThatCannotBeUsedIsLeftAlone) {
     EXPECT_TRUE(filesStartingWith("a directory.corrupt-").empty());
     EXPECT_TRUE(logLines().empty());
     file = dir / "save.db";
+    EXPECT_EQ(open()->getInt("totalcoins"), 77);
+}
+
+/// Opens `file` in a child process as a user without rights to the test's files (root may
+/// write any file, and tests often run as root), and ends it with status 0 when the open
+/// failed and its error is printed on standard error, else 1.
+[[noreturn]] void openWithoutRootRights(const fs::path& file) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        std::_Exit(2);
+    auto opened =
+        SqliteStore::open(file, [](std::string_view line) { std::fprintf(stderr, "log: %s\n", line.data()); });
+    std::fprintf(stderr, "%s\n", opened.error.c_str());
+    std::_Exit(opened.store ? 1 : 0);
+}
+
+TEST_F(SqliteStoreTest, AReadOnlySaveOrFolderIsLeftAloneWithItsReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fs::permissions(dir.path(), fs::perms::all);
+    {
+        auto store = open();
+        store->setInt("totalcoins", 77);
+    }
+    const std::string saved = test::readFile(file);
+    fs::permissions(eng::SaveLock::lockFileOf(file), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EXIT(openWithoutRootRights(file), ::testing::ExitedWithCode(0), "the save file is read-only");
+    EXPECT_EQ(test::readFile(file), saved);
+
+    // A writable save in a folder that is not: SQLite cannot make its journal there.
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EXIT(openWithoutRootRights(file), ::testing::ExitedWithCode(0), "readonly database");
+    fs::permissions(dir.path(), fs::perms::all);
+    EXPECT_EQ(test::readFile(file), saved);
+    EXPECT_TRUE(filesStartingWith("save.db.corrupt-").empty());
     EXPECT_EQ(open()->getInt("totalcoins"), 77);
 }
 
