@@ -10,7 +10,7 @@
 #include "game/models/Models.h"
 #include "game/roads/RoadPaver.h"
 #include "game/roads/RoadRide.h"
-#include "game/scenes/RiderKit.h"
+#include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/endless/Pieces.h"
 #include "game/scenes/levels/LevelRacers.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "game/duel/EnemyAi.h"
-#include "game/menus/EnergyManager.h"
+#include "game/lives/EnergyManager.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/duel/ArenaWorld.h"
 #include "tests/game/duel/DuelWorld.h"
