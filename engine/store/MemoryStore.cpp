@@ -2,6 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
+
+#include "engine/store/StoreTable.h"
 
 namespace eng {
 
@@ -71,6 +74,21 @@ void MemoryStore::setString(std::string_view key, std::string_view value) {
         item.second.value = std::string(value);
     }
     markChanged(item);
+}
+
+std::vector<std::string> MemoryStore::getRows(std::string_view name) const {
+    if (!store_table::validName(name)) return {};
+    const auto* v = find(store_table::keyOf(name));
+    const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? store_table::split(*s) : std::vector<std::string>{};
+}
+
+bool MemoryStore::setRows(std::string_view name, const std::vector<std::string>& rows) {
+    if (!store_table::validName(name)) return false;
+    const std::optional<std::string> joined = store_table::join(rows);
+    if (!joined) return false;
+    setString(store_table::keyOf(name), *joined);
+    return true;
 }
 
 void MemoryStore::load(std::string_view key, StoreValue value) {

@@ -43,6 +43,9 @@ public:
     void setInt(std::string_view key, int value) override;
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
+    /// A table is one text under its reserved key (StoreTable.h).
+    [[nodiscard]] std::vector<std::string> getRows(std::string_view name) const override;
+    bool setRows(std::string_view name, const std::vector<std::string>& rows) override;
 
     /// Stores a value read back from persistent storage: it is not marked as changed.
     void load(std::string_view key, StoreValue value);

@@ -6,6 +6,7 @@
 // holds changes nothing. Changed values reach persistent storage later (see endFrame).
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +26,20 @@ public:
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    /// The rows of table `name` (StoreTable.h), in order; none when it holds none. A store
+    /// without tables (a test's stand-in) keeps none.
+    [[nodiscard]] virtual std::vector<std::string> getRows(std::string_view name) const {
+        (void)name;
+        return {};
+    }
+    /// Replaces the rows of table `name`; they reach the disk with the frame's other changes.
+    /// False, and nothing changed, for an invalid name or a row holding a line break.
+    virtual bool setRows(std::string_view name, const std::vector<std::string>& rows) {
+        (void)name;
+        (void)rows;
+        return false;
+    }
 
     /// Called once at the end of every frame: hands the frame's changed values to
     /// persistent storage without waiting for the disk.

@@ -1,5 +1,8 @@
 #include "engine/store/SqliteFile.h"
 
+#include "engine/store/SqliteTables.h"
+#include "engine/store/StoreTable.h"
+
 #include <climits>
 #include <cmath>
 
@@ -206,7 +209,7 @@ bool readRows(sqlite3* db, OpenedFile& out) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
         StoreValue value;
-        if (!key || !type || !rowValue(raw, type, value)) {
+        if (!key || !type || store_table::nameOf(key) || !rowValue(raw, type, value)) {
             ++out.skippedRows;
             continue;
         }
@@ -214,6 +217,12 @@ bool readRows(sqlite3* db, OpenedFile& out) {
             {std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0))), std::move(value)});
     }
     if (rc != SQLITE_DONE) return fail(out, rc, db, "read");
+    std::string error;
+    if (!readTables(db, out.rows, error)) {
+        out.status = FileStatus::Failed;
+        out.error = error;
+        return false;
+    }
     return true;
 }
 

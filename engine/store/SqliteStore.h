@@ -57,6 +57,12 @@ public:
     void setInt(std::string_view key, int value) override { cache_.setInt(key, value); }
     void setFloat(std::string_view key, float value) override { cache_.setFloat(key, value); }
     void setString(std::string_view key, std::string_view value) override { cache_.setString(key, value); }
+    [[nodiscard]] std::vector<std::string> getRows(std::string_view name) const override {
+        return cache_.getRows(name);
+    }
+    bool setRows(std::string_view name, const std::vector<std::string>& rows) override {
+        return cache_.setRows(name, rows);
+    }
 
     /// Hands the frame's changed values to the writer thread; does not touch the disk.
     void endFrame() override;

@@ -3,6 +3,9 @@
 #include <climits>
 #include <type_traits>
 
+#include "engine/store/SqliteTables.h"
+#include "engine/store/StoreTable.h"
+
 namespace eng::sqlite {
 
 namespace {
@@ -78,6 +81,10 @@ bool Writer::writeAll(std::string& error) {
 }
 
 bool Writer::upsert(const std::string& key, const StoreValue& value) {
+    if (const auto table = store_table::nameOf(key)) {
+        const auto* rows = std::get_if<std::string>(&value);
+        return rows && writeTable(db_.get(), *table, *rows);
+    }
     sqlite3_stmt* stmt = upsert_.get();
     if (key.size() > INT_MAX) return false;
     bool ok = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
