@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -14,8 +15,17 @@ constexpr std::array<std::uint8_t, 4> kMagic{'N', 'R', 'R', 'C'};
 constexpr std::uint8_t kFormat = 1;
 constexpr std::uint8_t kWheelie = 1, kJump = 2, kSteerFollows = 4, kTiltFollows = 8;
 constexpr std::uint8_t kKnownFlags = kWheelie | kJump | kSteerFollows | kTiltFollows;
-/// Longest string field accepted (versions and mode names are a few characters).
-constexpr std::uint64_t kMaxStringBytes = 64;
+/// Longest string field accepted (versions, modes, keys and buttons are a few characters;
+/// stored string values a little more).
+constexpr std::uint64_t kMaxStringBytes = 256;
+/// Most stored values a run starts from (the game declares a few dozen keys).
+constexpr std::uint64_t kMaxValues = 1024;
+enum ValueType : std::uint8_t { kInt = 0, kFloat = 1, kString = 2 };
+
+std::uint64_t zigzag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+std::int64_t unzigzag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
 
 void putVarint(std::vector<std::uint8_t>& out, std::uint64_t v) {
     while (v >= 0x80) {
@@ -63,6 +73,11 @@ public:
         pos_ += n;
         return s;
     }
+    std::uint32_t u32() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(byte()) << (8 * i);
+        return v;
+    }
     [[nodiscard]] bool ok() const { return ok_; }
     [[nodiscard]] bool atEnd() const { return pos_ == bytes_.size(); }
 
@@ -98,6 +113,73 @@ bool readChanges(Reader& in, std::uint64_t count, std::uint32_t frames, std::vec
         out.push_back({static_cast<std::uint32_t>(frame), now});
     }
     return in.ok();
+}
+
+bool readValues(Reader& in, std::vector<StartValue>& out) {
+    const std::uint64_t count = in.bounded(kMaxValues);
+    for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+        StartValue v;
+        v.key = in.string();
+        switch (in.byte()) {
+        case kInt: {
+            const std::int64_t n = unzigzag(in.varint());
+            if (n < INT32_MIN || n > INT32_MAX) return false;
+            v.value = static_cast<int>(n);
+            break;
+        }
+        case kFloat: {
+            const std::uint32_t bits = in.u32();
+            float f = 0.0f;
+            std::memcpy(&f, &bits, sizeof f);
+            v.value = f;
+            break;
+        }
+        case kString: v.value = in.string(); break;
+        default: return false;
+        }
+        out.push_back(std::move(v));
+    }
+    return in.ok();
+}
+
+bool readTaps(Reader& in, std::uint32_t frames, std::vector<ButtonTap>& out) {
+    const std::uint64_t count = in.bounded(frames);
+    std::uint64_t frame = 0;
+    for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+        frame += in.bounded(frames);
+        if (frame > frames) return false;
+        out.push_back({static_cast<std::uint32_t>(frame), in.string()});
+    }
+    return in.ok();
+}
+
+void putValues(std::vector<std::uint8_t>& out, const std::vector<StartValue>& values) {
+    putVarint(out, values.size());
+    for (const StartValue& v : values) {
+        putString(out, v.key);
+        if (const int* n = std::get_if<int>(&v.value)) {
+            out.push_back(kInt);
+            putVarint(out, zigzag(*n));
+        } else if (const float* f = std::get_if<float>(&v.value)) {
+            out.push_back(kFloat);
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, f, sizeof bits);
+            for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+        } else {
+            out.push_back(kString);
+            putString(out, std::get<std::string>(v.value));
+        }
+    }
+}
+
+void putTaps(std::vector<std::uint8_t>& out, const std::vector<ButtonTap>& taps) {
+    putVarint(out, taps.size());
+    std::uint32_t last = 0;
+    for (const ButtonTap& t : taps) {
+        putVarint(out, t.frame - last);
+        putString(out, t.button);
+        last = t.frame;
+    }
 }
 
 } // namespace
@@ -154,6 +236,10 @@ std::vector<std::uint8_t> encode(const Recording& r) {
     putVarint(out, r.run.seed);
     putVarint(out, static_cast<std::uint64_t>(std::max(r.run.bike, 0)));
     putVarint(out, r.frames);
+    putVarint(out, r.fps);
+    putVarint(out, r.random[0]);
+    putVarint(out, r.random[1]);
+    putValues(out, r.values);
     putVarint(out, r.changes.size());
     RecordedControls before;
     std::uint32_t lastFrame = 0;
@@ -168,6 +254,7 @@ std::vector<std::uint8_t> encode(const Recording& r) {
         before = c.controls;
         lastFrame = c.frame;
     }
+    putTaps(out, r.taps);
     const std::uint32_t sum = crc32(out);
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
     return out;
@@ -191,12 +278,15 @@ ReadResult decode(std::span<const std::uint8_t> bytes, std::string_view buildVer
     r.run.seed = in.varint();
     r.run.bike = static_cast<int>(in.bounded(255));
     r.frames = static_cast<std::uint32_t>(in.bounded(UINT32_MAX));
-    const std::uint64_t count = in.bounded(r.frames);
-    if (!in.ok()) return refused("the recording is damaged (its header is cut short)");
+    r.fps = static_cast<std::uint32_t>(in.bounded(1000));
+    r.random = {in.varint(), in.varint()};
+    if (!in.ok() || r.fps == 0) return refused("the recording is damaged (its header is cut short)");
     if (r.run.version != buildVersion)
         return refused("the recording is from version " + r.run.version + ", this is " + std::string(buildVersion));
+    if (!readValues(in, r.values)) return refused("the recording is damaged (its stored values do not read back)");
+    const std::uint64_t count = in.bounded(r.frames);
     r.changes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, body.size())));
-    if (!readChanges(in, count, r.frames, r.changes) || !in.atEnd())
+    if (!readChanges(in, count, r.frames, r.changes) || !readTaps(in, r.frames, r.taps) || !in.atEnd())
         return refused("the recording is damaged (its controls do not read back)");
     return {std::move(r), {}};
 }

@@ -3,19 +3,30 @@
 // the rider's controls as they changed, frame by frame. The game is deterministic, so
 // feeding the same controls to the same seed on the same build rides the very same run.
 //
+// Besides the controls it keeps what else shapes the run: the frame rate it ran at, the
+// stored values the run started from (the tutorial seen or not, the control mode, the
+// best so far) and the taps on the buttons that change how a run goes (the tutorial card
+// away, tilt or buttons), each with its frame.
+//
 // On disk (little-endian, integers as LEB128 varints unless a width is given):
-//   "NRRC"  format:u8  version:string  mode:string  scene  seed  bike  frames  changes
-//   each change: frame delta, flags:u8 (1 wheelie, 2 jump, 4 steer follows, 8 tilt follows),
-//                [steer:i8] [tilt:i8]
+//   "NRRC"  format:u8  version:string  mode:string  scene  seed  bike  frames  fps
+//           random:u64 u64 (where the random source stood as the run's scene loaded)
+//   values: count, each key:string type:u8 (0 int: zigzag varint, 1 float: u32 bits,
+//           2 string: string)
+//   changes: count, each frame delta, flags:u8 (1 wheelie, 2 jump, 4 steer follows,
+//            8 tilt follows), [steer:i8] [tilt:i8]
+//   taps: count, each frame delta, button:string
 //   crc32:u32 of every byte before it
 // A string is its length then its bytes. A minute of riding is a few hundred bytes.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace game::replay {
@@ -51,10 +62,28 @@ struct ControlChange {
     bool operator==(const ControlChange&) const = default;
 };
 
+/// A stored value as the run found it at its start.
+struct StartValue {
+    std::string key;
+    std::variant<int, float, std::string> value;
+    bool operator==(const StartValue&) const = default;
+};
+
+/// A tap on a named button in the input step of `frame`.
+struct ButtonTap {
+    std::uint32_t frame = 0;
+    std::string button;
+    bool operator==(const ButtonTap&) const = default;
+};
+
 struct Recording {
     RunIdentity run;
-    std::uint32_t frames = 0;           ///< frames the run lasted
-    std::vector<ControlChange> changes; ///< in frame order, each unlike the one before it
+    std::uint32_t frames = 0;              ///< frames the run lasted
+    std::uint32_t fps = 60;                ///< the run's fixed frame rate (1/fps s a frame)
+    std::array<std::uint64_t, 2> random{}; ///< the random source's state as the scene loaded
+    std::vector<StartValue> values;        ///< the stored values the run started from
+    std::vector<ControlChange> changes;    ///< in frame order, each unlike the one before it
+    std::vector<ButtonTap> taps;           ///< in frame order
 
     /// The controls in effect at `frame` (all released before the first change).
     [[nodiscard]] RecordedControls at(std::uint32_t frame) const;

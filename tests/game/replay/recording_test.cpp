@@ -25,7 +25,15 @@ Recording aMinuteOfRiding() {
         rec.sample(f, c);
     }
     rec.finish(3600);
-    return rec.recording();
+    Recording r = rec.recording();
+    r.fps = 30;
+    r.values = {{"controls", 1},
+                {"steer", 2.5f},
+                {"BestScore", -0.0f},
+                {"firsttimerater", std::string(200, 'y')},
+                {"select", -7}};
+    r.taps = {{0, "TutorialButton"}, {1, "ControlsButton"}, {3599, "ControlsButton"}};
+    return r;
 }
 
 TEST(Recording, ControlsComeBackFrameForFrameAndAMinuteIsSmall) {
@@ -38,6 +46,9 @@ TEST(Recording, ControlsComeBackFrameForFrameAndAMinuteIsSmall) {
     EXPECT_EQ(back.recording->run, kRun);
     EXPECT_EQ(back.recording->frames, 3600u);
     EXPECT_EQ(back.recording->changes, original.changes);
+    EXPECT_EQ(back.recording->fps, 30u);
+    EXPECT_EQ(back.recording->values, original.values);
+    EXPECT_EQ(back.recording->taps, original.taps);
 
     // Played back in order or looked up at random, every frame gives what was recorded.
     Recorder again(kRun);

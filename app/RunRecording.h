@@ -1,0 +1,31 @@
+#pragma once
+// --record and --replay: what the command line asks of a recorded run, checked before the
+// save is opened or anything is ridden, so that a refused recording changes nothing.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "game/replay/Recording.h"
+
+namespace eng {
+class SettingsStore;
+} // namespace eng
+
+namespace app {
+
+/// The recording --replay names, read and checked against this build (`version`) and
+/// against --scene when given; nothing, with the one line to print, when it is refused.
+[[nodiscard]] std::optional<game::replay::Recording> loadReplay(const Options& options, std::string_view version,
+                                                                std::string& error);
+/// Rides what was recorded: its scene, seed and frame rate, until its last frame (or
+/// --frames, when sooner), no pilot.
+void rideRecording(Options& options, const game::replay::Recording& recording);
+/// A save in memory holding the values the recorded run started from.
+[[nodiscard]] std::unique_ptr<eng::SettingsStore> replaySave(const game::replay::Recording& recording);
+
+/// The scene a --record run records; empty error when it can be recorded. A recorded run
+/// gets fixed frames (60 a second unless --fps says otherwise).
+[[nodiscard]] std::string prepareRecord(Options& options, int& scene);
+
+} // namespace app
