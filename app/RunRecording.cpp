@@ -1,6 +1,9 @@
 #include "app/RunRecording.h"
 
+#include <cstdio>
+
 #include "app/HeadlessLoop.h"
+#include "engine/core/OneLine.h"
 #include "engine/store/MemoryStore.h"
 #include "game/replay/RunMode.h"
 #include "game/replay/RunRecorder.h"
@@ -35,8 +38,6 @@ void rideRecording(Options& options, const game::replay::Recording& recording) {
     options.seed = recording.run.seed;
     options.seedGiven = true;
     options.fps = static_cast<int>(recording.fps);
-    // --frames may stop it sooner (a screenshot part way).
-    if (options.frames <= 0 || options.frames > recording.frames) options.frames = recording.frames;
     options.autopilot = false;
 }
 
@@ -52,6 +53,19 @@ std::string prepareRecord(Options& options, int& scene) {
         return "--record needs a run to record: a level race (--scene 1..6), the endless run (7, 8) or the arena (9)";
     if (options.fps == 0) options.fps = 60;
     return {};
+}
+
+int writeRecording(const Options& options, const game::replay::RunRecorder* run, int status) {
+    if (!run) {
+        std::fprintf(stderr, "nitrorider: no run was ridden, so none was recorded to %s\n",
+                     eng::oneLine(options.record).c_str());
+        return status ? status : 1;
+    }
+    if (const std::string error = game::replay::writeFile(options.record, run->recording()); !error.empty()) {
+        std::fprintf(stderr, "nitrorider: %s\n", eng::oneLine(error).c_str());
+        return status ? status : 1;
+    }
+    return status;
 }
 
 } // namespace app
