@@ -22,9 +22,9 @@ std::string controlsWords(const rider::ControllerState& c) {
 }
 
 void ControlsView::onGui(eng::ImmediateGui& gui) {
-    const float width = 520.0f;
+    const float width = 440.0f;
     const float x = std::max(0.0f, (static_cast<float>(engine().screen().width) - width) * 0.5f);
-    if (player) gui.box({x, 116.0f, width, 34.0f}, controlsWords(player->shown()));
+    if (player) gui.box({x, 166.0f, width, 34.0f}, controlsWords(player->shown()));
 }
 
 void showControlsInEveryScene(eng::Engine& engine, const RunPlayer& player) {

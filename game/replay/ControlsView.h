@@ -1,7 +1,7 @@
 #pragma once
 // What a replay in a window draws over the run: the controls as they were ridden this
 // frame (steering left or right, the wheelie, the jump, the tilt reading), in one box near
-// the top of the screen (under the clock), so a watcher sees what the rider's thumbs did.
+// the top of the screen (under the clock and the place), so a watcher sees what the rider's thumbs did.
 #include <string>
 
 #include "engine/core/Behaviour.h"
