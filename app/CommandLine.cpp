@@ -55,6 +55,8 @@ std::string usage(SceneRange scenes) {
            "  --fullscreen           start fullscreen\n"
            "  --bench-render N       time N rendered frames and print the figures\n"
            "  --debug-draw           show debug drawing (nodes, joins, curve samples) in every scene\n"
+           "  --record PATH          write the run's recording (its controls, frame by frame) to PATH\n"
+           "  --replay PATH          ride a recording again, on a save in memory, and print its summary\n"
            "\n"
            "Controls:\n"
            "  Left/Right, A/D        steer (or the on-screen arrows, bottom left)\n"
@@ -108,6 +110,9 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRan
         } else if (a == "--save") {
             if (!value(v) || v.empty()) return fail("--save needs a file path");
             o.save = std::string(v);
+        } else if (a == "--record" || a == "--replay") {
+            if (!value(v) || v.empty()) return fail(std::string(a) + " needs a file path");
+            (a == "--record" ? o.record : o.replay) = std::string(v);
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
             o.screenshot = std::string(v);

@@ -27,6 +27,8 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     int benchRender = 0; // frames of the render benchmark, 0: off
+    std::string record;  // --record: write the run's recording here
+    std::string replay;  // --replay: ride this recording
 };
 
 /// The scene numbers the build has, first to last (the game's scene table).

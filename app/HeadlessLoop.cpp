@@ -67,7 +67,9 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
     const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
     eng::RecordingGui gui;
     engine.setGui(&gui);
-    const std::unique_ptr<eng::InputSource> pilot = mode->pilot ? mode->pilot(false) : nullptr;
+    // A replay rides by its recording alone.
+    const std::unique_ptr<eng::InputSource> pilot =
+        mode->pilot && options.replay.empty() ? mode->pilot(false) : nullptr;
     if (pilot) engine.addInputSource(*pilot);
     const std::unique_ptr<game::RunWatch> watch = mode->watch();
     const long long limit = options.frames > 0 ? options.frames : mode->headlessFrames;

@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessLoop.h"
+#include "app/RunRecording.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/OneLine.h"
@@ -22,6 +23,9 @@
 #include "engine/store/SqliteStore.h"
 #include "game/ads/HouseAds.h"
 #include "game/menus/Notice.h"
+#include "game/replay/BestRunKeeper.h"
+#include "game/replay/ControlsView.h"
+#include "game/replay/RunPlayer.h"
 #include "game/scenes/SceneTable.h"
 
 #ifndef NITRO_VERSION
@@ -144,10 +148,29 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseCommandLine(args, sceneRange());
     if (const std::optional<int> answered = answerWithoutPlaying(parsed)) return *answered;
-    const app::Options& options = parsed.options;
+    app::Options options = parsed.options;
+    // A recording to ride or to make is checked before the save is opened: a refusal
+    // changes nothing.
+    std::optional<game::replay::Recording> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        replay = app::loadReplay(options, NITRO_VERSION, error);
+        if (!replay) {
+            std::fprintf(stderr, "nitrorider: %s\n", eng::oneLine(error).c_str());
+            return 2;
+        }
+        app::rideRecording(options, *replay);
+    }
+    int recordedScene = 0;
+    if (!options.record.empty()) {
+        if (const std::string error = app::prepareRecord(options, recordedScene); !error.empty()) {
+            std::fprintf(stderr, "nitrorider: %s (try --help)\n", error.c_str());
+            return 2;
+        }
+    }
 
     std::string saveNotice;
-    auto store = openSave(options, saveNotice);
+    auto store = replay ? app::replaySave(*replay) : openSave(options, saveNotice);
     eng::startupMark("save-open");
     const std::uint64_t seed = seedOf(options);
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
@@ -161,7 +184,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
         return 2;
     }
-    const int status = play(engine, options, seed, services);
+    std::optional<game::replay::RunPlayer> player;
+    std::optional<game::replay::BestRunKeeper> bestRuns; // every run recorded, the best kept in the save
+    if (replay) { // the recording rides: no pilot, and the player's buttons are not looked at
+        player.emplace(*replay);
+        engine.addInputSource(*player);
+        engine.addSceneLoadedHook([&player](eng::Scene& scene) { player->attach(scene); });
+        engine.random().restore(replay->random); // where it stood as the recorded run's scene loaded
+        if (!options.headless) game::replay::showControlsInEveryScene(engine, *player);
+    } else {
+        bestRuns.emplace(engine, NITRO_VERSION, seed, static_cast<std::uint32_t>(options.fps > 0 ? options.fps : 60));
+        engine.addInputSource(*bestRuns);
+    }
+    int status = play(engine, options, seed, services);
+    if (bestRuns) bestRuns->lastLook(engine);
+    if (!options.record.empty()) status = app::writeRecording(options, bestRuns->run(), status);
     store->flush();
     return status;
 }

@@ -1,6 +1,8 @@
 #include "engine/components/Button.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace eng {
 
@@ -29,6 +31,7 @@ void Button::release() {
 
 void Button::click() {
     if (!accepting()) return;
+    object().scene().engine().clicked(object().name());
     fire(onClick);
 }
 

@@ -11,5 +11,6 @@ inline constexpr char kJump[] = "JumpButton";         ///< held: jump (the arena
 inline constexpr char kPause[] = "PauseButton";       ///< click: pause
 inline constexpr char kRewind[] = "RewindButton";     ///< click: rewind (the endless run)
 inline constexpr char kControls[] = "ControlsButton"; ///< click: tilt / buttons
+inline constexpr char kTutorial[] = "TutorialButton"; ///< click: the first-run tutorial card away
 
 } // namespace eng::buttons

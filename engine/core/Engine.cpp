@@ -42,6 +42,7 @@ bool Engine::loadSceneNow(int buildIndex) {
     }
     pendingLoad_.reset();
     scene_.reset(); // ends the old scene's routines, then its systems and objects
+    for (auto& hook : loadingHooks_) hook(buildIndex);
     scene_ = std::make_unique<Scene>(*this, buildIndex, it->second.name, ++loads_);
     time_.sceneTime = 0.0;
     it->second.builder(*scene_);

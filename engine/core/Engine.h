@@ -114,6 +114,16 @@ public:
     /// frame, like loadScene (and returns false: nothing is loaded yet).
     bool loadSceneNow(int buildIndex);
     [[nodiscard]] Scene* scene() { return scene_.get(); }
+    /// Called as each scene load begins, before the scene is built (a recorder takes where
+    /// the random source stands).
+    void addSceneLoadingHook(std::function<void(int buildIndex)> hook) { loadingHooks_.push_back(std::move(hook)); }
+    /// Told of every click of an on-screen button, by its object's name (a recorder keeps
+    /// the ones that change how a run goes).
+    void addClickHook(std::function<void(std::string_view name)> hook) { clickHooks_.push_back(std::move(hook)); }
+    /// A button called `name` was clicked (engine/components/Button).
+    void clicked(std::string_view name) {
+        for (auto& hook : clickHooks_) hook(name);
+    }
     /// Called after each scene load (the front end builds its views).
     void addSceneLoadedHook(std::function<void(Scene&)> hook) { loadedHooks_.push_back(std::move(hook)); }
 
@@ -148,6 +158,8 @@ private:
     RewardedVideoService* rewarded_ = nullptr;
     std::vector<InputSource*> sources_;
     std::vector<std::function<void(Engine&)>> hooks_;
+    std::vector<std::function<void(int)>> loadingHooks_;
+    std::vector<std::function<void(std::string_view)>> clickHooks_;
     std::vector<std::function<void(Scene&)>> loadedHooks_;
     std::function<void(int)> onMissingScene_;
     ImmediateGui* gui_ = nullptr;

@@ -179,7 +179,7 @@ void ArenaAutopilot::poll(eng::Engine& engine) {
 }
 
 void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, bool goOn) {
-    if (rider.istutorial) tap(scene, "TutorialButton");
+    if (rider.istutorial) tap(scene, eng::buttons::kTutorial);
     if (rider.isandroid) tap(scene, eng::buttons::kControls);
     if (goOn) session_.goOnWith(scene, "RestartButton");
 }

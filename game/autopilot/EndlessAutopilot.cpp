@@ -143,7 +143,7 @@ void EndlessAutopilot::poll(eng::Engine& engine) {
 }
 
 void EndlessAutopilot::handleScreens(eng::Scene& scene, MoveMentEndless& rider, bool goOn) {
-    if (rider.istutorial) tap(scene, "TutorialButton");
+    if (rider.istutorial) tap(scene, eng::buttons::kTutorial);
     if (rider.isandroid) tap(scene, eng::buttons::kControls);
     // The button answers once the game-over panel shows (after a new-best banner).
     if (goOn) session_.goOnWith(scene, "RestartButton");

@@ -86,8 +86,9 @@ void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
             menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19));
         y += 36;
     }
-    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
-                                    "GOT IT - FIGHT!", menus::colors::kGo);
+    h.tutorialDone =
+        &menus::button(s, box, eng::buttons::kTutorial, at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
+                       "GOT IT - FIGHT!", menus::colors::kGo);
     h.tutorial = &dim;
     dim.setActive(false);
 }

@@ -93,8 +93,9 @@ void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
     eng::Label& switchCaption = menus::labelledButton(
         s, box, "TutorialSwitch", at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2), menus::colors::kTab, 18);
     h.tutorialSwitch = switchCaption.object().get<eng::Button>();
-    h.tutorialDone = &menus::button(s, box, "TutorialButton", at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
-                                    "GOT IT - RIDE!", menus::colors::kGo);
+    h.tutorialDone =
+        &menus::button(s, box, eng::buttons::kTutorial, at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
+                       "GOT IT - RIDE!", menus::colors::kGo);
     auto& card = dim.add<TutorialCard>();
     card.steerLine = steer;
     card.switchCaption = &switchCaption;

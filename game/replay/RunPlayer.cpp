@@ -1,0 +1,46 @@
+#include "game/replay/RunPlayer.h"
+
+#include "engine/components/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/replay/RiderOfScene.h"
+#include "game/replay/RunRecorder.h"
+
+namespace game::replay {
+
+bool RunPlayer::attach(eng::Scene& scene) {
+    if (attached_) return false; // the recorded run is the first; later scenes ride as they are
+    rider::RiderControl* control = riderControlIn(scene);
+    if (!control) return false;
+    control->setSource(this);
+    attached_ = true;
+    engine_ = &scene.engine();
+    firstFrame_ = engine_->time().frameCount;
+    return true;
+}
+
+std::uint32_t RunPlayer::frameNow() const {
+    const std::uint64_t now = engine_ ? engine_->time().frameCount : firstFrame_;
+    return now > firstFrame_ ? static_cast<std::uint32_t>(now - firstFrame_ - 1) : 0;
+}
+
+rider::ControllerState RunPlayer::read(const eng::Input&) {
+    shown_ = ridden(playback_.at(frameNow()));
+    return shown_;
+}
+
+void RunPlayer::poll(eng::Engine& engine) {
+    eng::Scene* scene = engine.scene();
+    if (!attached_ || !scene) return;
+    const std::uint32_t frame = frameNow();
+    while (nextTap_ < recording_.taps.size() && recording_.taps[nextTap_].frame <= frame) {
+        const ButtonTap& tap = recording_.taps[nextTap_++];
+        if (tap.frame != frame) continue;
+        eng::GameObject* o = scene->find(tap.button);
+        eng::Button* b = o ? o->get<eng::Button>() : nullptr;
+        if (b && b->accepting()) b->tap();
+    }
+}
+
+} // namespace game::replay

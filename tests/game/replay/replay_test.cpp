@@ -1,0 +1,143 @@
+// A run recorded as the autopilot rides it and ridden again from its recording, through
+// the recording's bytes, follows the very same way frame by frame: the level race, the
+// endless run and the arena, from a first launch and from a save past the tutorials.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/store/MemoryStore.h"
+#include "game/replay/BestRunKeeper.h"
+#include "game/replay/BestRuns.h"
+#include "game/replay/RunMode.h"
+#include "game/replay/RunPlayer.h"
+#include "game/replay/RunRecorder.h"
+#include "game/scenes/ModeTable.h"
+#include "game/scenes/SceneTable.h"
+#include "game/state/StoredKeys.h"
+
+namespace {
+
+namespace keys = game::keys;
+using game::replay::Recording;
+
+constexpr int kFrames = 900; // 15 s: past the count-downs, the tutorial and a good deal of riding
+
+/// One headless launch of the game on a save in memory; the player's x and z every frame.
+struct World {
+    eng::MemoryStore store;
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<eng::DeviceServices> services;
+    std::vector<std::unique_ptr<eng::InputSource>> pilots;
+
+    void open(std::uint64_t seed) {
+        engine = std::make_unique<eng::Engine>(store, seed);
+        engine->log().setSink({});
+        services = std::make_unique<eng::DeviceServices>(*engine, eng::DeviceConfig{}, true);
+        game::registerGameScenes(*engine);
+    }
+    /// The pilots of the modes of these scenes, as a headless run has them.
+    void addPilots(std::initializer_list<int> scenes) {
+        for (int scene : scenes) {
+            if (!game::modeOf(scene)->pilot) continue;
+            pilots.push_back(game::modeOf(scene)->pilot(false));
+            engine->addInputSource(*pilots.back());
+        }
+    }
+    /// The recording rides from the next load on, as --replay has it.
+    void replay(game::replay::RunPlayer& player) {
+        engine->addInputSource(player);
+        engine->addSceneLoadedHook([&player](eng::Scene& s) { player.attach(s); });
+    }
+    std::vector<float> ride(int scene, int frames = kFrames) {
+        EXPECT_TRUE(engine->loadSceneNow(scene));
+        std::vector<float> way;
+        for (int i = 0; i < frames; ++i) {
+            engine->frame(1.0f / 60.0f);
+            const eng::GameObject* p = engine->scene()->findWithTag("Player");
+            way.push_back(p ? p->transform().position().x : -999.0f);
+            way.push_back(p ? p->transform().position().z : -999.0f);
+        }
+        return way;
+    }
+    ~World() {
+        engine.reset();
+        services.reset();
+    }
+};
+
+struct Case {
+    int scene;
+    std::uint64_t seed;
+    bool pastTutorials; ///< the save has seen the tutorials and steers by tilt
+};
+
+TEST(Replay, ARecordedRunRidesTheSameWayAgain) {
+    const std::vector<Case> cases = {{3, 2, false},
+                                     {game::kEndlessScene, 1, false},
+                                     {game::kEndlessNightScene, 4, true},
+                                     {game::kArenaScene, 3, false},
+                                     {game::kArenaScene, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene) + " seed " + std::to_string(c.seed));
+        World live;
+        if (c.pastTutorials) {
+            live.store.setInt(keys::kBegin1, 1);
+            live.store.setInt(keys::kDuelRules, 1);
+            live.store.setInt(keys::kControls, 1);
+            live.store.setFloat(keys::kBestScore, 12345.5f);
+        }
+        live.open(c.seed);
+        live.addPilots({c.scene});
+        game::replay::BestRunKeeper keeper(*live.engine, "test", c.seed);
+        live.engine->addInputSource(keeper);
+        const std::vector<float> rode = live.ride(c.scene);
+        ASSERT_TRUE(keeper.run());
+        const std::vector<std::uint8_t> bytes = game::replay::encode(keeper.run()->recording());
+        const game::replay::ReadResult read = game::replay::decode(bytes, "test");
+        ASSERT_TRUE(read.recording) << read.error;
+        const Recording& r = *read.recording;
+        EXPECT_EQ(r.frames, static_cast<std::uint32_t>(kFrames)); // counted by the scene's frames
+        EXPECT_FALSE(r.changes.empty());
+
+        World again;
+        game::replay::restoreStartValues(again.store, r.values);
+        again.open(r.run.seed + 1); // the random source is put where the run found it
+        again.engine->random().restore(r.random);
+        game::replay::RunPlayer player(r);
+        again.replay(player);
+        EXPECT_EQ(again.ride(r.run.scene), rode);
+    }
+}
+
+TEST(Replay, AFinishedRaceIsKeptAsTheLevelsBestAndRidesAgain) {
+    World live;
+    live.open(3);
+    live.addPilots({game::kMenuScene, 2});
+    game::replay::BestRunKeeper keeper(*live.engine, "test", 3);
+    live.engine->addInputSource(keeper);
+    live.engine->loadSceneNow(game::kMenuScene); // a race begun after another scene
+    live.engine->frame(1.0f / 60.0f);
+    const std::vector<float> rode = live.ride(2, 1500); // level 2 is won well inside 25 s
+    keeper.lastLook(*live.engine);
+    const auto best = game::replay::bestRun(live.store, "level2", "test");
+    ASSERT_TRUE(best);
+    EXPECT_GT(best->figure, 5.0);
+
+    World again;
+    game::replay::restoreStartValues(again.store, best->recording.values);
+    again.open(99);
+    again.engine->random().restore(best->recording.random);
+    game::replay::RunPlayer player(best->recording);
+    again.replay(player);
+    const std::vector<float> replayed = again.ride(2, static_cast<int>(best->recording.frames));
+    ASSERT_LE(replayed.size(), rode.size());
+    EXPECT_TRUE(std::equal(replayed.begin(), replayed.end(), rode.begin()));
+}
+
+} // namespace
