@@ -63,7 +63,7 @@ eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark) {
     const glm::vec3 base(color);
     const auto shade = [&](bool lit, float y) {
         const float t = y / h + 0.5f; // 0 at the foot, 1 at the top
-        return eng::Vec4(lit ? glm::mix(base * 0.9f, base * 1.25f, t) : base * 0.22f, 1.0f);
+        return eng::Vec4(lit ? glm::mix(base * 0.9f, base * 1.25f, t) : base * 0.12f, 1.0f);
     };
     eng::Mesh m;
     const auto corner = [](int i, float y) {
