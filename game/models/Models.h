@@ -29,7 +29,8 @@ eng::MeshPtr fire();
 eng::MeshPtr coin();
 /// A spinning light disc, 1.4 across, centred.
 eng::MeshPtr disc();
-/// Pickups, about 1.4 across, centred: lightning bolt, horseshoe magnet, portal ring.
+/// Pickups, about 1.4 across, centred: lightning bolt, horseshoe magnet, portal hoop (an
+/// oval 1.1 wide, 1.4 high).
 eng::MeshPtr speedPickup();
 eng::MeshPtr magnetPickup();
 eng::MeshPtr telePickup();

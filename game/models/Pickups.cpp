@@ -95,7 +95,7 @@ eng::MeshPtr telePickup() {
         // A deep blue-violet, deeper than the gate's: under protanopia the gate's violet runs
         // into the disc's cyan, and a pinker one into the lightning's blue.
         const Vec4 ring{0.35f, 0.0f, 2.0f, 1}, light{1.3f, 1.0f, 2.0f, 1};
-        const kit::Mat4 oval = at({}, {}, {1.0f, 1.3f, 1.0f});
+        const kit::Mat4 oval = at({}, {}, {0.77f, 1.0f, 1.0f}); // as high as the others, narrower
         add(m, kit::thickRing(0.5f, 0.7f, 0.2f, 20, ring), oval);
         add(m, kit::thickRing(0.3f, 0.36f, 0.1f, 16, light), oval);
         return m;
