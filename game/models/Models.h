@@ -1,6 +1,8 @@
 #pragma once
 // Low-poly procedural models of everything the scenes show. Each mesh is built once and
 // shared. Sizes are in world units (metres); models face +z, stand on y = 0 unless stated.
+#include <array>
+
 #include "engine/components/Mesh.h"
 
 namespace game::models {
@@ -27,7 +29,8 @@ eng::MeshPtr fire();
 eng::MeshPtr coin();
 /// A spinning light disc, 1.4 across, centred.
 eng::MeshPtr disc();
-/// Pickups, about 1.4 across, centred: lightning bolt, horseshoe magnet, portal ring.
+/// Pickups, about 1.4 across, centred: lightning bolt, horseshoe magnet, portal hoop (an
+/// oval 1.1 wide, 1.4 high).
 eng::MeshPtr speedPickup();
 eng::MeshPtr magnetPickup();
 eng::MeshPtr telePickup();
@@ -35,5 +38,17 @@ eng::MeshPtr telePickup();
 eng::MeshPtr chaser();
 /// The teleport target marker (a glowing ring gate), 6 across.
 eng::MeshPtr teleGate();
+
+/// The shapes that tell riders apart without their colours.
+enum class RiderMark { Arrow, Triangle, Square, Circle, Diamond };
+/// A flat plate of the mark's shape (its top face only) lying at y = 0, about 2.4 long and
+/// pointing +z, for under a bike.
+eng::Mesh markPlate(RiderMark mark, eng::Vec4 color);
+/// A solid of the mark's shape, about 1.2 across and centred, whose side view is that shape
+/// (a pyramid for the triangle, a cube, a ball, an octahedron), for over a rider.
+eng::MeshPtr markBeacon(RiderMark mark, eng::Vec4 color);
+/// Which rows of a light trail's wall glow, from the foot up; the others are dim.
+using TrailStripes = std::array<bool, 6>;
+[[nodiscard]] TrailStripes trailStripes(RiderMark mark);
 
 } // namespace game::models

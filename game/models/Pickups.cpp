@@ -1,6 +1,7 @@
 // Things to take: coins, discs, the power-ups and the teleport gate. Bright and glowing, and
 // told apart by shape as well as colour: a round gold coin with a star, a flat cyan disc,
-// a yellow bolt in a blue diamond, a red horseshoe magnet, a violet portal ring.
+// a yellow bolt in a blue diamond, a red horseshoe magnet, a violet portal: an open oval
+// hoop, taller than wide, that a coin (a full round) is not.
 #include <cmath>
 
 #include "game/models/ModelKit.h"
@@ -91,11 +92,12 @@ eng::MeshPtr magnetPickup() {
 eng::MeshPtr telePickup() {
     static const eng::MeshPtr mesh = once([] {
         Mesh m;
-        const Vec4 deep{0.2f, 0.05f, 0.45f, 1}, light{1.3f, 1.0f, 2.0f, 1};
-        add(m, kit::thickRing(0.5f, 0.7f, 0.2f, 20, c::violetGlow));
-        add(m, kit::thickRing(0.0f, 0.5f, 0.06f, 20, deep));
-        add(m, kit::thickRing(0.3f, 0.36f, 0.1f, 16, light));
-        add(m, kit::thickRing(0.1f, 0.15f, 0.1f, 12, light));
+        // A deep blue-violet, deeper than the gate's: under protanopia the gate's violet runs
+        // into the disc's cyan, and a pinker one into the lightning's blue.
+        const Vec4 ring{0.35f, 0.0f, 2.0f, 1}, light{1.3f, 1.0f, 2.0f, 1};
+        const kit::Mat4 oval = at({}, {}, {0.77f, 1.0f, 1.0f}); // as high as the others, narrower
+        add(m, kit::thickRing(0.5f, 0.7f, 0.2f, 20, ring), oval);
+        add(m, kit::thickRing(0.3f, 0.36f, 0.1f, 16, light), oval);
         return m;
     });
     return mesh;

@@ -115,6 +115,7 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
                                menus::colors::kGo);
     h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
                             menus::colors::kWarn);
+    h.menu->answersBack = true; // Esc: back to the menu
     // Inside the panel, between the totals and the buttons (above it, the card was cut off
     // by the top of a 16:9 screen).
     eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 240}, {420, 34}, kOverLayer + 2),
@@ -151,6 +152,7 @@ void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
         menus::label(s, box, "LivesReason", at({0.5f, 0}, {0, 244}, {380, 22}, kOfferLayer + 2), "", 17);
     h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -14}, {200, 48}, kOfferLayer + 2),
                                   "CLOSE", menus::colors::kWarn);
+    h.closeOffer->answersBack = true; // Esc: back to the result
     auto& look = dim.add<LivesControls>(); // greys what would do nothing and says why
     look.buy = h.buyLife;
     look.video = h.video;

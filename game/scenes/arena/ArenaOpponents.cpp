@@ -15,6 +15,7 @@
 #include "game/models/Models.h"
 #include "game/scenes/arena/ArenaColors.h"
 #include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/arena/ArenaMarks.h"
 #include "game/scenes/arena/ArenaPieces.h"
 
 namespace game::scenes::arena {
@@ -24,42 +25,43 @@ namespace {
 using eng::Vec3;
 using eng::Vec4;
 
-/// One opponent's look: its bike and its trail's colour.
+/// One opponent's look: its bike, its trail's colour and its mark.
 struct Rival {
     int bike;
     Vec4 trail;
+    models::RiderMark mark;
 };
-/// The beacon: a diamond this high over the rival, and the beam above it.
-constexpr float kBeaconHeight = 3.4f;
-constexpr float kBeaconSize = 0.55f;
+/// The beacon: the rival's mark this high over it, and the beam above it.
+constexpr float kBeaconHeight = 3.6f;
+constexpr float kBeaconTop = 0.7f; ///< how far the mark reaches over its centre
 constexpr float kBeamHeight = 9.0f;
 
 constexpr std::array<Rival, 4> kRivals{{
-    {0, glowing(kRivalShown[0])},
-    {2, glowing(kRivalShown[1])},
-    {5, glowing(kRivalShown[2])},
-    {7, glowing(kRivalShown[3])},
+    {0, glowing(kRivalShown[0]), kRivalMarks[0]},
+    {2, glowing(kRivalShown[1]), kRivalMarks[1]},
+    {5, glowing(kRivalShown[2]), kRivalMarks[2]},
+    {7, glowing(kRivalShown[3]), kRivalMarks[3]},
 }};
 
-/// A glowing diamond over a rival and a thin beam of light up from it, in its colour, so a
-/// rider across the floor (or behind a block) is found at a glance.
-eng::MeshPtr beaconMesh(Vec4 color) {
-    eng::Mesh m = eng::shapes::sphere(kBeaconSize, 2, 4, eng::Vec4(glm::vec3(color) * 1.3f, 1.0f));
+/// A glowing mark over a rival and a thin beam of light up from it, in its colour, so a
+/// rider across the floor (or behind a block) is found at a glance, and known by its shape.
+eng::MeshPtr beaconMesh(Vec4 color, models::RiderMark mark) {
+    eng::Mesh m = *models::markBeacon(mark, eng::Vec4(glm::vec3(color) * 1.3f, 1.0f));
     m.append(eng::shapes::cylinder(0.07f, kBeamHeight, 6, eng::Vec4(glm::vec3(color) * 0.8f, 1.0f)),
-             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kBeaconSize + kBeamHeight * 0.5f, 0.0f)));
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kBeaconTop + kBeamHeight * 0.5f, 0.0f)));
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
 void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const endless::Kit& kit) {
     eng::GameObject& bike = endless::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
     endless::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
-    addUnderglow(s, o, kit, r.trail);
-    endless::meshObject(s, "Beacon", &o, beaconMesh(r.trail), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
+    addUnderglow(s, o, kit, r.trail, r.mark);
+    endless::meshObject(s, "Beacon", &o, beaconMesh(r.trail, r.mark), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
 }
 
 eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {
     const Rival rival = kRivals[index];
-    const eng::Prefab segment = segmentTemplate(*kit, rival.trail, true);
+    const eng::Prefab segment = segmentTemplate(*kit, rival.trail, rival.mark, true);
     return eng::makePrefab("Opponent", [kit, rival, segment, waypoints, index](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& o = s.create("Opponent" + std::to_string(index));
         o.setTag("Enemy");

@@ -1,6 +1,7 @@
 #include "game/scenes/arena/ArenaPieces.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/components/Renderer.h"
 #include "engine/components/Shapes.h"
@@ -27,25 +28,11 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless
     }
 }
 
-/// What a segment draws: a slim six-sided post shading from a dim foot to a bright top.
-/// Laid a frame apart, the posts of a trail overlap into one smooth glowing ribbon with a
-/// hot edge, drawn as one instanced call per colour (about as many vertices as a box).
-eng::MeshPtr ribbonPiece(eng::Vec4 color) {
-    const float h = kSegmentSize.y;
-    eng::Mesh m = eng::shapes::cylinder(kRibbonRadius, h, 6, color);
-    const glm::vec3 base(color);
-    m.colors.resize(m.positions.size());
-    for (std::size_t i = 0; i < m.positions.size(); ++i) {
-        const float t = m.positions[i].y / h + 0.5f; // 0 at the foot, 1 at the top
-        m.colors[i] = eng::Vec4(glm::mix(base * 0.3f, base * 1.25f, t * t), 1.0f);
-    }
-    return std::make_shared<eng::Mesh>(std::move(m));
-}
-
 } // namespace
 
-void addUnderglow(eng::Scene& s, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color) {
-    auto mesh = std::make_shared<eng::Mesh>(eng::shapes::quad({1.4f, 2.6f}, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)));
+void addUnderglow(eng::Scene& s, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color,
+                  models::RiderMark mark) {
+    auto mesh = std::make_shared<eng::Mesh>(models::markPlate(mark, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)));
     endless::meshObject(s, "Underglow", &bike, mesh, kit.mats.glow, {0.0f, 0.04f, 0.0f});
 }
 
@@ -66,8 +53,54 @@ void separateLayers(eng::Scene& scene) {
     physics.setLayersMeet(kRivalLayer, kRivalTrailLayer, false);
 }
 
-eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent) {
-    eng::MeshPtr mesh = ribbonPiece(color);
+eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark) {
+    // Laid a frame apart, the posts of a trail overlap into one smooth wall of light, drawn
+    // as one instanced call per colour. Its lit rows glow from a bright foot to a hot top,
+    // its unlit ones are dim, so the rows read as stripes along the wall. Rows alike are one
+    // band; upright faces and the top only (the foot stands on the floor).
+    const models::TrailStripes rows = models::trailStripes(mark);
+    const float h = kSegmentSize.y, rowHeight = h / static_cast<float>(rows.size());
+    const glm::vec3 base(color);
+    const auto shade = [&](bool lit, float y) {
+        const float t = y / h + 0.5f; // 0 at the foot, 1 at the top
+        return eng::Vec4(lit ? glm::mix(base * 0.9f, base * 1.25f, t) : base * 0.12f, 1.0f);
+    };
+    eng::Mesh m;
+    const auto corner = [](int i, float y) {
+        const float a = 6.2831853f * static_cast<float>(i) / 6.0f;
+        return Vec3(kRibbonRadius * std::cos(a), y, kRibbonRadius * std::sin(a));
+    };
+    const auto put = [&m](Vec3 p, eng::Vec4 c) {
+        m.positions.push_back(p);
+        m.colors.push_back(c);
+        return static_cast<std::uint32_t>(m.positions.size() - 1);
+    };
+    std::size_t first = 0;
+    while (first < rows.size()) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[first]) ++last;
+        const float y0 = -h * 0.5f + rowHeight * static_cast<float>(first);
+        const float y1 = -h * 0.5f + rowHeight * static_cast<float>(last + 1);
+        for (int i = 0; i < 6; ++i) {
+            const std::uint32_t a = put(corner(i, y0), shade(rows[first], y0));
+            const std::uint32_t b = put(corner(i + 1, y0), shade(rows[first], y0));
+            const std::uint32_t c = put(corner(i + 1, y1), shade(rows[first], y1));
+            const std::uint32_t d = put(corner(i, y1), shade(rows[first], y1));
+            m.indices.insert(m.indices.end(), {a, c, b, a, d, c});
+        }
+        first = last + 1;
+    }
+    const eng::Vec4 top = shade(rows.back(), h * 0.5f);
+    const std::uint32_t centre = put({0.0f, h * 0.5f, 0.0f}, top);
+    for (int i = 0; i < 6; ++i) {
+        const std::uint32_t a = put(corner(i, h * 0.5f), top), b = put(corner(i + 1, h * 0.5f), top);
+        m.indices.insert(m.indices.end(), {centre, b, a});
+    }
+    return std::make_shared<eng::Mesh>(std::move(m));
+}
+
+eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, models::RiderMark mark, bool opponent) {
+    eng::MeshPtr mesh = trailPost(color, mark);
     eng::MaterialPtr glow = kit.mats.glow;
     return eng::makePrefab(opponent ? "EnemyTrailSegment" : "TrailSegment",
                            [mesh, glow, opponent](eng::Scene& s) -> eng::GameObject& {

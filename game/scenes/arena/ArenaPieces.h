@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "game/models/Models.h"
 #include "game/scenes/endless/Pieces.h"
 
 namespace game::scenes::arena {
@@ -25,12 +26,18 @@ inline constexpr eng::Vec3 kSegmentVolume{0.7f, 1.3f, 0.7f};
 /// still meet in one ribbon.
 inline constexpr float kRibbonRadius = 0.26f;
 
-/// A flat glow under a bike in its rider's colour, so a dark bike reads on the dark floor.
-void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color);
+/// A flat glow under a bike in its rider's colour and the shape of its mark, so a dark bike
+/// reads on the dark floor, and reads as whose without its colour.
+void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color,
+                  models::RiderMark mark);
 /// Coin rings, discs, speed and magnet pickups, the teleport gate and its target.
 void addPickups(eng::Scene& scene, const endless::Kit& kit);
-/// A trail segment of `color`. The player's segments are tagged "Player" (they kill the
-/// opponents that touch them), an opponent's "obstacle" (they crash the rider).
-[[nodiscard]] eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, bool opponent);
+/// What a segment draws: a slim six-sided post of `color` striped as the mark's trail is.
+[[nodiscard]] eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark);
+/// A trail segment of `color`, striped as `mark`'s. The player's segments are tagged
+/// "Player" (they kill the opponents that touch them), an opponent's "obstacle" (they crash
+/// the rider).
+[[nodiscard]] eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, models::RiderMark mark,
+                                          bool opponent);
 
 } // namespace game::scenes::arena

@@ -11,6 +11,7 @@
 #include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/arena/ArenaMarks.h"
 #include "game/scenes/arena/ArenaPieces.h"
 
 namespace game::scenes::arena {
@@ -65,7 +66,7 @@ eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const e
     m.CoinParticles = fx.coin;
     m.FlyEffect = fx.fly;
     m.GameOverObjects = &scenes::rig::crashObjects(s, rider, kit);
-    addUnderglow(s, model, kit, kPlayerTrail); // hidden with the model at a crash
+    addUnderglow(s, model, kit, kPlayerTrail, kPlayerMark); // hidden with the model at a crash
     return model;
 }
 
@@ -75,7 +76,7 @@ TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) 
     // own volume at any heading, so it makes no pairs with it.
     o.transform().setLocalPosition({0.0f, kSegmentSize.y * 0.5f, -2.4f});
     auto& t = o.add<TheTrail>();
-    t.tailPrefab = segmentTemplate(kit, kPlayerTrail, false);
+    t.tailPrefab = segmentTemplate(kit, kPlayerTrail, kPlayerMark, false);
     t.isenemy = false;
     return t;
 }

@@ -1,17 +1,20 @@
 // Menus from keys and a gamepad, on the game's own scenes: the first arrow shows the focus
 // on the menu's main action, arrows move it to the control that way, Enter chooses; Esc
 // closes the dialog in front and only that one (never the quit question beneath the rate
-// prompt); while riding the arrows steer and Esc pauses, and Esc on the pause panel resumes.
+// prompt); while riding the arrows steer and Esc pauses, and Esc on the pause panel resumes;
+// the arena's result and lives offer go back on Esc and B.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/components/Button.h"
 #include "engine/components/UiRect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInput.h"
 #include "engine/store/MemoryStore.h"
+#include "game/duel/DuelMov.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
@@ -28,6 +31,7 @@ struct Session {
         engine.setGui(&gui);
         engine.screen() = {1280, 720};
         store.setInt(game::keys::kBegin1, tutorialDone ? 1 : 0);
+        store.setInt(game::keys::kDuelRules, tutorialDone ? 1 : 0);
         game::registerGameScenes(engine);
         engine.addInputSource(input);
         engine.loadSceneNow(scene);
@@ -125,6 +129,25 @@ TEST(MenuFocus, WhileRidingKeysRideAndEscPausesAndResumes) {
     s.pad(eng::PadButton::A);
     s.run(5);
     EXPECT_EQ(s.engine.scene()->buildIndex(), game::kMenuScene) << "A chose MAIN MENU";
+}
+
+TEST(MenuFocus, TheArenasResultAndLivesOfferGoBackOnEsc) {
+    Session s(game::kArenaScene);
+    s.run(5 * 60); // past the count-down
+    s.engine.scene()->findWithTag("Player")->get<game::DuelMov>()->isdead = true; // the clock
+    s.run(3 * 60);
+    ASSERT_TRUE(s.shown("GameOverPanel"));
+    s.key(eng::Key::Down);
+    EXPECT_EQ(s.focus(), "MenuButton") << "the result's first focus: its way back";
+    s.engine.scene()->findIncludingHidden("LivesButton")->get<eng::Button>()->click();
+    s.run(2);
+    ASSERT_TRUE(s.shown("LivesOffer"));
+    s.pad(eng::PadButton::B);
+    EXPECT_FALSE(s.shown("LivesOffer")) << "B closes the lives offer";
+    EXPECT_TRUE(s.shown("GameOverPanel")) << "and that dialog only";
+    s.key(eng::Key::Escape);
+    s.run(5);
+    EXPECT_EQ(s.engine.scene()->buildIndex(), game::kMenuScene) << "Esc on the result: MAIN MENU";
 }
 
 TEST(MenuFocus, TheFirstRunsTutorialStillRidesFromTheKeys) {

@@ -63,7 +63,7 @@ TEST(Models, SizesMatchWhatTheScenesPlaceThemBy) {
         {"coin", models::coin(), {1.0f, 1.0f, 0.15f}, 0.05f},
         {"disc", models::disc(), {1.4f, 0.12f, 1.4f}, 0.06f},
         {"speed", models::speedPickup(), {1.4f, 1.4f, 0.22f}, 0.1f},
-        {"tele", models::telePickup(), {1.4f, 1.4f, 0.2f}, 0.1f},
+        {"tele", models::telePickup(), {1.08f, 1.4f, 0.2f}, 0.1f},
         {"telegate", models::teleGate(), {6.0f, 6.0f, 1.2f}, 0.1f},
     };
     for (const auto& c : cases) {

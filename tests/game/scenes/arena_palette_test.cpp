@@ -1,8 +1,9 @@
 // The arena's riders stay apart for players with a colour-vision deficiency: under the
 // Machado, Oliveira and Fernandes (2009) simulation at full severity of protanopia,
 // deuteranopia and tritanopia, and with normal vision, every pair of the meaningful
-// colours (the four rivals, the player, the floor they ride on and a coin's face) keeps a
-// CIEDE2000 difference of at least 12.
+// colours (the four rivals, the player, the floor they ride on and a coin's face; the
+// pickups among themselves and against the floor) keeps a CIEDE2000 difference of at
+// least 12.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,17 +100,14 @@ Rgb dominantColor(const eng::Mesh& mesh) {
 
 Rgb rgb(ShownColor c) { return {c.r, c.g, c.b}; }
 
-TEST(ArenaPalette, RidersFloorAndCoinsStayApartUnderEachColourVisionDeficiency) {
-    using namespace game::scenes::arena;
-    struct Named {
-        std::string name;
-        Rgb color;
-    };
-    std::vector<Named> colors{{"floor", rgb(kFloorShown)}, {"player", rgb(kPlayerShown)}};
-    for (std::size_t i = 0; i < kRivalShown.size(); ++i)
-        colors.push_back({"rival " + std::to_string(i + 1), rgb(kRivalShown[i])});
-    colors.push_back({"coin", dominantColor(*game::models::coin())});
+struct Named {
+    std::string name;
+    Rgb color;
+};
 
+/// Every pair of `colors` keeps a CIEDE2000 difference of at least 12 with normal vision and
+/// in the simulation of each deficiency.
+void expectApart(const std::vector<Named>& colors) {
     const Matrix normal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     // Machado et al. 2009, severity 1.0.
     const Matrix protanopia{
@@ -126,6 +124,27 @@ TEST(ArenaPalette, RidersFloorAndCoinsStayApartUnderEachColourVisionDeficiency) 
                 const double d = ciede2000(toLab(simulate(colors[i].color, m)), toLab(simulate(colors[j].color, m)));
                 EXPECT_GE(d, 12.0) << vision << ": " << colors[i].name << " and " << colors[j].name;
             }
+}
+
+TEST(ArenaPalette, RidersFloorAndCoinsStayApartUnderEachColourVisionDeficiency) {
+    using namespace game::scenes::arena;
+    std::vector<Named> colors{{"floor", rgb(kFloorShown)}, {"player", rgb(kPlayerShown)}};
+    for (std::size_t i = 0; i < kRivalShown.size(); ++i)
+        colors.push_back({"rival " + std::to_string(i + 1), rgb(kRivalShown[i])});
+    colors.push_back({"coin", dominantColor(*game::models::coin())});
+    expectApart(colors);
+}
+
+TEST(ArenaPalette, PickupsStayApartFromEachOtherAndTheFloor) {
+    // Each pickup is known by its outline too (pickup_silhouettes_test.cpp); its colour
+    // still must not melt into another's or into the floor.
+    namespace models = game::models;
+    expectApart({{"floor", rgb(game::scenes::arena::kFloorShown)},
+                 {"coin", dominantColor(*models::coin())},
+                 {"disc", dominantColor(*models::disc())},
+                 {"lightning", dominantColor(*models::speedPickup())},
+                 {"magnet", dominantColor(*models::magnetPickup())},
+                 {"portal", dominantColor(*models::telePickup())}});
 }
 
 TEST(ArenaPalette, EveryRiderGlowsInTheColourItIsShownIn) {
