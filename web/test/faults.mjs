@@ -136,12 +136,18 @@ async function badAddresses(browser, url, shots) {
   }));
 }
 
-/// Quitting from the menu leaves a page that says so and starts the game again.
+/// Tilt is heard before any tap (Chromium, like iOS, has a permission question for it);
+/// quitting from the menu leaves a page that says so and starts the game again.
 async function quitGame(browser, url, shots) {
   const page = await openPage(browser);
   try {
     await page.goto(url + '?state');
     await firstFrame(page);
+    const tilted = await page.evaluate(() => {
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: 0, y: 9.8, z: 0 } }));
+      return Module.nitroMotion !== undefined;
+    });
+    check(tilted, 'device motion reaches the game before the first tap');
     await page.waitForTimeout(1000);
     await page.keyboard.press('Escape');
     await page.waitForTimeout(800);

@@ -61,13 +61,6 @@ async function firstRun(browser, url) {
   await firstFrame(other);
   check(/open in another tab/.test(await notices(other)), `the second tab says the game is open elsewhere (${await notices(other)})`);
   check(!/another tab/.test(await notices(page)), 'the first tab says nothing of it');
-  // Tilt is heard before any tap (Chromium, like iOS, has a permission question for it).
-  const tilted = await page.evaluate(() => {
-    window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: 0, y: 9.8, z: 0 } }));
-    return Module.nitroMotion !== undefined;
-  });
-  check(tilted, 'device motion reaches the game before the first tap');
-
   await page.waitForTimeout(1000);
   const menu = await shot(page, 'menu.png');
   check(brightnessSpread(menu) > 20, 'the menu is a picture, not a blank screen');
