@@ -109,7 +109,8 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     h.overCoins = &row(s, box, "COINS", 154);
     h.overBonus = &row(s, box, "BONUS", 178);
     h.overTotal = &row(s, box, "TOTAL COINS", 202);
-    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -86}, {260, 38}, kOverLayer + 1), "GET LIVES",
+    // Tall enough for a fingertip on a phone, clear of the two buttons under it.
+    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -90}, {260, 56}, kOverLayer + 1), "GET LIVES",
                              menus::colors::kViolet);
     h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN",
                                menus::colors::kGo);
