@@ -38,8 +38,8 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
     h.killMessage = &menus::label(s, hud, "KillMessage", at({0.5f, 0}, {0, 72}, {380, 44}, kHudLayer), "", 34);
     h.killMessage->color = menus::colors::kYellowText;
     h.killMessage->object().setActive(false);
-    h.speedHint = &menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
-                                "LIGHTNING: THREE SECONDS AT TOP SPEED", 16)
+    h.speedHint = &menus::hudHint(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
+                                  "LIGHTNING: THREE SECONDS AT TOP SPEED")
                        .object();
     h.speedHint->setActive(false); // shown while a lightning's boost runs
     h.countdown = &menus::label(s, *h.canvas, "Countdown", at({0.5f, 0.5f}, {0, -60}, {400, 150}, kHudLayer), "", 120);
