@@ -4,31 +4,53 @@
 // and the offline copy (a second visit with the network cut).
 import { brightnessSpread } from './png.mjs';
 import { firstFrame } from './harness.mjs';
-import { check, faultText, notices, openPage, red, shot, storedInt, tapFound, waitFor } from './pagekit.mjs';
+import { check, faultText, notices, openPage, red, rideFromMenu, shot, storedInt, tapFound, waitFor, waitForCrash } from './pagekit.mjs';
 
-/// The storage's quota made tiny mid-session: the player is told once; with the quota back,
-/// saving resumes by itself, and the saved coins are there after a reload.
+/// Writes to the browser's storage abort while window.nitroStorageFull is set, as a full
+/// quota aborts them at commit. (Chromium here ignores the DevTools quota override: the
+/// origin's quota stays at its 10 GB whatever is asked.)
+function abortWritesWhileFull() {
+  const open = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode) {
+    const transaction = open.apply(this, arguments);
+    if (mode !== 'readwrite' || !window.nitroStorageFull) return transaction;
+    const store = transaction.objectStore.bind(transaction);
+    transaction.objectStore = (name) => {
+      const s = store(name), put = s.put.bind(s);
+      s.put = (...args) => { const request = put(...args); transaction.abort(); return request; };
+      return s;
+    };
+    return transaction;
+  };
+}
+
+/// The storage full mid-session: the player is told once; once there is room again saving
+/// resumes by itself (the run's coins, committed while it was full, reach the storage with
+/// nothing more from the game), and they are there after a reload.
 async function fullStorage(browser, url, shots) {
   const page = await openPage(browser);
-  const cdp = await page.context().newCDPSession(page);
-  const origin = new URL(url).origin;
   try {
-    await page.goto(url + '?state&scene=7&autopilot');
+    await page.addInitScript(abortWritesWhileFull);
+    await page.goto(url + '?state');
     await firstFrame(page);
-    await page.waitForTimeout(1000);
+    await page.waitForTimeout(1500);
     const before = (await storedInt(page, 'totalcoins')) || 0;
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-    const told = await waitFor('the full storage to be told', 120, async () => /not being kept/.test(await notices(page)));
+    await page.evaluate(() => { window.nitroStorageFull = true; });
+    await rideFromMenu(page, shots, 'full-');
+    const told = await waitFor('the full storage to be told', 60, async () => /not being kept/.test(await notices(page)));
+    await waitForCrash(page, 120);
+    await page.waitForTimeout(1000);
     await shot(page, shots, 'storage-full.png');
-    check(told && (await storedInt(page, 'totalcoins') || 0) === before, `a full storage is told to the player (${await notices(page)})`);
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
-    const saved = await waitFor('saving to resume once there is room', 30, async () => (await storedInt(page, 'totalcoins')) > before);
+    const during = (await storedInt(page, 'totalcoins')) || 0;
+    check(told && during === before, `a full storage is told to the player (${await notices(page)}; coins stored ${during})`);
+    await page.evaluate(() => { window.nitroStorageFull = false; });
+    const saved = await waitFor('saving to resume once there is room', 20, async () => (await storedInt(page, 'totalcoins')) > before);
     const coins = await storedInt(page, 'totalcoins');
+    check(((await notices(page)).match(/not being kept/g) || []).length === 1, 'the player is told once');
     await page.reload();
     await firstFrame(page);
     await page.waitForTimeout(1000);
-    check(saved && (await storedInt(page, 'totalcoins')) >= coins, `saving resumes by itself when space returns (${before} -> ${coins})`);
-    check(((await notices(page)).match(/not being kept/g) || []).length <= 1, 'the player is told once');
+    check(saved && (await storedInt(page, 'totalcoins')) === coins, `saving resumes by itself when space returns (${before} -> ${coins})`);
     check(page.errors.length === 0, `no page errors with a full storage${page.errors.length ? ': ' + page.errors.join('; ') : ''}`);
   } finally {
     await page.context().close();

@@ -11,7 +11,7 @@
 // Usage: node page_test.mjs BUILD_WEB_DIR SHOTS_DIR
 import { brightnessSpread, findPixels } from './png.mjs';
 import { findChromium, firstFrame, launch, phone, serve } from './harness.mjs';
-import { blue, check, notices, openPage, shot as shotIn, storedInt, tapGreen, waitFor, watch, white } from './pagekit.mjs';
+import { blue, check, notices, openPage, rideFromMenu, shot as shotIn, storedInt, waitFor, watch, white } from './pagekit.mjs';
 import { faults } from './faults.mjs';
 
 const [dir, shots] = process.argv.slice(2);
@@ -46,8 +46,9 @@ async function checkScene(browser, url, [number, name, navigates]) {
 }
 
 /// The menu, RIDE! by touch, the first run and its HUD, and its coins kept across a reload;
-/// meanwhile a second tab of the same browser, riding under its autopilot, is told that the
-/// game is open elsewhere and never replaces the first tab's save with its own.
+/// meanwhile a second tab of the same browser, open at the menu, is told that the game is
+/// open elsewhere, and once the first closes, riding in it does not replace the first's
+/// save with its own copy.
 async function firstRun(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
   const page = watch(await context.newPage());
@@ -57,26 +58,19 @@ async function firstRun(browser, url) {
   const menuMs = await firstFrame(page);
   check(menuMs < 30000, `first menu frame after ${Math.round(menuMs)} ms`);
   const other = watch(await context.newPage());
-  await other.goto(url + '?state&scene=7&autopilot');
+  await other.goto(url + '?state');
   await firstFrame(other);
   check(/open in another tab/.test(await notices(other)), `the second tab says the game is open elsewhere (${await notices(other)})`);
   check(!/another tab/.test(await notices(page)), 'the first tab says nothing of it');
-  await page.waitForTimeout(1000);
-  const menu = await shot(page, 'menu.png');
-  check(brightnessSpread(menu) > 20, 'the menu is a picture, not a blank screen');
-  await tapGreen(page, menu, { left: 0, right: 0.4, top: 0.6, bottom: 1 }, 'RIDE!');
 
-  const riding = await waitFor('the endless run (scene 7) to start', 30, () => / scene=7 x=/.test(page.state()) && page.state());
-  const z0 = riding ? page.z() : 0;
-  // The first run opens on the controls' explanation, at a fifth of the speed; its
-  // button lets the run go on, straight ahead until the rider crashes.
+  await page.bringToFront();
   await page.waitForTimeout(1000);
-  const tutorial = await shot(page, 'tutorial.png');
-  await tapGreen(page, tutorial, { left: 0.3, right: 0.7, top: 0.6, bottom: 0.9 }, 'GOT IT - RIDE!');
+  check(brightnessSpread(await shot(page, 'menu-first.png')) > 20, 'the menu is a picture, not a blank screen');
+  const z0 = await rideFromMenu(page, shots);
   await page.waitForTimeout(1500);
   const run = await shot(page, 'run.png');
   const z1 = page.z();
-  check(z1 > z0 + 1, `the rider moves forward (z ${z0} -> ${z1})`);
+  check(z0 !== null && z1 > z0 + 1, `the rider moves forward (z ${z0} -> ${z1})`);
   check(brightnessSpread(run) > 20, 'the run is a picture, not a blank screen');
   check(findPixels(run, { left: 0, right: 0.2, top: 0, bottom: 0.2 }, white).share > 0.01, 'the HUD shows the distance top left');
   check(findPixels(run, { left: 0.85, right: 1, top: 0, bottom: 0.2 }, blue).share > 0.05, 'the HUD shows the pause button top right');
@@ -86,14 +80,13 @@ async function firstRun(browser, url) {
     const total = await storedInt(page, 'totalcoins');
     return total > 0 ? total : null;
   });
-  // The first tab closes; the second rides on to the end of a run of its own, whose
-  // coins it keeps to itself.
+  // The first tab closes; the second rides (RIDE! and the tutorial's button write to its save).
   await page.close({ runBeforeUnload: true });
-  const runsBefore = other.runs;
-  await waitFor('the second tab to end a run after the first closed', 120, async () => other.runs > runsBefore);
-  await other.waitForTimeout(1500);
-  check(coins !== null && (await storedInt(other, 'totalcoins')) === coins,
-    `the first tab's coins survive the second tab (${coins} -> ${await storedInt(other, 'totalcoins')})`);
+  await other.bringToFront();
+  await rideFromMenu(other, shots, 'other-');
+  await other.waitForTimeout(3000);
+  const kept = await storedInt(other, 'totalcoins');
+  check(coins !== null && kept === coins, `the first tab's coins survive the second tab (${coins} -> ${kept})`);
   check(other.errors.length === 0, `no page errors in the second tab${other.errors.length ? ': ' + other.errors.join('; ') : ''}`);
   await other.close();
 

@@ -109,3 +109,30 @@ export const faultText = (page) => page.evaluate(() => {
   const fault = document.getElementById('fault');
   return fault && getComputedStyle(fault).display !== 'none' ? fault.textContent : '';
 });
+
+/// From the menu on screen: taps RIDE!, then the first run's GOT IT - RIDE!; the run goes
+/// straight ahead until the rider crashes. Resolves to the rider's z once riding (null when
+/// the run did not start).
+export async function rideFromMenu(page, shots, prefix = '') {
+  const menu = await shot(page, shots, prefix + 'menu.png');
+  await tapGreen(page, menu, { left: 0, right: 0.4, top: 0.6, bottom: 1 }, 'RIDE!');
+  const riding = await waitFor('the endless run (scene 7) to start', 30, () => / scene=7 x=/.test(page.state()));
+  if (!riding) return null;
+  const z0 = page.z();
+  // The first run opens on the controls' explanation, at a fifth of the speed.
+  await page.waitForTimeout(1000);
+  const tutorial = await shot(page, shots, prefix + 'tutorial.png');
+  await tapGreen(page, tutorial, { left: 0.3, right: 0.7, top: 0.6, bottom: 0.9 }, 'GOT IT - RIDE!');
+  return z0;
+}
+
+/// Waits until the rider has stopped (crashed): the same z over two seconds.
+export function waitForCrash(page, seconds) {
+  let last = NaN, still = 0;
+  return waitFor('the rider to crash', seconds, () => {
+    const z = page.z();
+    still = Math.abs(z - last) < 0.01 ? still + 1 : 0;
+    last = z;
+    return still >= 4;
+  });
+}
