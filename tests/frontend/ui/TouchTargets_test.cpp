@@ -1,6 +1,6 @@
 // Every control the interface draws takes a fingertip: at a phone's 844 x 390 and 390 x 844
 // points (device scale 3), a press anywhere in the 48-point square centred on a button goes
-// to that button. Measured from the interface's own layout, on every scene's first screen,
+// to that button (upright, the "turn your device" card covers every button). Measured from the interface's own layout, on every scene's first screen,
 // on the screens one tap on the menu opens, and on a run's pause, tutorial and game-over
 // panels.
 #include <gtest/gtest.h>
@@ -123,6 +123,9 @@ TEST(TouchTargets, TheMenuAndWhatOneTapOnItOpens) {
         expectNone(smallTargets(start, screen, at));
         std::vector<std::string> names;
         for (const eng::UiElement* e : shownButtons(start)) names.push_back(e->object->name());
+        // Held upright the game shows only its "turn your device" card, which has no button.
+        if (screen.width > screen.height) EXPECT_GE(names.size(), 5u) << at;
+        else EXPECT_TRUE(names.empty()) << at;
         std::set<std::string> seen;
         for (const std::string& name : names) {
             if (!seen.insert(name).second) continue;
