@@ -1,8 +1,8 @@
 // Every control the interface draws takes a fingertip: at a phone's 844 x 390 and 390 x 844
 // points (device scale 3), a press anywhere in the 48-point square centred on a button goes
-// to that button (upright, the "turn your device" card covers every button). Measured from the interface's own layout, on every scene's first screen,
-// on the screens one tap on the menu opens, and on a run's pause, tutorial and game-over
-// panels.
+// to that button (upright, the "turn your device" card covers every button). Measured from
+// the interface's own layout, on every scene's first screen, on the screens one tap on the
+// menu opens, and on a run's pause, tutorial and game-over panels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,8 +100,8 @@ std::vector<std::string> smallTargets(const eng::UiLayout& layout, eng::Screen s
             }
         }
         if (missed > 0)
-            faults.push_back(where + " " + e->object->name() + " (" + sizeOf(e->box, ppp) + " pt): " +
-                             std::to_string(missed) + " of " + std::to_string(tried) + " points go " +
+            faults.push_back(where + " " + e->object->name() + " (" + sizeOf(e->box, ppp) +
+                             " pt): " + std::to_string(missed) + " of " + std::to_string(tried) + " points go " +
                              (takenBy.empty() ? "nowhere" : "to " + takenBy));
     }
     return faults;
