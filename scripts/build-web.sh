@@ -17,7 +17,7 @@ build_type=Release
 
 "$root/scripts/setup-web.sh" "$cache/src"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+jobs=${NITRO_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))} # NITRO_JOBS caps them, as for the desktop build
 deps=$cache/deps
 mkdir -p "$deps/lib" "$deps/include"
 cflags="-O2"
