@@ -20,7 +20,7 @@ set(catching "-sEXCEPTION_CATCHING_ALLOWED=[_ZN4game6ShowAd17showAPIRateFinalEv]
 add_compile_options(${catching})
 
 # The desktop's side of each seam that the web build replaces with its Web*.cpp file.
-set(desktop_only engine/platform/Window.cpp engine/platform/X11WindowManager.cpp engine/platform/VirtualGamepad.cpp engine/platform/DriverWarmup.cpp engine/platform/DriverModules.cpp
+set(desktop_only engine/platform/Window.cpp engine/platform/X11WindowManager.cpp engine/platform/DriverWarmup.cpp engine/platform/DriverModules.cpp
     engine/render/Gl.cpp
     engine/store/SqliteWriterThread.cpp engine/device/BrowserProgram.cpp engine/device/DeviceReachability.cpp)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp ${PROJECT_SOURCE_DIR}/game/*.cpp
