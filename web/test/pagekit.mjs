@@ -116,7 +116,7 @@ export const faultText = (page) => page.evaluate(() => {
 export async function rideFromMenu(page, shots, prefix = '') {
   const menu = await shot(page, shots, prefix + 'menu.png');
   await tapGreen(page, menu, { left: 0, right: 0.4, top: 0.6, bottom: 1 }, 'RIDE!');
-  const riding = await waitFor('the endless run (scene 7) to start', 30, () => / scene=7 x=/.test(page.state()));
+  const riding = await waitFor('the endless run (scene 7) to start', 30, () => / scene=7 .*x=/.test(page.state()));
   if (!riding) return null;
   const z0 = page.z();
   // The first run opens on the controls' explanation, at a fifth of the speed.
