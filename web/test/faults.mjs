@@ -224,4 +224,44 @@ async function offline(browser, url, shots) {
   }
 }
 
-export const faults = { fullStorage, refusedStorage, portraitPauses, failedDownload, badAddresses, quitGame, offline };
+/// The road workshop opened by touch from the menu (its ROADS button, top right under the
+/// lives), and a second finger cancelling a road in progress: nothing is laid by it, and
+/// the next tap starts a road instead of ending one (the tap after it ends that road).
+async function workshopByTouch(browser, url, shots) {
+  const page = await openPage(browser);
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  const roads = () => Number((/ roads=(\d+)/.exec(page.state()) || [0, NaN])[1]);
+  try {
+    await page.goto(url + '?state');
+    await firstFrame(page);
+    await page.waitForTimeout(1000);
+    await shot(page, shots, 'menu-roads.png');
+    const scale = page.viewportSize().height / 450; // the interface's reference pixels
+    await page.touchscreen.tap(page.viewportSize().width - (12 + 75) * scale, (130 + 29) * scale);
+    const opened = await waitFor('the workshop to open', 30, () => / scene=10 .*roads=/.test(page.state()));
+    check(opened, 'ROADS in the menu opens the road workshop by touch');
+    if (!opened) return;
+    await page.waitForTimeout(1000);
+    const before = roads();
+    await page.touchscreen.tap(400, 230); // the road's first point
+    await page.waitForTimeout(400);
+    await touch('touchStart', [[560, 230], [300, 250]]); // two fingers at once
+    await touch('touchEnd', []);
+    await page.waitForTimeout(400);
+    const afterFingers = roads();
+    await page.touchscreen.tap(520, 200); // starts a new road, if the last was cancelled
+    await page.waitForTimeout(400);
+    const afterTap = roads();
+    await page.touchscreen.tap(620, 260); // ends that road: taps here do lay roads
+    await page.waitForTimeout(400);
+    await shot(page, shots, 'workshop-cancelled.png');
+    check(afterFingers === before && afterTap === before && roads() === before + 1,
+      `a second finger cancels the road in progress (roads ${before} -> ${afterFingers} -> ${afterTap} -> ${roads()})`);
+  } finally {
+    await page.context().close();
+  }
+}
+
+export const faults = { workshopByTouch, fullStorage, refusedStorage, portraitPauses, failedDownload, badAddresses, quitGame, offline };
