@@ -353,7 +353,7 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     const bool closed = !run.pump->pump();
     const eng::GameBox box = run.window->gameBox(); // the game's screen: the window, or a box across it
     const int w = box.width, h = box.height;
-    engine.screen() = {w, h};
+    engine.screen() = {w, h, run.window->pixelsPerPoint().y};
     const float dt = clock.next(seconds(t0));
 
     const eng::DeviceInput::Pointer pointer = front.input.takePointer();

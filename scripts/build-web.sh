@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game for phones' browsers: build-web/index.html and its files, which any
-# static file server can serve (python3 -m http.server -d build-web).
+# Builds the game for phones' browsers: build-web/index.html and its files, with a gzip
+# and a brotli copy of each text and code file beside it, which scripts/serve sends to
+# browsers that take them (any static file server serves the plain files).
 #
 # The libraries are built once from Debian's source packages with Emscripten into a cache
 # shared by every checkout of the machine (NITRO_WEB_CACHE, default ~/.cache/nitrorider-web)
@@ -16,7 +17,7 @@ build_type=Release
 
 "$root/scripts/setup-web.sh" "$cache/src"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+jobs=${NITRO_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))} # NITRO_JOBS caps them, as for the desktop build
 deps=$cache/deps
 mkdir -p "$deps/lib" "$deps/include"
 cflags="-O2"
@@ -133,4 +134,11 @@ once recast build_recast
 emcmake cmake -S "$root" -B "$game_objects" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
   -DNITRO_WEB_DEPS="$deps" -DNITRO_WEB_OUT="$out" >/dev/null
 cmake --build "$game_objects" -j "$jobs"
-echo "web build: $out/index.html (serve with: python3 -m http.server -d $out)"
+
+# The compressed copies, remade when their file is newer (both tools give the copy its
+# file's time, hence the touch).
+for f in "$out"/*.html "$out"/*.js "$out"/*.wasm "$out"/*.webmanifest; do
+  [ "$f.gz" -nt "$f" ] || { gzip -9 -k -f -n "$f" && touch "$f.gz"; }
+  [ "$f.br" -nt "$f" ] || { brotli -f -k -q 11 "$f" && touch "$f.br"; }
+done
+echo "web build: $out/index.html (serve with: scripts/serve $out)"

@@ -1,5 +1,6 @@
 # The web build: the engine, game and app sources compiled with Emscripten into one page
-# (index.html with nitrorider.js and nitrorider.wasm) in NITRO_WEB_OUT. The libraries come
+# (index.html with nitrorider.js and nitrorider.wasm, the install manifest, its icons and the
+# offline copy's service worker) in NITRO_WEB_OUT. The libraries come
 # from NITRO_WEB_DEPS, built from Debian's source packages by scripts/build-web.sh.
 if(NOT NITRO_WEB_DEPS OR NOT NITRO_WEB_OUT)
   message(FATAL_ERROR "the web build is made by scripts/build-web.sh (NITRO_WEB_DEPS and NITRO_WEB_OUT unset)")
@@ -19,7 +20,7 @@ set(catching "-sEXCEPTION_CATCHING_ALLOWED=[_ZN4game6ShowAd17showAPIRateFinalEv]
 add_compile_options(${catching})
 
 # The desktop's side of each seam that the web build replaces with its Web*.cpp file.
-set(desktop_only engine/platform/Window.cpp engine/platform/X11WindowManager.cpp engine/platform/VirtualGamepad.cpp engine/platform/DriverWarmup.cpp engine/platform/DriverModules.cpp
+set(desktop_only engine/platform/Window.cpp engine/platform/X11WindowManager.cpp engine/platform/DriverWarmup.cpp engine/platform/DriverModules.cpp
     engine/render/Gl.cpp
     engine/store/SqliteWriterThread.cpp engine/device/BrowserProgram.cpp engine/device/DeviceReachability.cpp)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp ${PROJECT_SOURCE_DIR}/game/*.cpp
@@ -52,4 +53,11 @@ target_link_options(nitrorider PRIVATE
   "SHELL:--embed-file ${font}@${font}")
 set_property(TARGET nitrorider APPEND PROPERTY LINK_DEPENDS ${web}/saves.js)
 
-configure_file(${web}/index.html ${NITRO_WEB_OUT}/index.html COPYONLY)
+# The page, its offline copy's worker, the install manifest and the icons (drawn at build time).
+foreach(file index.html sw.js nitrorider.webmanifest)
+  configure_file(${web}/${file} ${NITRO_WEB_OUT}/${file} COPYONLY)
+endforeach()
+add_custom_command(OUTPUT ${NITRO_WEB_OUT}/icon-192.png ${NITRO_WEB_OUT}/icon-512.png
+                   COMMAND node ${web}/icon.mjs ${NITRO_WEB_OUT} DEPENDS ${web}/icon.mjs
+                   COMMENT "Drawing the app icons")
+add_custom_target(nitrorider-icons ALL DEPENDS ${NITRO_WEB_OUT}/icon-192.png ${NITRO_WEB_OUT}/icon-512.png)

@@ -15,6 +15,9 @@ namespace eng {
 struct Screen {
     int width = 1280;
     int height = 720;
+    /// Screen pixels per point, the unit fingers are measured in (a CSS pixel in a browser,
+    /// the window's unit on the desktop).
+    float pixelsPerPoint = 1.0f;
 };
 
 /// How the interface is shown, for players who need it otherwise (the game's settings

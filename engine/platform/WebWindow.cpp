@@ -22,6 +22,17 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kMaxPixelRatio = 2.0;
 constexpr double kMaxPixels = 1920.0 * 1080.0;
 
+/// The open window, for the page's calls below (one at a time).
+Window* openWindow = nullptr;
+
+// Tells the page that the game has ended and its window is gone, so that the page can
+// offer to start again instead of leaving a blank canvas.
+// clang-format off
+EM_JS(void, nitroTellPageClosed, (), {
+    if (typeof Module.nitroEnded === 'function') Module.nitroEnded();
+});
+// clang-format on
+
 // Resolves at the browser's next animation frame (a hidden tab pauses here, as a phone
 // does with a game in the background).
 EM_ASYNC_JS(void, nitroWaitForAnimationFrame, (),
@@ -72,10 +83,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error)
     }
     SDL_GL_MakeCurrent(w->window_, static_cast<SDL_GLContext>(w->context_));
     w->focused_ = true;
+    openWindow = w.get();
     return w;
 }
 
 Window::~Window() {
+    if (openWindow == this) {
+        openWindow = nullptr;
+        nitroTellPageClosed();
+    }
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) {
         SDL_DestroyWindow(window_);
@@ -127,3 +143,10 @@ void Window::toggleFullscreen() {
 std::string Window::driver() const { return "emscripten"; }
 
 } // namespace eng
+
+/// Called by the page when it covers the game (the phone turned to portrait) and when it
+/// uncovers it: covering counts as losing the focus, which pauses a run as leaving the tab
+/// does; uncovering gives the focus back and leaves the pause to the player.
+extern "C" EMSCRIPTEN_KEEPALIVE void nitroPageCovered(int covered) {
+    if (eng::openWindow) eng::openWindow->notifyFocus(covered == 0);
+}

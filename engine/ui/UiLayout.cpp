@@ -111,6 +111,7 @@ UiBox placeRect(const UiRect& rect, const UiBox& parent, float scale) {
 
 UiLayout UiLayout::build(const Scene& scene, Screen screen) {
     UiLayout layout;
+    layout.minTargetPixels_ = kMinTouchPoints * validScale(screen.pixelsPerPoint, 1.0f);
     Placer placer(scene, screen);
     for (UiRect* r : scene.all<UiRect>()) {
         if (!r->isActiveAndEnabled()) continue;
@@ -172,33 +173,37 @@ const UiElement* UiLayout::elementOf(const Button* button) const {
     return nullptr;
 }
 
-const UiElement* UiLayout::frontHit(Vec2 p, bool& blocked) const {
-    blocked = false;
-    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-        const UiElement& e = *it;
+const UiElement* UiLayout::frontHit(Vec2 p, long& blockedAt) const {
+    blockedAt = -1;
+    for (long i = static_cast<long>(elements_.size()) - 1; i >= 0; --i) {
+        const UiElement& e = elements_[static_cast<std::size_t>(i)];
         if (!e.box.contains(p)) continue;
         if (e.button || (e.slider && e.slider->interactable)) return &e;
         if (e.image && e.image->color.a >= kBlockingAlpha) {
             if (const Button* owner = e.object->getInParents<Button>())
                 if (const UiElement* oe = elementOf(owner)) return oe;
-            blocked = true;
+            blockedAt = i;
             return nullptr;
         }
     }
     return nullptr;
 }
 
-const UiElement* UiLayout::nearestTarget(Vec2 p) const {
+UiBox UiLayout::touchTarget(const UiElement& e) const {
+    const float side = std::max(kMinTouchTarget * e.scale, minTargetPixels_);
+    const float w = std::max(e.box.w, side), h = std::max(e.box.h, side);
+    const Vec2 c = e.box.center();
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+const UiElement* UiLayout::nearestTarget(Vec2 p, long from) const {
     const UiElement* best = nullptr;
     float bestDist = 0;
-    for (const UiElement& e : elements_) {
+    for (std::size_t i = static_cast<std::size_t>(from + 1); i < elements_.size(); ++i) {
+        const UiElement& e = elements_[i];
         if (!e.button || !e.button->accepting()) continue;
-        const float side = kMinTouchTarget * e.scale;
-        const float w = std::max(e.box.w, side), h = std::max(e.box.h, side);
-        const Vec2 c = e.box.center();
-        const UiBox target{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-        if (!target.contains(p)) continue;
-        const Vec2 d = p - c;
+        if (!touchTarget(e).contains(p)) continue;
+        const Vec2 d = p - e.box.center();
         const float dist = d.x * d.x + d.y * d.y;
         if (!best || dist < bestDist) {
             best = &e;
@@ -209,14 +214,15 @@ const UiElement* UiLayout::nearestTarget(Vec2 p) const {
 }
 
 const UiElement* UiLayout::hit(Vec2 p) const {
-    bool blocked = false;
-    if (const UiElement* e = frontHit(p, blocked)) return e;
-    return blocked ? nullptr : nearestTarget(p);
+    long blockedAt = -1;
+    if (const UiElement* e = frontHit(p, blockedAt)) return e;
+    return nearestTarget(p, blockedAt);
 }
 
 bool UiLayout::takes(Vec2 p) const {
-    bool blocked = false;
-    return frontHit(p, blocked) || blocked || nearestTarget(p);
+    long blockedAt = -1;
+    if (frontHit(p, blockedAt) || blockedAt >= 0) return true;
+    return nearestTarget(p, blockedAt) != nullptr;
 }
 
 Button* UiLayout::buttonAt(Vec2 p) const {

@@ -12,8 +12,9 @@
 // Hits: the front-most element under the pointer takes it. A Button or an interactable
 // Slider is hit; a visible Image blocks what lies behind it, unless it belongs to a button
 // (an icon on the button hits the button). Labels let pointers through. A pointer that
-// hits nothing at all goes to the nearest accepting button whose touch target (at least
-// 64 reference pixels a side, centred on the button) holds it.
+// hits no button goes to the nearest accepting button whose touch target (centred on the
+// button, at least 64 reference pixels and 48 points a side) holds it, among those in front
+// of the image that took the pointer, if one did.
 #include <cstddef>
 #include <vector>
 
@@ -36,6 +37,8 @@ inline constexpr float kUiReferenceHeight = 450.0f;
 inline constexpr float kUiMinReferenceWidth = 800.0f;
 /// Smallest side of a button's touch target, in reference pixels.
 inline constexpr float kMinTouchTarget = 64.0f;
+/// Smallest side of a button's touch target, in points (a fingertip's width).
+inline constexpr float kMinTouchPoints = 48.0f;
 
 /// A rectangle in screen pixels, origin top-left, y down.
 struct UiBox {
@@ -85,13 +88,20 @@ public:
     [[nodiscard]] Button* buttonAt(Vec2 p) const;
     /// The element of `button`, or nullptr when it is not laid out.
     [[nodiscard]] const UiElement* elementOf(const Button* button) const;
+    /// The box, centred on `e`'s, in which a press goes to `e` unless something nearer or in
+    /// front takes it.
+    [[nodiscard]] UiBox touchTarget(const UiElement& e) const;
 
 private:
-    const UiElement* frontHit(Vec2 p, bool& blocked) const;
-    const UiElement* nearestTarget(Vec2 p) const;
+    /// The front-most button or slider under `p`; else nullptr, with `blockedAt` the index
+    /// of the opaque image that took the pointer (-1 when none did).
+    const UiElement* frontHit(Vec2 p, long& blockedAt) const;
+    /// The nearest accepting button whose touch target holds `p`, among the elements after `from`.
+    const UiElement* nearestTarget(Vec2 p, long from) const;
     void swapHands(Screen screen);
     std::vector<UiElement> elements_;
     float textScale_ = 1.0f;
+    float minTargetPixels_ = 0; ///< kMinTouchPoints in screen pixels
 };
 
 } // namespace eng

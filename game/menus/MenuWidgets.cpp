@@ -93,6 +93,13 @@ eng::Button& iconButton(eng::Scene& scene, eng::GameObject& parent, std::string 
     return b;
 }
 
+eng::Label& hudHint(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, std::string text,
+                    eng::Label::Align align) {
+    eng::Label& hint = label(scene, parent, std::move(name), place, std::move(text), kHudHintSize, align);
+    hint.color = colors::kWhite;
+    return hint;
+}
+
 eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                            eng::Vec4 color, float fontSize) {
     eng::Button& b = button(scene, parent, std::move(name), place, "", color);

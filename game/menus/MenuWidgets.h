@@ -72,6 +72,12 @@ eng::GameObject& panel(eng::Scene& scene, eng::GameObject& parent, std::string n
 /// A text label.
 eng::Label& label(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, std::string text,
                   float fontSize = 20.0f, eng::Label::Align align = eng::Label::Align::Center);
+/// Font size of a run's hint lines (what a power-up does): on a phone held sideways about 16
+/// CSS pixels, and opaque white, outlined like every label, over whatever the track shows.
+inline constexpr float kHudHintSize = 18.0f;
+/// A hint line of a run's HUD, `place` at least kHudHintSize + 6 high.
+eng::Label& hudHint(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, std::string text,
+                    eng::Label::Align align = eng::Label::Align::Center);
 /// A button with a caption (empty for buttons whose text is a label of their own).
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place,
                     std::string caption, eng::Vec4 color);

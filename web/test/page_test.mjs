@@ -4,72 +4,20 @@
 // the run ends, and checks that the coin total it saved is still there after a reload.
 // Then it starts the page in each other kind of scene (?scene=N: a level race, the night
 // run, the arena, the road workshop) and checks that each draws a picture.
+// The faults a phone meets come after (web/test/faults.mjs): a second tab, full and
+// refused storage, the phone turned mid-run, a failed download, a bad address, quitting,
+// and the offline copy. NITRO_PAGE_ONLY=name,name runs only those parts (main, scenes, and
+// the faults' names).
 // Usage: node page_test.mjs BUILD_WEB_DIR SHOTS_DIR
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { brightnessSpread, decodePng, findPixels } from './png.mjs';
+import { brightnessSpread, findPixels } from './png.mjs';
 import { findChromium, firstFrame, launch, phone, serve } from './harness.mjs';
+import { blue, check, notices, openPage, rideFromMenu, shot as shotIn, storedInt, waitFor, watch, white } from './pagekit.mjs';
+import { faults } from './faults.mjs';
 
 const [dir, shots] = process.argv.slice(2);
-const green = ([r, g, b]) => g > 150 && r < 90 && b < 130;  // the "go" buttons
-const white = ([r, g, b]) => r > 150 && g > 150 && b > 150 && Math.max(r, g, b) - Math.min(r, g, b) < 40;
-const blue = ([r, g, b]) => b > 200 && r < 90 && g > 100 && g < 190; // the pause button
-
-function check(ok, what) {
-  console.log(`${ok ? 'ok' : 'FAIL'}: ${what}`);
-  if (!ok) process.exitCode = 1;
-  return ok;
-}
-
-async function shot(page, name) {
-  const png = await page.screenshot({ path: join(shots, name) });
-  return decodePng(png);
-}
-
-/// Taps the centre of the green button found in the box (fractions of the screen).
-async function tapGreen(page, image, box, what) {
-  const found = findPixels(image, box, green);
-  if (!check(found.share > 0.02, `${what} button is on screen`)) return false;
-  await page.touchscreen.tap(found.x * phone.viewport.width, found.y * phone.viewport.height);
-  return true;
-}
-
-/// The stored integer `key` of the game's save, read from the browser's storage.
-async function storedInt(page, key) {
-  const files = await page.evaluate(async () => {
-    const db = await new Promise((ok, no) => { const r = indexedDB.open('/saves'); r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
-    const read = (path) => new Promise((ok) => {
-      const r = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(path);
-      r.onsuccess = () => ok(r.result && r.result.contents ? Array.from(r.result.contents) : null);
-      r.onerror = () => ok(null);
-    });
-    return { db: await read('/saves/nitrorider/save.db'), wal: await read('/saves/nitrorider/save.db-wal') };
-  });
-  if (!files.db) return null;
-  const tmp = mkdtempSync(join(tmpdir(), 'nitro-save-'));
-  try {
-    writeFileSync(join(tmp, 'save.db'), Buffer.from(files.db));
-    if (files.wal) writeFileSync(join(tmp, 'save.db-wal'), Buffer.from(files.wal));
-    const out = execFileSync('python3', ['-c',
-      'import sqlite3,sys; r=sqlite3.connect(sys.argv[1]).execute("SELECT value FROM settings WHERE key=?", (sys.argv[2],)).fetchone(); print(r[0] if r else "")',
-      join(tmp, 'save.db'), key], { encoding: 'utf8' }).trim();
-    return out === '' ? null : Number(out);
-  } finally {
-    rmSync(tmp, { recursive: true, force: true });
-  }
-}
-
-async function waitFor(what, seconds, probe) {
-  for (let i = 0; i < seconds * 2; i++) {
-    const value = await probe();
-    if (value) return value;
-    await new Promise((r) => setTimeout(r, 500));
-  }
-  check(false, `${what} within ${seconds} s`);
-  return null;
-}
+const only = process.env.NITRO_PAGE_ONLY ? process.env.NITRO_PAGE_ONLY.split(',') : null;
+const wanted = (name) => !only || only.includes(name);
+const shot = (page, name) => shotIn(page, shots, name);
 
 /// The scenes started straight from the address besides the menu and the desert run:
 /// one of each builder the desktop has, and whether its rivals walk a navigation mesh.
@@ -77,18 +25,16 @@ const otherScenes = [[1, 'level 1', true], [8, 'endless night', false], [9, 'are
 
 /// Opens the page in scene `number` and checks it is the scene on screen, drawn.
 async function checkScene(browser, url, [number, name, navigates]) {
-  const page = await (await browser.newContext(phone)).newPage();
-  let state = '', navigation = '';
-  const errors = [];
+  const page = await openPage(browser);
+  const errors = page.errors;
+  let navigation = '';
   page.on('console', (m) => {
-    if (m.text().startsWith('state ')) state = m.text();
     if (m.text().includes('no navigation mesh')) navigation = m.text(); // Recast/Detour's build failed
   });
-  page.on('pageerror', (e) => errors.push(e.message));
   try {
     await page.goto(`${url}?state&scene=${number}`);
     await firstFrame(page);
-    const on = await waitFor(`scene ${number} (${name}) to run`, 30, () => new RegExp(` scene=${number}( |$)`).test(state));
+    const on = await waitFor(`scene ${number} (${name}) to run`, 30, () => new RegExp(` scene=${number}( |$)`).test(page.state()));
     await page.waitForTimeout(1000);
     const image = await shot(page, `scene-${number}.png`);
     check(on && brightnessSpread(image) > 20, `scene ${number} (${name}) loads and draws a picture`);
@@ -99,34 +45,32 @@ async function checkScene(browser, url, [number, name, navigates]) {
   }
 }
 
-const site = await serve(dir);
-const browser = await launch(findChromium());
-try {
-  const page = await (await browser.newContext(phone)).newPage();
-  let state = '';
-  const errors = [];
-  page.on('console', (m) => { if (m.text().startsWith('state ')) state = m.text(); });
-  page.on('pageerror', (e) => errors.push(e.message));
+/// The menu, RIDE! by touch, the first run and its HUD, and its coins kept across a reload;
+/// meanwhile a second tab of the same browser, open at the menu, is told that the game is
+/// open elsewhere, and once the first closes, riding in it does not replace the first's
+/// save with its own copy.
+async function firstRun(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const page = watch(await context.newPage());
+  const errors = page.errors;
 
-  await page.goto(site.url + '?state');
+  await page.goto(url + '?state');
   const menuMs = await firstFrame(page);
   check(menuMs < 30000, `first menu frame after ${Math.round(menuMs)} ms`);
-  await page.waitForTimeout(1000);
-  const menu = await shot(page, 'menu.png');
-  check(brightnessSpread(menu) > 20, 'the menu is a picture, not a blank screen');
-  await tapGreen(page, menu, { left: 0, right: 0.4, top: 0.6, bottom: 1 }, 'RIDE!');
+  const other = watch(await context.newPage());
+  await other.goto(url + '?state');
+  await firstFrame(other);
+  check(/open in another tab/.test(await notices(other)), `the second tab says the game is open elsewhere (${await notices(other)})`);
+  check(!/another tab/.test(await notices(page)), 'the first tab says nothing of it');
 
-  const riding = await waitFor('the endless run (scene 7) to start', 30, () => / scene=7 x=/.test(state) && state);
-  const z0 = riding ? Number(/ z=([-\d.]+)/.exec(riding)[1]) : 0;
-  // The first run opens on the controls' explanation, at a fifth of the speed; its
-  // button lets the run go on, straight ahead until the rider crashes.
+  await page.bringToFront();
   await page.waitForTimeout(1000);
-  const tutorial = await shot(page, 'tutorial.png');
-  await tapGreen(page, tutorial, { left: 0.3, right: 0.7, top: 0.6, bottom: 0.9 }, 'GOT IT - RIDE!');
+  check(brightnessSpread(await shot(page, 'menu-first.png')) > 20, 'the menu is a picture, not a blank screen');
+  const z0 = await rideFromMenu(page, shots);
   await page.waitForTimeout(1500);
   const run = await shot(page, 'run.png');
-  const z1 = Number((/ z=([-\d.]+)/.exec(state) || [0, 0])[1]);
-  check(z1 > z0 + 1, `the rider moves forward (z ${z0} -> ${z1})`);
+  const z1 = page.z();
+  check(z0 !== null && z1 > z0 + 1, `the rider moves forward (z ${z0} -> ${z1})`);
   check(brightnessSpread(run) > 20, 'the run is a picture, not a blank screen');
   check(findPixels(run, { left: 0, right: 0.2, top: 0, bottom: 0.2 }, white).share > 0.01, 'the HUD shows the distance top left');
   check(findPixels(run, { left: 0.85, right: 1, top: 0, bottom: 0.2 }, blue).share > 0.05, 'the HUD shows the pause button top right');
@@ -136,14 +80,34 @@ try {
     const total = await storedInt(page, 'totalcoins');
     return total > 0 ? total : null;
   });
-  await page.reload();
-  await firstFrame(page);
-  await page.waitForTimeout(2000);
-  const after = await storedInt(page, 'totalcoins');
+  // The first tab closes; the second rides (RIDE! and the tutorial's button write to its save).
+  await page.close({ runBeforeUnload: true });
+  await other.bringToFront();
+  await rideFromMenu(other, shots, 'other-');
+  await other.waitForTimeout(3000);
+  const kept = await storedInt(other, 'totalcoins');
+  check(coins !== null && kept === coins, `the first tab's coins survive the second tab (${coins} -> ${kept})`);
+  check(other.errors.length === 0, `no page errors in the second tab${other.errors.length ? ': ' + other.errors.join('; ') : ''}`);
+  await other.close();
+
+  const again = watch(await context.newPage());
+  await again.goto(url + '?state');
+  await firstFrame(again);
+  await again.waitForTimeout(2000);
+  const after = await storedInt(again, 'totalcoins');
   check(coins !== null && after === coins, `the coin total survives a reload (${coins} -> ${after})`);
-  await shot(page, 'menu-after-reload.png');
+  check(!/another tab/.test(await notices(again)), 'once the others are closed a tab saves again');
+  await shot(again, 'menu-after-reload.png');
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
-  for (const scene of otherScenes) await checkScene(browser, site.url, scene);
+  await context.close();
+}
+
+const site = await serve(dir);
+const browser = await launch(findChromium());
+try {
+  if (wanted('main')) await firstRun(browser, site.url);
+  if (wanted('scenes')) for (const scene of otherScenes) await checkScene(browser, site.url, scene);
+  for (const [name, run] of Object.entries(faults)) if (wanted(name)) await run(browser, site.url, shots);
 } finally {
   await browser.close();
   await site.close();

@@ -38,8 +38,8 @@ void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette&
     h.killMessage = &menus::label(s, hud, "KillMessage", at({0.5f, 0}, {0, 72}, {380, 44}, kHudLayer), "", 34);
     h.killMessage->color = menus::colors::kYellowText;
     h.killMessage->object().setActive(false);
-    h.speedHint = &menus::label(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
-                                "LIGHTNING: THREE SECONDS AT TOP SPEED", 16)
+    h.speedHint = &menus::hudHint(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
+                                  "LIGHTNING: THREE SECONDS AT TOP SPEED")
                        .object();
     h.speedHint->setActive(false); // shown while a lightning's boost runs
     h.countdown = &menus::label(s, *h.canvas, "Countdown", at({0.5f, 0.5f}, {0, -60}, {400, 150}, kHudLayer), "", 120);
@@ -109,7 +109,8 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     h.overCoins = &row(s, box, "COINS", 154);
     h.overBonus = &row(s, box, "BONUS", 178);
     h.overTotal = &row(s, box, "TOTAL COINS", 202);
-    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -86}, {260, 38}, kOverLayer + 1), "GET LIVES",
+    // Tall enough for a fingertip on a phone, clear of the two buttons under it.
+    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -90}, {260, 56}, kOverLayer + 1), "GET LIVES",
                              menus::colors::kViolet);
     h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN",
                                menus::colors::kGo);

@@ -44,10 +44,9 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     h.nearMiss->color = menus::colors::kYellowText;
     h.nearMiss->object().setActive(false);
     // A quiet reminder under the bars, out of the way of the near-miss streak at the top.
-    eng::Label& hint = menus::label(s, hud, "SpeedHint", at({0, 0}, {16, 134}, {300, 18}, kHudLayer),
-                                    "LIGHTNING: SMASH CRATES AND FIRE", 13, Align::Left);
-    hint.color = eng::Vec4(1.0f, 1.0f, 1.0f, 0.7f);
-    h.speedHint = &hint.object();
+    h.speedHint = &menus::hudHint(s, hud, "SpeedHint", at({0, 0}, {16, 132}, {400, 24}, kHudLayer),
+                                  "LIGHTNING: SMASH CRATES AND FIRE", Align::Left)
+                       .object();
 
     const kit::RidingControls riding = kit::ridingControls(s, hud, 124, 120);
     h.controlType = riding.controlType;
