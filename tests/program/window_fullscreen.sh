@@ -46,11 +46,13 @@ expect_size() {
 
 round_trip() {
   mode=$1
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+  # A file of its own each round: the last round's number must not be read for this one's.
+  local display=$tmp/display-${mode// /-}
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display" 2>/dev/null &
   xvfb=$!
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  [ -s "$tmp/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(cat "$tmp/display")"
+  for _ in $(seq 100); do grep -q '^[0-9][0-9]*$' "$display" 2>/dev/null && break; sleep 0.1; done
+  grep -q '^[0-9][0-9]*$' "$display" || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$display")"
   if [ "$mode" = openbox ]; then
     openbox >/dev/null 2>&1 &
     wm=$!
