@@ -273,6 +273,7 @@ std::unique_ptr<btCollisionShape> makeShape(const struct VolumeShape& s, Vec3 sc
 bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies, Vec3 origin,
                      Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers);
 std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies,
-                                    Vec3 origin, float radius, Vec3 direction, float maxDistance, bool includeTriggers);
+                                    Vec3 origin, float radius, Vec3 direction, float maxDistance, bool includeTriggers,
+                                    QueryFilter only = nullptr);
 
 } // namespace eng

@@ -53,6 +53,10 @@ struct RaycastHit {
     float distance = 0.0f;
 };
 
+/// Which objects a query looks at: only those it returns true for. The others cost a query
+/// no more than their bounds' test, however close they lie to its path.
+using QueryFilter = bool (*)(const GameObject&);
+
 /// Counters for tests and benchmarks.
 struct PhysicsStats {
     std::size_t bodiesInWorld = 0; ///< volumes, movers and rigid bodies in the world
@@ -80,9 +84,11 @@ public:
     /// The nearest volume along the ray within `maxDistance`; triggers only on request.
     bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers = false);
     /// Every volume a sphere of `radius` meets moving from `origin` along `direction` for
-    /// `maxDistance`, nearest first; volumes overlapping at the start come first at 0.
+    /// `maxDistance`, nearest first; volumes overlapping at the start come first at 0. With
+    /// `only`, the volumes of the objects it accepts: the same hits, in the same order, as
+    /// the unfiltered list with the others left out.
     [[nodiscard]] std::vector<RaycastHit> sphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                        bool includeTriggers = false);
+                                                        bool includeTriggers = false, QueryFilter only = nullptr);
     /// Objects with a volume touching or inside the sphere, each once, in registration order.
     [[nodiscard]] std::vector<GameObject*> overlapSphere(Vec3 center, float radius, bool includeTriggers = true);
 

@@ -11,9 +11,9 @@ namespace eng {
 
 namespace {
 
-bool admits(const btBroadphaseProxy* p, bool includeTriggers) {
+bool admits(const btBroadphaseProxy* p, bool includeTriggers, QueryFilter only = nullptr) {
     const PhysicsBody* b = bodyOf(p);
-    return b && (includeTriggers || !b->trigger);
+    return b && (includeTriggers || !b->trigger) && (!only || (b->object && only(*b->object)));
 }
 
 /// Clamps a query length: negative or NaN is nothing, infinity is the search limit.
@@ -43,9 +43,11 @@ RaycastHit hitOf(const btCollisionObject* co, const btVector3& point, const btVe
 
 /// Every body a sweep meets, with its earliest hit.
 struct SweepAll final : btCollisionWorld::ConvexResultCallback {
-    explicit SweepAll(bool triggers) : includeTriggers(triggers) { m_collisionFilterGroup = kQueryGroup; }
+    SweepAll(bool triggers, QueryFilter filter) : includeTriggers(triggers), only(filter) {
+        m_collisionFilterGroup = kQueryGroup;
+    }
     bool needsCollision(btBroadphaseProxy* p) const override {
-        return ConvexResultCallback::needsCollision(p) && admits(p, includeTriggers);
+        return ConvexResultCallback::needsCollision(p) && admits(p, includeTriggers, only);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btVector3 n = normalInWorld ? r.m_hitNormalLocal
@@ -62,17 +64,19 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
         btVector3 normal;
     };
     bool includeTriggers;
+    QueryFilter only;
     std::vector<Hit> hits;
 };
 
 /// Bodies touching a probe object.
 struct Touching final : btCollisionWorld::ContactResultCallback {
-    Touching(const btCollisionObject* p, bool triggers) : probe(p), includeTriggers(triggers) {
+    Touching(const btCollisionObject* p, bool triggers, QueryFilter filter)
+        : probe(p), includeTriggers(triggers), only(filter) {
         m_collisionFilterGroup = kQueryGroup;
         m_closestDistanceThreshold = kTouchSlop;
     }
     bool needsCollision(btBroadphaseProxy* p) const override {
-        return ContactResultCallback::needsCollision(p) && admits(p, includeTriggers);
+        return ContactResultCallback::needsCollision(p) && admits(p, includeTriggers, only);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
@@ -84,17 +88,18 @@ struct Touching final : btCollisionWorld::ContactResultCallback {
     }
     const btCollisionObject* probe;
     bool includeTriggers;
+    QueryFilter only;
     std::vector<const PhysicsBody*> found;
 };
 
 /// Bodies touching a sphere, each once, in registration order: those in Bullet's tree, then
 /// the kept-still ones in the grid, each tested as Bullet's own contact test does.
 std::vector<const PhysicsBody*> touchingSphere(PhysicsWorld::Impl& impl, btSphereShape& sphere, Vec3 center,
-                                               bool includeTriggers) {
+                                               bool includeTriggers, QueryFilter only) {
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    Touching cb(&probe, includeTriggers);
+    Touching cb(&probe, includeTriggers, only);
     impl.world->contactTest(&probe, cb);
     btVector3 lo, hi;
     sphere.getAabb(probe.getWorldTransform(), lo, hi);
@@ -225,21 +230,21 @@ bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBo
 }
 
 std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies,
-                                    Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                    bool includeTriggers) {
+                                    Vec3 origin, float radius, Vec3 direction, float maxDistance, bool includeTriggers,
+                                    QueryFilter only) {
     std::vector<RaycastHit> out;
     if (!finite(origin) || !(radius >= 0.0f) || !std::isfinite(radius)) return out;
     if (!bodies) impl.flushDirty();
     btSphereShape sphere(std::max(radius, 1e-4f));
     const Vec3 d = normalizedOrZero(direction);
-    const std::vector<const PhysicsBody*> start = touchingSphere(impl, sphere, origin, includeTriggers);
+    const std::vector<const PhysicsBody*> start = touchingSphere(impl, sphere, origin, includeTriggers, only);
     for (const PhysicsBody* b : start) out.push_back({b->object, b->owner, origin, -d, 0.0f});
 
     const float len = queryLength(maxDistance);
     if (d != Vec3(0.0f) && len > 0.0f) {
         const btTransform from(btQuaternion::getIdentity(), toBt(origin));
         const btTransform to(btQuaternion::getIdentity(), toBt(origin + d * len));
-        SweepAll cb(includeTriggers);
+        SweepAll cb(includeTriggers, only);
         const PathTest path = sweepPath(sphere, from, to);
         if (bodies) {
             sweepThrough(*bodies, path, sphere, from, to, cb);
@@ -263,8 +268,8 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
 }
 
 std::vector<RaycastHit> PhysicsWorld::sphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                                                    bool includeTriggers) {
-    return sweepSphere(*impl_, nullptr, origin, radius, direction, maxDistance, includeTriggers);
+                                                    bool includeTriggers, QueryFilter only) {
+    return sweepSphere(*impl_, nullptr, origin, radius, direction, maxDistance, includeTriggers, only);
 }
 
 std::vector<GameObject*> PhysicsWorld::overlapSphere(Vec3 center, float radius, bool includeTriggers) {
@@ -272,7 +277,7 @@ std::vector<GameObject*> PhysicsWorld::overlapSphere(Vec3 center, float radius, 
     if (!finite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return out;
     impl_->flushDirty();
     btSphereShape sphere(std::max(radius, 1e-4f));
-    std::vector<const PhysicsBody*> found = touchingSphere(*impl_, sphere, center, includeTriggers);
+    std::vector<const PhysicsBody*> found = touchingSphere(*impl_, sphere, center, includeTriggers, nullptr);
     std::stable_sort(found.begin(), found.end(),
                      [](const PhysicsBody* a, const PhysicsBody* b) { return a->objectSerial < b->objectSerial; });
     for (const PhysicsBody* b : found)

@@ -58,6 +58,9 @@ bool endsTheMatch(const eng::GameObject& o) {
     return o.compareTag("obstacle") || o.compareTag("Enemy") || o.compareTag("gameover");
 }
 
+/// What the plan's sweeps look for: what ends the match, and the lightning.
+bool inTheWay(const eng::GameObject& o) { return endsTheMatch(o) || o.compareTag("speed"); }
+
 Vec3 flat(Vec3 v) {
     v.y = 0.0f;
     const float l = glm::length(v);
@@ -102,8 +105,11 @@ float sweepFor(eng::Scene& scene, Vec3 from, Vec3 to, bool& trail) {
     const float length = glm::length(d);
     if (length < 1e-4f) return 1e9f;
     const Vec3 origin = from + Vec3(0.0f, kSweepHeight, 0.0f);
-    for (const eng::RaycastHit& hit : scene.physics().sphereCastAll(origin, kSweepRadius, d / length, length, true)) {
-        if (!hit.object || !(endsTheMatch(*hit.object) || hit.object->compareTag("speed"))) continue;
+    // Only what is in the way is swept for: the bike's own trail, its volumes and the coins
+    // would be met and passed over.
+    for (const eng::RaycastHit& hit :
+         scene.physics().sphereCastAll(origin, kSweepRadius, d / length, length, true, inTheWay)) {
+        if (!hit.object || !inTheWay(*hit.object)) continue;
         trail = hit.object->name().find("Trail") != std::string::npos;
         return hit.distance;
     }

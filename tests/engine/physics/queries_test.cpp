@@ -159,6 +159,28 @@ TEST_F(QueriesTest, SphereCastStartingInsideReportsThatVolumeFirst) {
     EXPECT_EQ(hits[1].object->name(), "ahead");
 }
 
+TEST_F(QueriesTest, AFilteredSphereCastKeepsTheOthersHitsAndTheirOrder) {
+    box("around", Vec3(0), Vec3(2)); // overlapping at the start
+    box("skipped", Vec3(0, 0, 5), Vec3(2));
+    box("near", Vec3(0.8f, 0, 10), Vec3(2));
+    sphere("trigger", Vec3(0, 0, 20), 1.0f, true);
+    box("skipped", Vec3(0, 0, 30), Vec3(2));
+    box("far", Vec3(0, 0, 40), Vec3(2));
+    auto names = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> n;
+        for (const auto& h : hits) n.push_back(h.object->name() + "@" + std::to_string(h.distance));
+        return n;
+    };
+    const QueryFilter keep = [](const GameObject& o) { return o.name() != "skipped"; };
+    std::vector<std::string> expected;
+    for (const std::string& n : names(physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100, true)))
+        if (!n.starts_with("skipped")) expected.push_back(n);
+    ASSERT_EQ(expected.size(), 4u);
+    EXPECT_EQ(names(physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100, true, keep)), expected);
+    const QueryFilter none = [](const GameObject&) { return false; };
+    EXPECT_TRUE(physics().sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100, true, none).empty());
+}
+
 TEST_F(QueriesTest, OverlapSphereListsEachObjectOnce) {
     GameObject& two = box("two", Vec3(0, 0, 1), Vec3(1));
     two.add<SphereVolume>(1.0f); // a second volume on the same object
