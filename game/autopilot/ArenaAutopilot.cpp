@@ -24,6 +24,8 @@ using eng::Vec3;
 constexpr float kHorizon = 1.8f;
 constexpr float kStep = 1.0f / 30.0f;
 constexpr int kStepsPerSweep = 3;
+constexpr int kStepsPerPlan = static_cast<int>(kHorizon / kStep + 0.5f);
+constexpr std::size_t kSweepsPerPlan = kStepsPerPlan / kStepsPerSweep;
 /// The sweep: a sphere a little wider than the bike, at the height of trail posts and just
 /// clear of the floor; the first starts clear of the bike's own volumes.
 constexpr float kSweepRadius = 1.0f;
@@ -191,22 +193,27 @@ void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, bool
 }
 
 ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, Plan plan,
-                                                 const std::vector<Opponent>& opponents, Vec3 huntPoint) const {
+                                                 const std::vector<Opponent>& opponents, Vec3 huntPoint,
+                                                 std::vector<Swept>& memo) const {
     Outcome out;
     out.clearSeconds = kHorizon;
     Vec3 swept = bike.at + forwardOf(bike.heading) * kSweepStart;
-    const int steps = static_cast<int>(kHorizon / kStep + 0.5f);
-    for (int i = 1; i <= steps; ++i) {
+    Swept* kept = &memo[static_cast<std::size_t>(plan.dir + 1) * kSweepsPerPlan];
+    for (int i = 1; i <= kStepsPerPlan; ++i) {
         const float t = static_cast<float>(i) * kStep;
         bike.at += forwardOf(bike.heading) * (bike.groundSpeed * kStep);
         bike.heading += bike.h * bike.degreesPerH * kStep;
         rampStep(bike.h, bike.steerValue, t <= plan.seconds + 1e-4f ? plan.dir : 0, kStep);
         bool blocked = std::fabs(bike.at.x) > kEdge || std::fabs(bike.at.z) > kEdge;
         if (i % kStepsPerSweep == 0 && !blocked) {
-            bool trail = false;
-            if (sweepFor(scene, swept, bike.at, trail) < 1e8f) {
+            Swept& s = kept[i / kStepsPerSweep - 1];
+            if (!s.known || s.from != swept || s.to != bike.at) {
+                s = {swept, bike.at, 0.0f, false, true};
+                s.distance = sweepFor(scene, swept, bike.at, s.trail);
+            }
+            if (s.distance < 1e8f) {
                 blocked = true;
-                out.blockedByTrail = trail;
+                out.blockedByTrail = s.trail;
             }
             swept = bike.at;
         }
@@ -274,8 +281,9 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     Plan best;
     Outcome bestOutcome;
     float bestScore = -1e9f;
+    swept_.assign(3 * kSweepsPerPlan, Swept{}); // one row of sweeps for each way of steering
     auto weigh = [&](Plan plan) {
-        const Outcome o = ridePlan(scene, bike, plan, opponents, huntPoint);
+        const Outcome o = ridePlan(scene, bike, plan, opponents, huntPoint, swept_);
         const bool clear = o.clearSeconds >= kHorizon - 1e-4f;
         float score = o.clearSeconds * 1000.0f;
         if (clear)

@@ -85,8 +85,16 @@ private:
         float groundSpeed = 25.0f;
         float degreesPerH = 100.0f; ///< turn rate at h = 1, degrees per second
     };
+    /// One sweep of a plan this frame, kept for the next plan that holds the same button:
+    /// those ride the same way until the shorter hold ends, so they share their first sweeps.
+    /// It is taken again only for the very same stretch.
+    struct Swept {
+        eng::Vec3 from{0.0f}, to{0.0f};
+        float distance = 0.0f;
+        bool trail = false, known = false;
+    };
     [[nodiscard]] Outcome ridePlan(eng::Scene& scene, Bike bike, Plan plan, const std::vector<Opponent>& opponents,
-                                   eng::Vec3 huntPoint) const;
+                                   eng::Vec3 huntPoint, std::vector<Swept>& swept) const;
 
     PilotSession session_;
     eng::Scene* scene_ = nullptr; ///< the scene the holds belong to
@@ -94,7 +102,8 @@ private:
     HeldButton right_{eng::buttons::kRight};
     HeldButton wheelie_{eng::buttons::kWheelie};
     HeldButton jump_{eng::buttons::kJump};
-    int previousDir_ = 0; ///< the button held last frame (-1 left, +1 right)
+    int previousDir_ = 0;      ///< the button held last frame (-1 left, +1 right)
+    std::vector<Swept> swept_; ///< this frame's sweeps, by way of steering and step
     bool wantLeft_ = false, wantRight_ = false, wantWheelie_ = false, wantJump_ = false;
 };
 
