@@ -238,11 +238,16 @@ ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, P
         }
     }
     const Vec3 ahead = forwardOf(bike.heading);
-    bool trail = false;
-    out.roomAtEnd = std::min(
-        {sweepFor(scene, bike.at, bike.at + ahead * kRoomReach, trail), kRoomReach, edgeDistance(bike.at, ahead)});
+    out.endAt = bike.at;
+    out.endAhead = ahead;
+    out.roomAtEnd = std::min(kRoomReach, edgeDistance(bike.at, ahead)); // at most: sweepRoom narrows it
     out.huntError = std::fabs(angleBetween(ahead, flat(huntPoint - bike.at)));
     return out;
+}
+
+void ArenaAutopilot::sweepRoom(eng::Scene& scene, Outcome& o) {
+    bool trail = false;
+    o.roomAtEnd = std::min(sweepFor(scene, o.endAt, o.endAt + o.endAhead * kRoomReach, trail), o.roomAtEnd);
 }
 
 void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider) {
@@ -283,12 +288,22 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     float bestScore = -1e9f;
     swept_.assign(3 * kSweepsPerPlan, Swept{}); // one row of sweeps for each way of steering
     auto weigh = [&](Plan plan) {
-        const Outcome o = ridePlan(scene, bike, plan, opponents, huntPoint, swept_);
+        Outcome o = ridePlan(scene, bike, plan, opponents, huntPoint, swept_);
         const bool clear = o.clearSeconds >= kHorizon - 1e-4f;
-        float score = o.clearSeconds * 1000.0f;
-        if (clear)
-            score += 10000.0f + o.cut * 400.0f + o.roomAtEnd * 5.0f - o.huntError +
-                     (plan.dir == previousDir_ ? 12.0f : 0.0f);
+        auto scoreOf = [&] {
+            float score = o.clearSeconds * 1000.0f;
+            if (clear)
+                score += 10000.0f + o.cut * 400.0f + o.roomAtEnd * 5.0f - o.huntError +
+                         (plan.dir == previousDir_ ? 12.0f : 0.0f);
+            return score;
+        };
+        float score = scoreOf();
+        // The score only grows with the room ahead: a plan that cannot win even with all the
+        // room it may have is not swept for it.
+        if (clear && score > bestScore) {
+            sweepRoom(scene, o);
+            score = scoreOf();
+        }
         if (score > bestScore) {
             bestScore = score;
             best = plan;

@@ -65,6 +65,8 @@ public:
         float cut = 0.0f;         ///< how good a cut across an opponent's way it makes (0: none)
         float huntError = 180.0f; ///< degrees between its end heading and the hunt's point
         float roomAtEnd = 0.0f;   ///< clear metres straight on from its end
+        eng::Vec3 endAt{0.0f};    ///< where a clear plan ends
+        eng::Vec3 endAhead{0.0f}; ///< and the way it faces there
     };
 
 private:
@@ -93,6 +95,9 @@ private:
         float distance = 0.0f;
         bool trail = false, known = false;
     };
+    /// Narrows a clear plan's room at its end (the floor's edge and the look's reach) to
+    /// what is in the way there.
+    static void sweepRoom(eng::Scene& scene, Outcome& o);
     [[nodiscard]] Outcome ridePlan(eng::Scene& scene, Bike bike, Plan plan, const std::vector<Opponent>& opponents,
                                    eng::Vec3 huntPoint, std::vector<Swept>& swept) const;
 
