@@ -200,7 +200,7 @@ void KeptPairs::eachCandidate(const CellRange& r, Visit&& visit) {
     });
 }
 
-void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out) {
+void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out, bool inOrder) {
     const std::size_t first = out.size();
     ++visit_;
     eachCandidate(cellsOf(lo, hi), [&](PhysicsBody& k) {
@@ -209,6 +209,7 @@ void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<con
         const btBroadphaseProxy& p = proxyOf(k);
         if (TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, lo, hi)) out.push_back(&k);
     });
+    if (!inOrder) return;
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->serial < b->serial; });
 }

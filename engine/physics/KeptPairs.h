@@ -55,8 +55,8 @@ public:
     /// Bullet's contact margin, as Bullet's own box update does); false for other bodies.
     bool carry(PhysicsBody& body);
     /// Appends the kept-still volumes whose boxes meet lo..hi to `out`, each once, in
-    /// registration order.
-    void within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out);
+    /// registration order (or in no order, without `inOrder`).
+    void within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out, bool inOrder = true);
     /// A body's shape is about to be replaced: its pairs' algorithms hold the old one.
     void dropPairsOf(const PhysicsBody& body);
 

@@ -268,6 +268,10 @@ private:
 /// sphere); `convexOnly` turns meshes into hulls for dynamic bodies. Null when unusable.
 std::unique_ptr<btCollisionShape> makeShape(const struct VolumeShape& s, Vec3 scale, bool convexOnly);
 
+/// The box a body is searched by: its leaf's in Bullet's tree, or its box in the grid
+/// (engine/physics/Queries.cpp). False for a body in neither.
+bool searchBox(const PhysicsBody& b, btVector3& lo, btVector3& hi);
+
 /// The world's nearest-hit ray cast and its sphere sweep (engine/physics/Queries.cpp), over
 /// the whole world (`bodies` null) or over the bodies a QueryRegion gathered.
 bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies, Vec3 origin,

@@ -113,22 +113,6 @@ std::vector<const PhysicsBody*> touchingSphere(PhysicsWorld::Impl& impl, btSpher
     return f;
 }
 
-/// The box a body is searched by: its leaf's in Bullet's tree, or its box in the grid.
-bool searchBox(const PhysicsBody& b, btVector3& lo, btVector3& hi) {
-    const btBroadphaseProxy* proxy = b.co->getBroadphaseHandle();
-    if (!proxy) return false;
-    if (b.keptEntry.keptSlot >= 0) {
-        lo = proxy->m_aabbMin;
-        hi = proxy->m_aabbMax;
-        return true;
-    }
-    const btDbvtNode* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
-    if (!leaf) return false;
-    lo = leaf->volume.Mins();
-    hi = leaf->volume.Maxs();
-    return true;
-}
-
 /// The test the world's own search makes at each leaf of its tree, for one path from
 /// `from` to `to` of a shape whose own bounds are lo..hi: the leaf's bounds, widened by the
 /// shape's, must meet the path. Set up once per query, tried on many bodies.
@@ -208,6 +192,21 @@ void sweepThrough(const std::vector<const PhysicsBody*>& bodies, const PathTest&
 }
 
 } // namespace
+
+bool searchBox(const PhysicsBody& b, btVector3& lo, btVector3& hi) {
+    const btBroadphaseProxy* proxy = b.co->getBroadphaseHandle();
+    if (!proxy) return false;
+    if (b.keptEntry.keptSlot >= 0) {
+        lo = proxy->m_aabbMin;
+        hi = proxy->m_aabbMax;
+        return true;
+    }
+    const btDbvtNode* leaf = static_cast<const btDbvtProxy*>(proxy)->leaf;
+    if (!leaf) return false;
+    lo = leaf->volume.Mins();
+    hi = leaf->volume.Maxs();
+    return true;
+}
 
 bool nearestAlongRay(PhysicsWorld::Impl& impl, const std::vector<const PhysicsBody*>* bodies, Vec3 origin,
                      Vec3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers) {

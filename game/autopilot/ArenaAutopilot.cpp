@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SweepScreen.h"
 #include "engine/store/SettingsStore.h"
 #include "game/duel/DuelMov.h"
 #include "game/state/StoredKeys.h"
@@ -102,15 +103,14 @@ Vec3 forwardOf(float heading) {
 
 /// The nearest thing that ends the match (or the lightning) along a sweep; 1e9 for none.
 /// `trail` tells whether it is an opponent's trail post.
-float sweepFor(eng::Scene& scene, Vec3 from, Vec3 to, bool& trail) {
+float sweepFor(const eng::SweepScreen& screen, Vec3 from, Vec3 to, bool& trail) {
     const Vec3 d = to - from;
     const float length = glm::length(d);
     if (length < 1e-4f) return 1e9f;
     const Vec3 origin = from + Vec3(0.0f, kSweepHeight, 0.0f);
     // Only what is in the way is swept for: the bike's own trail, its volumes and the coins
     // would be met and passed over.
-    for (const eng::RaycastHit& hit :
-         scene.physics().sphereCastAll(origin, kSweepRadius, d / length, length, true, inTheWay)) {
+    for (const eng::RaycastHit& hit : screen.sphereCastAll(origin, kSweepRadius, d / length, length, true)) {
         if (!hit.object || !inTheWay(*hit.object)) continue;
         trail = hit.object->name().find("Trail") != std::string::npos;
         return hit.distance;
@@ -192,7 +192,7 @@ void ArenaAutopilot::handleScreens(eng::Scene& scene, const DuelMov& rider, bool
     if (goOn) session_.goOnWith(scene, "RestartButton");
 }
 
-ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, Plan plan,
+ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(const eng::SweepScreen& screen, Bike bike, Plan plan,
                                                  const std::vector<Opponent>& opponents, Vec3 huntPoint,
                                                  std::vector<Swept>& memo) const {
     Outcome out;
@@ -209,7 +209,7 @@ ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, P
             Swept& s = kept[i / kStepsPerSweep - 1];
             if (!s.known || s.from != swept || s.to != bike.at) {
                 s = {swept, bike.at, 0.0f, false, true};
-                s.distance = sweepFor(scene, swept, bike.at, s.trail);
+                s.distance = sweepFor(screen, swept, bike.at, s.trail);
             }
             if (s.distance < 1e8f) {
                 blocked = true;
@@ -245,9 +245,9 @@ ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(eng::Scene& scene, Bike bike, P
     return out;
 }
 
-void ArenaAutopilot::sweepRoom(eng::Scene& scene, Outcome& o) {
+void ArenaAutopilot::sweepRoom(const eng::SweepScreen& screen, Outcome& o) {
     bool trail = false;
-    o.roomAtEnd = std::min(sweepFor(scene, o.endAt, o.endAt + o.endAhead * kRoomReach, trail), o.roomAtEnd);
+    o.roomAtEnd = std::min(sweepFor(screen, o.endAt, o.endAt + o.endAhead * kRoomReach, trail), o.roomAtEnd);
 }
 
 void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject, const DuelMov& rider) {
@@ -286,9 +286,15 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     Plan best;
     Outcome bestOutcome;
     float bestScore = -1e9f;
+    // Every sweep of this frame's plans and of the room at their ends stays in this box.
+    const float reach = bike.groundSpeed * kHorizon + kSweepStart + kRoomReach + kSweepRadius + 1.0f;
+    const float low = kSweepHeight - kSweepRadius - 1.0f, high = kSweepHeight + kSweepRadius + 1.0f;
+    eng::SweepScreen& screen = screen_;
+    screen.gather(scene.physics(), {bike.at.x - reach, low, bike.at.z - reach},
+                  {bike.at.x + reach, high, bike.at.z + reach}, inTheWay);
     swept_.assign(3 * kSweepsPerPlan, Swept{}); // one row of sweeps for each way of steering
     auto weigh = [&](Plan plan) {
-        Outcome o = ridePlan(scene, bike, plan, opponents, huntPoint, swept_);
+        Outcome o = ridePlan(screen, bike, plan, opponents, huntPoint, swept_);
         const bool clear = o.clearSeconds >= kHorizon - 1e-4f;
         auto scoreOf = [&] {
             float score = o.clearSeconds * 1000.0f;
@@ -301,7 +307,7 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
         // The score only grows with the room ahead: a plan that cannot win even with all the
         // room it may have is not swept for it.
         if (clear && score > bestScore) {
-            sweepRoom(scene, o);
+            sweepRoom(screen, o);
             score = scoreOf();
         }
         if (score > bestScore) {

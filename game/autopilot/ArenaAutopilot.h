@@ -22,6 +22,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/physics/SweepScreen.h"
 #include "game/autopilot/ButtonHands.h"
 #include "game/autopilot/PilotSession.h"
 #include "engine/core/ButtonNames.h"
@@ -97,9 +98,10 @@ private:
     };
     /// Narrows a clear plan's room at its end (the floor's edge and the look's reach) to
     /// what is in the way there.
-    static void sweepRoom(eng::Scene& scene, Outcome& o);
-    [[nodiscard]] Outcome ridePlan(eng::Scene& scene, Bike bike, Plan plan, const std::vector<Opponent>& opponents,
-                                   eng::Vec3 huntPoint, std::vector<Swept>& swept) const;
+    static void sweepRoom(const eng::SweepScreen& screen, Outcome& o);
+    [[nodiscard]] Outcome ridePlan(const eng::SweepScreen& screen, Bike bike, Plan plan,
+                                   const std::vector<Opponent>& opponents, eng::Vec3 huntPoint,
+                                   std::vector<Swept>& swept) const;
 
     PilotSession session_;
     eng::Scene* scene_ = nullptr; ///< the scene the holds belong to
@@ -109,6 +111,7 @@ private:
     HeldButton jump_{eng::buttons::kJump};
     int previousDir_ = 0;      ///< the button held last frame (-1 left, +1 right)
     std::vector<Swept> swept_; ///< this frame's sweeps, by way of steering and step
+    eng::SweepScreen screen_;  ///< what is in the way near the bike, gathered each frame
     bool wantLeft_ = false, wantRight_ = false, wantWheelie_ = false, wantJump_ = false;
 };
 

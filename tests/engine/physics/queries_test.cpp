@@ -2,6 +2,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/physics/QueryRegion.h"
+#include "engine/physics/SweepScreen.h"
 
 namespace eng::test {
 namespace {
@@ -147,6 +148,49 @@ TEST_F(QueriesTest, ARegionAnswersAsTheWorldDoesUntilTheWorldChanges) {
     RaycastHit moved;
     ASSERT_TRUE(region.raycast(Vec3(0, 0, 26), Vec3(0, 0, 1), 10, moved));
     EXPECT_EQ(moved.object, &mover);
+}
+
+TEST_F(QueriesTest, ASweepScreenAnswersAsTheWorldsFilteredSweepDoes) {
+    for (int i = 0; i < 40; ++i) // passed over: the filter leaves them out
+        box("row" + std::to_string(i), Vec3(float(i % 5) * 3 - 6, 0, float(i) * 4 + 5), Vec3(2));
+    box("wall", Vec3(0, 0, 60), Vec3(6, 2, 1));
+    box("wall", Vec3(-6, 0, 100), Vec3(2));
+    box("wall", Vec3(6, 0, 20), Vec3(1), true)
+        .get<BoxVolume>()
+        ->setKeptStill(true); // in the grid of kept-still volumes
+    GameObject& mover = box("wall", Vec3(30, 0, 40), Vec3(2));
+    box("wall", Vec3(0, 0, 400), Vec3(2)); // outside the screen
+    frames(3);
+    const QueryFilter walls = [](const GameObject& o) { return o.name() == "wall"; };
+    SweepScreen screen;
+    EXPECT_TRUE(screen.sphereCastAll(Vec3(0), 0.5f, Vec3(0, 0, 1), 100).empty()); // never gathered
+    screen.gather(physics(), Vec3(-20, -2, -5), Vec3(20, 2, 200), walls);
+    EXPECT_EQ(screen.size(), 3u);
+    struct Query {
+        Vec3 origin, direction;
+        float distance;
+        bool triggers;
+    };
+    const Query queries[] = {
+        {{0, 0, 0}, {0, 0, 1}, 150, false},   {{0, 0, 0}, {0, 0, 1}, 150, true},   {{0, 0, 30}, {0, 0, 1}, 5, false},
+        {{6, 0, 10}, {0, 0, 1}, 20, true},    {{-6, 0, 70}, {0, 0, 1}, 50, false}, {{0, 0, 0}, {0, 0, 1}, 500, false},
+        {{0, 0, 59}, {0, 1, 0}, 0.1f, false}, {{-15, 0, 5}, {1, 0, 0}, 30, false},
+    };
+    auto same = [&](const char* when) {
+        for (const Query& q : queries) {
+            const auto sa = screen.sphereCastAll(q.origin, 0.75f, q.direction, q.distance, q.triggers);
+            const auto sb = physics().sphereCastAll(q.origin, 0.75f, q.direction, q.distance, q.triggers, walls);
+            ASSERT_EQ(sa.size(), sb.size()) << when << " from z " << q.origin.z;
+            for (std::size_t i = 0; i < sa.size(); ++i) {
+                EXPECT_EQ(sa[i].object, sb[i].object) << when;
+                EXPECT_EQ(sa[i].distance, sb[i].distance) << when;
+            }
+        }
+    };
+    same("as gathered");
+    mover.transform().setPosition(Vec3(0, 0, 32)); // now in the way of a clear stretch
+    same("after a volume moved");
+    EXPECT_EQ(screen.sphereCastAll(Vec3(0, 0, 30), 0.75f, Vec3(0, 0, 1), 5).size(), 1u);
 }
 
 TEST_F(QueriesTest, SphereCastStartingInsideReportsThatVolumeFirst) {
