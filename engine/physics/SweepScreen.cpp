@@ -55,15 +55,15 @@ void SweepScreen::gather(PhysicsWorld& world, Vec3 lo, Vec3 hi, QueryFilter only
     for (const PhysicsBody* b : found_) {
         btVector3 blo, bhi;
         if (!b->object || (only_ && !only_(*b->object)) || !searchBox(*b, blo, bhi)) continue;
-        boxes_.push_back({toVec(blo), toVec(bhi)});
+        Box box{toVec(blo), toVec(bhi), 0, 0, 0, 0};
+        cellsOf(box.lo, box.hi, box.x0, box.z0, box.x1, box.z1);
+        boxes_.push_back(box);
     }
     // Count the boxes of each cell, then lay them out cell after cell.
     starts_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
     auto eachCell = [&](const Box& b, auto&& visit) {
-        int x0, z0, x1, z1;
-        cellsOf(b.lo, b.hi, x0, z0, x1, z1);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) visit(static_cast<std::size_t>(z * columns_ + x));
+        for (int z = b.z0; z <= b.z1; ++z)
+            for (int x = b.x0; x <= b.x1; ++x) visit(static_cast<std::size_t>(z * columns_ + x));
     };
     for (const Box& b : boxes_) eachCell(b, [&](std::size_t c) { ++starts_[c + 1]; });
     for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];

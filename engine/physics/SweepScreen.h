@@ -29,6 +29,7 @@ public:
 private:
     struct Box {
         Vec3 lo, hi;
+        int x0, z0, x1, z1; ///< the cells it meets
     };
     /// Whether the query whose reach is the box lo..hi lies inside the screen and meets none
     /// of the gathered bounds: then nothing the filter accepts can be hit.
