@@ -219,6 +219,11 @@ ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(const eng::SweepScreen& screen,
         }
         for (const Opponent& o : opponents) {
             if (blocked) break;
+            // Farther than the opponent, its wall or its way ahead can come (with a metre
+            // to spare): none of the tests below can pass.
+            const float dx = bike.at.x - o.at.x, dz = bike.at.z - o.at.z;
+            const float beyond = o.speed * (t + kCutWithin) + kBodyMiss + 1.0f;
+            if (dx * dx + dz * dz > beyond * beyond) continue;
             const Vec3 there = o.at + o.velocity * t;
             const Vec3 walled = o.at + o.velocity * std::max(t - kWallLead, 0.0f);
             Vec3 gap = there - bike.at;
@@ -268,6 +273,7 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
         const eng::NavAgent* agent = e->get<eng::NavAgent>();
         opponents.push_back({e->transform().position(), agent ? agent->velocity() : Vec3(0.0f)});
         opponents.back().velocity.y = 0.0f;
+        opponents.back().speed = glm::length(opponents.back().velocity);
         Vec3 to = e->transform().position() - at;
         to.y = 0.0f;
         const float d = glm::length(to);

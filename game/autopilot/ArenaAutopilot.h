@@ -79,6 +79,7 @@ private:
     struct Opponent {
         eng::Vec3 at{0.0f};
         eng::Vec3 velocity{0.0f};
+        float speed = 0.0f; ///< the velocity's length
     };
     /// The bike as the plan rides it.
     struct Bike {
