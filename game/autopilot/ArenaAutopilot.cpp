@@ -292,8 +292,8 @@ void ArenaAutopilot::ride(eng::Scene& scene, const eng::GameObject& riderObject,
     Plan best;
     Outcome bestOutcome;
     float bestScore = -1e9f;
-    // Every sweep of this frame's plans and of the room at their ends stays in this box.
-    const float reach = bike.groundSpeed * kHorizon + kSweepStart + kRoomReach + kSweepRadius + 1.0f;
+    // Every sweep of this frame's plans stays in this box (of the room at their ends, a few go to the world).
+    const float reach = bike.groundSpeed * kHorizon + kSweepStart + kSweepRadius + 1.0f;
     const float low = kSweepHeight - kSweepRadius - 1.0f, high = kSweepHeight + kSweepRadius + 1.0f;
     eng::SweepScreen& screen = screen_;
     screen.gather(scene.physics(), {bike.at.x - reach, low, bike.at.z - reach},
