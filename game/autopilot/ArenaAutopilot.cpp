@@ -221,14 +221,19 @@ ArenaAutopilot::Outcome ArenaAutopilot::ridePlan(const eng::SweepScreen& screen,
             if (blocked) break;
             // Farther than the opponent, its wall or its way ahead can come (with a metre
             // to spare): none of the tests below can pass.
-            const float dx = bike.at.x - o.at.x, dz = bike.at.z - o.at.z;
+            const float dx = bike.at.x - o.at.x, dz = bike.at.z - o.at.z, d2 = dx * dx + dz * dz;
             const float beyond = o.speed * (t + kCutWithin) + kBodyMiss + 1.0f;
-            if (dx * dx + dz * dz > beyond * beyond) continue;
-            const Vec3 there = o.at + o.velocity * t;
-            const Vec3 walled = o.at + o.velocity * std::max(t - kWallLead, 0.0f);
-            Vec3 gap = there - bike.at;
-            gap.y = 0.0f;
-            if (glm::length(gap) < kBodyMiss || distanceToSegment(bike.at, o.at, walled) < kWallMiss) blocked = true;
+            if (d2 > beyond * beyond) continue;
+            // Likewise for the opponent and its wall alone, which come no farther than it rides.
+            const float reach = o.speed * t + kBodyMiss + 1.0f;
+            if (d2 <= reach * reach) {
+                const Vec3 there = o.at + o.velocity * t;
+                const Vec3 walled = o.at + o.velocity * std::max(t - kWallLead, 0.0f);
+                Vec3 gap = there - bike.at;
+                gap.y = 0.0f;
+                if (glm::length(gap) < kBodyMiss || distanceToSegment(bike.at, o.at, walled) < kWallMiss)
+                    blocked = true;
+            }
             // A cut: the bike passes the opponent's way before it comes, and the trail waits.
             const float v2 = glm::dot(o.velocity, o.velocity);
             if (v2 < 1.0f) continue;
