@@ -5,6 +5,8 @@
 #include "app/HeadlessLoop.h"
 #include "engine/core/OneLine.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "game/replay/BestRuns.h"
 #include "game/replay/RunMode.h"
 #include "game/replay/RunRecorder.h"
 
@@ -45,6 +47,14 @@ std::unique_ptr<eng::SettingsStore> replaySave(const game::replay::Recording& re
     auto store = std::make_unique<eng::MemoryStore>();
     game::replay::restoreStartValues(*store, recording.values);
     return store;
+}
+
+void ghostsFromSave(const Options& options, eng::SettingsStore& replayStore) {
+    std::error_code ec;
+    if (options.save.empty() || !std::filesystem::is_regular_file(options.save, ec)) return;
+    const eng::SqliteStore::OpenResult opened = eng::SqliteStore::open(options.save);
+    if (!opened.store) return;
+    replayStore.setRows(game::replay::kBestRunsTable, opened.store->getRows(game::replay::kBestRunsTable));
 }
 
 std::string prepareRecord(Options& options, int& scene) {

@@ -28,6 +28,10 @@ void rideRecording(Options& options, const game::replay::Recording& recording);
 /// A save in memory holding the values the recorded run started from.
 [[nodiscard]] std::unique_ptr<eng::SettingsStore> replaySave(const game::replay::Recording& recording);
 
+/// With --save beside --replay: the save's best runs become the replay's ghosts (the save
+/// is only read; a missing one gives none).
+void ghostsFromSave(const Options& options, eng::SettingsStore& replayStore);
+
 /// The scene a --record run records; empty error when it can be recorded. A recorded run
 /// gets fixed frames (60 a second unless --fps says otherwise).
 [[nodiscard]] std::string prepareRecord(Options& options, int& scene);

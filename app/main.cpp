@@ -25,6 +25,7 @@
 #include "game/menus/Notice.h"
 #include "game/replay/BestRunKeeper.h"
 #include "game/replay/ControlsView.h"
+#include "game/replay/Ghosts.h"
 #include "game/replay/RunPlayer.h"
 #include "game/scenes/SceneTable.h"
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
 
     std::string saveNotice;
     auto store = replay ? app::replaySave(*replay) : openSave(options, saveNotice);
+    if (replay) app::ghostsFromSave(options, *store);
     eng::startupMark("save-open");
     const std::uint64_t seed = seedOf(options);
     std::optional<eng::DeviceServices> services; // declared first so it outlives the engine
@@ -184,6 +186,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nitrorider: scene %d is not in this build (try --help)\n", options.scene);
         return 2;
     }
+    game::replay::showGhosts(engine, NITRO_VERSION);
     std::optional<game::replay::RunPlayer> player;
     std::optional<game::replay::BestRunKeeper> bestRuns; // every run recorded, the best kept in the save
     if (replay) { // the recording rides: no pilot, and the player's buttons are not looked at

@@ -78,6 +78,14 @@ std::optional<BestRun> bestRun(const eng::SettingsStore& store, std::string_view
     return std::nullopt;
 }
 
+std::optional<double> bestFigure(const eng::SettingsStore& store, std::string_view slot) {
+    for (const std::string& text : store.getRows(kBestRunsTable)) {
+        const std::optional<Row> row = parseRow(text);
+        if (row && row->slot == slot) return row->figure;
+    }
+    return std::nullopt;
+}
+
 bool offerBestRun(eng::SettingsStore& store, const BestRun& run) {
     if (run.slot.empty() || !std::isfinite(run.figure)) return false;
     std::vector<std::string> rows = store.getRows(kBestRunsTable);

@@ -34,6 +34,8 @@ struct BestRun {
 /// The best run kept in `slot`, if one is there and reads back on this build.
 [[nodiscard]] std::optional<BestRun> bestRun(const eng::SettingsStore& store, std::string_view slot,
                                              std::string_view buildVersion);
+/// The figure kept in `slot` (its recording not read), if a row is there.
+[[nodiscard]] std::optional<double> bestFigure(const eng::SettingsStore& store, std::string_view slot);
 /// Keeps `run` in its slot when the slot is empty or `run` beats what it holds (a row
 /// that does not read is replaced); true when it was kept.
 bool offerBestRun(eng::SettingsStore& store, const BestRun& run);

@@ -82,6 +82,9 @@ inline constexpr std::string_view kTextSize = "textsize";
 inline constexpr std::string_view kLeftHanded = "lefthanded";
 /// int, default 0: 1 holds interface animations and spinning pickups still.
 inline constexpr std::string_view kReducedMotion = "reducedmotion";
+/// int, default 0: 1 hides the ghosts (the best run beside the rider in a level race, the
+/// best run's gate in the endless run).
+inline constexpr std::string_view kGhostsOff = "ghostsoff";
 /// string, default "": "no" once the rate-prompt counter is set up.
 inline constexpr std::string_view kFirstTimeRater = "FirstTimeRater1";
 /// string, default "": decimal text, launches left before the rate prompt shows.
@@ -148,6 +151,7 @@ inline constexpr std::array kAllKeys{
     KeyInfo{kMusicVolume, KeyType::Float},
     KeyInfo{kTiltZero, KeyType::Float},
     KeyInfo{kInvertTilt, KeyType::Int},
+    KeyInfo{kGhostsOff, KeyType::Int},
     KeyInfo{kTextSize, KeyType::Int},
     KeyInfo{kLeftHanded, KeyType::Int},
     KeyInfo{kReducedMotion, KeyType::Int},

@@ -11,7 +11,11 @@
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
 #include "game/menus/SceneSound.h"
+#include "engine/store/SettingsStore.h"
+#include "game/replay/BestRuns.h"
+#include "game/scenes/endless/BestMarker.h"
 #include "game/scenes/endless/Cosmetics.h"
+#include "game/state/StoredKeys.h"
 #include "game/scenes/endless/Hud.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/endless/RiderRig.h"
@@ -59,6 +63,14 @@ void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
     }
 }
 
+/// The gate where the longest run ended, unless ghosts are off or there is none yet.
+void addBestRunMarker(eng::Scene& scene, const Materials& mats) {
+    const eng::SettingsStore& store = scene.engine().store();
+    if (store.getInt(keys::kGhostsOff) == 1) return;
+    if (const std::optional<double> best = replay::bestFigure(store, "endless"); best && *best > 0.0)
+        addBestMarker(scene, *best, mats);
+}
+
 } // namespace
 
 void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
@@ -76,6 +88,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     spawners(scene, kit, *rider.object);
     auto& edge = scene.create("RoadEdge").add<RoadEdge>();
     edge.railX = kRailX;
+    addBestRunMarker(scene, kit->mats);
     addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
     addSceneSound(scene);
 }

@@ -1,8 +1,10 @@
 // The settings' ACCESSIBILITY button and the dialog it opens: text size, left-handed
-// layout, reduced motion (game/menus/AccessibilitySettings.h), and BACK to the settings.
+// layout, reduced motion (game/menus/AccessibilitySettings.h), the ghosts of the best runs
+// (game/menus/GhostSetting.h), and BACK to the settings.
 #include "engine/components/Button.h"
 #include "game/common/RefActions.h"
 #include "game/menus/AccessibilitySettings.h"
+#include "game/menus/GhostSetting.h"
 #include "game/menus/MenuWidgets.h"
 #include "game/scenes/menu/MenuParts.h"
 
@@ -26,7 +28,7 @@ eng::Label& toggleRow(eng::Scene& scene, eng::GameObject& box, const char* name,
 void buildAccessibility(eng::Scene& scene, eng::GameObject& settingsBox) {
     eng::GameObject& dim = panel(scene, settingsBox, "AccessibilityPanel", fill(kLayer), colors::kDim, 18.0f);
     eng::GameObject& box = panel(scene, dim, "AccessibilityBox",
-                                 at({0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 340.0f}, kLayer + 1), colors::kModal, 18.0f);
+                                 at({0.5f, 0.5f}, {0.0f, 0.0f}, {460.0f, 400.0f}, kLayer + 1), colors::kModal, 18.0f);
     label(scene, box, "AccessibilityTitle", at({0.5f, 0.0f}, {0.0f, 14.0f}, {420.0f, 40.0f}, kLayer + 2),
           "ACCESSIBILITY", 30.0f)
         .color = colors::kYellowText;
@@ -40,6 +42,10 @@ void buildAccessibility(eng::Scene& scene, eng::GameObject& settingsBox) {
     toggles.textSizeCaption = &text;
     toggles.leftHandedCaption = &hands;
     toggles.reducedMotionCaption = &motion;
+    auto& ghosts = box.add<GhostSetting>();
+    eng::Label& ghostRow = toggleRow(scene, box, "GhostsButton", 252.0f);
+    ghostRow.object().get<eng::Button>()->bindClick([&ghosts] { ghosts.ToggleGhosts(); });
+    ghosts.caption = &ghostRow;
     eng::Button& back = button(scene, box, "CloseAccessibility",
                                at({0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 54.0f}, kLayer + 2), "BACK", colors::kGo);
     back.answersBack = true;
