@@ -27,7 +27,8 @@ const eng::GameObject* bikeOf(const eng::Scene& scene) {
 
 std::optional<GhostPose> GhostPath::at(double seconds) const {
     if (poses.empty()) return std::nullopt;
-    const double frame = std::floor(std::max(0.0, seconds) * static_cast<double>(fps)) - 1.0;
+    // Pose i is the one after frame i, which ends (i + 1) / fps seconds into the run.
+    const double frame = std::round(std::max(0.0, seconds) * static_cast<double>(fps)) - 1.0;
     const auto i = static_cast<std::size_t>(std::clamp(frame, 0.0, static_cast<double>(poses.size() - 1)));
     return poses[i];
 }

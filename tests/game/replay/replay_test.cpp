@@ -14,6 +14,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/replay/BestRunKeeper.h"
 #include "game/replay/BestRuns.h"
+#include "game/replay/Ghosts.h"
 #include "game/replay/RunMode.h"
 #include "game/replay/RunPlayer.h"
 #include "game/replay/RunRecorder.h"
@@ -138,6 +139,57 @@ TEST(Replay, AFinishedRaceIsKeptAsTheLevelsBestAndRidesAgain) {
     const std::vector<float> replayed = again.ride(2, static_cast<int>(best->recording.frames));
     ASSERT_LE(replayed.size(), rode.size());
     EXPECT_TRUE(std::equal(replayed.begin(), replayed.end(), rode.begin()));
+}
+
+/// Races level 2 after a first finish kept its best run: with ghosts shown, also the ghost's
+/// place every frame (none when it is not there).
+struct GhostRace {
+    std::vector<float> rode;
+    std::vector<float> ghost;
+};
+
+GhostRace raceWithBest(const std::vector<std::string>& bestRows, bool ghostsOff, int frames) {
+    World w;
+    w.store.setRows(game::replay::kBestRunsTable, bestRows);
+    if (ghostsOff) w.store.setInt(keys::kGhostsOff, 1);
+    w.open(5);
+    w.addPilots({2});
+    game::replay::showGhosts(*w.engine, "test");
+    GhostRace race;
+    EXPECT_TRUE(w.engine->loadSceneNow(2));
+    for (int i = 0; i < frames; ++i) {
+        w.engine->frame(1.0f / 60.0f);
+        const eng::GameObject* p = w.engine->scene()->findWithTag("Player");
+        race.rode.push_back(p->transform().position().x);
+        race.rode.push_back(p->transform().position().z);
+        if (const eng::GameObject* g = w.engine->scene()->find("Ghost")) {
+            race.ghost.push_back(g->transform().position().x);
+            race.ghost.push_back(g->transform().position().z);
+        }
+    }
+    return race;
+}
+
+TEST(Ghost, TheBestRunRidesBesideTheRaceWhereItRodeAndChangesNothingOfIt) {
+    World first;
+    first.open(3);
+    first.addPilots({2});
+    game::replay::BestRunKeeper keeper(*first.engine, "test", 3);
+    first.engine->addInputSource(keeper);
+    const std::vector<float> best = first.ride(2, 1400); // won inside 25 s
+    keeper.lastLook(*first.engine);
+    const std::vector<std::string> rows = first.store.getRows(game::replay::kBestRunsTable);
+    ASSERT_EQ(rows.size(), 1u);
+
+    constexpr int kRaceFrames = 1100; // short of the finish: the pilot stays in the race
+    const GhostRace shown = raceWithBest(rows, false, kRaceFrames);
+    const GhostRace hidden = raceWithBest(rows, true, kRaceFrames);
+    EXPECT_EQ(shown.rode, hidden.rode); // the same race, ghost or none
+    EXPECT_TRUE(hidden.ghost.empty());
+    ASSERT_EQ(shown.ghost.size(), shown.rode.size());
+    EXPECT_NE(shown.ghost, shown.rode); // another seed: the ghost rides its own race
+    for (std::size_t i = 0; i < shown.ghost.size(); ++i)
+        ASSERT_NEAR(shown.ghost[i], best[i], 1e-3f) << "frame " << i / 2; // frame by frame where the best rode
 }
 
 } // namespace
