@@ -57,6 +57,9 @@ std::string usage(SceneRange scenes) {
            "  --debug-draw           show debug drawing (nodes, joins, curve samples) in every scene\n"
            "  --record PATH          write the run's recording (its controls, frame by frame) to PATH\n"
            "  --replay PATH          ride a recording again, on a save in memory, and print its summary\n"
+           "                         line (with --save: that save's best runs ride as its ghosts)\n"
+           "  --export-ghost LEVEL PATH  write the save's best run of level LEVEL (1-6) to PATH\n"
+           "  --import-ghost PATH    make a recording of a level race (a friend's) that level's ghost\n"
            "\n"
            "Controls:\n"
            "  Left/Right, A/D        steer (or the on-screen arrows, bottom left)\n"
@@ -113,6 +116,14 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRan
         } else if (a == "--record" || a == "--replay") {
             if (!value(v) || v.empty()) return fail(std::string(a) + " needs a file path");
             (a == "--record" ? o.record : o.replay) = std::string(v);
+        } else if (a == "--export-ghost") {
+            std::string_view path;
+            if (!value(v) || !parseNumber(v, o.exportGhostLevel, 1, 6) || !value(path) || path.empty())
+                return fail("--export-ghost needs a level 1..6 and a file path");
+            o.exportGhost = std::string(path);
+        } else if (a == "--import-ghost") {
+            if (!value(v) || v.empty()) return fail("--import-ghost needs a file path");
+            o.importGhost = std::string(v);
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
             o.screenshot = std::string(v);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GhostFiles.h"
 #include "app/HeadlessLoop.h"
 #include "app/RunRecording.h"
 #include "app/WindowLoop.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     const app::ParseResult parsed = app::parseCommandLine(args, sceneRange());
     if (const std::optional<int> answered = answerWithoutPlaying(parsed)) return *answered;
     app::Options options = parsed.options;
+    if (app::sharesGhost(options)) return app::shareGhost(options, NITRO_VERSION);
     // A recording to ride or to make is checked before the save is opened: a refusal
     // changes nothing.
     std::optional<game::replay::Recording> replay;

@@ -1,5 +1,6 @@
 #include "game/replay/BestRuns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -86,23 +87,45 @@ std::optional<double> bestFigure(const eng::SettingsStore& store, std::string_vi
     return std::nullopt;
 }
 
-bool offerBestRun(eng::SettingsStore& store, const BestRun& run) {
-    if (run.slot.empty() || !std::isfinite(run.figure)) return false;
-    std::vector<std::string> rows = store.getRows(kBestRunsTable);
-    auto mine = rows.end();
-    for (auto it = rows.begin(); it != rows.end(); ++it) {
-        const std::optional<Row> row = parseRow(*it);
-        if (!row || row->slot != run.slot) continue;
-        if (fromHex(row->hex) && !beats(run.slot, run.figure, row->figure)) return false;
-        mine = it;
-        break;
-    }
+namespace {
+
+/// Writes `run` over the row `mine` of `rows`, or after them when it is rows.end().
+bool writeRun(eng::SettingsStore& store, std::vector<std::string>& rows, std::vector<std::string>::iterator mine,
+              const BestRun& run) {
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.3f", run.figure);
     std::string row = run.slot + " " + figure + " " + toHex(encode(run.recording));
     if (mine == rows.end()) rows.push_back(std::move(row));
     else *mine = std::move(row);
     return store.setRows(kBestRunsTable, rows);
+}
+
+/// The row of `slot` in `rows`, or rows.end().
+std::vector<std::string>::iterator rowOf(std::vector<std::string>& rows, std::string_view slot) {
+    return std::find_if(rows.begin(), rows.end(), [slot](const std::string& text) {
+        const std::optional<Row> row = parseRow(text);
+        return row && row->slot == slot;
+    });
+}
+
+} // namespace
+
+bool offerBestRun(eng::SettingsStore& store, const BestRun& run) {
+    if (run.slot.empty() || !std::isfinite(run.figure)) return false;
+    std::vector<std::string> rows = store.getRows(kBestRunsTable);
+    const auto mine = rowOf(rows, run.slot);
+    if (mine != rows.end()) {
+        const std::optional<Row> row = parseRow(*mine);
+        if (fromHex(row->hex) && !beats(run.slot, run.figure, row->figure)) return false;
+    }
+    return writeRun(store, rows, mine, run);
+}
+
+bool keepRun(eng::SettingsStore& store, const BestRun& run) {
+    if (run.slot.empty() || !std::isfinite(run.figure)) return false;
+    std::vector<std::string> rows = store.getRows(kBestRunsTable);
+    const auto mine = rowOf(rows, run.slot);
+    return writeRun(store, rows, mine, run);
 }
 
 } // namespace game::replay

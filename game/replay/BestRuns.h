@@ -39,6 +39,8 @@ struct BestRun {
 /// Keeps `run` in its slot when the slot is empty or `run` beats what it holds (a row
 /// that does not read is replaced); true when it was kept.
 bool offerBestRun(eng::SettingsStore& store, const BestRun& run);
+/// Keeps `run` in its slot whatever the slot held; true when it was written.
+bool keepRun(eng::SettingsStore& store, const BestRun& run);
 
 [[nodiscard]] std::string toHex(std::span<const std::uint8_t> bytes);
 /// None for odd lengths or characters other than 0-9, a-f.

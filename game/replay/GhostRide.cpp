@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/store/MemoryStore.h"
+#include "game/levels/RaceSummary.h"
 #include "game/replay/RunPlayer.h"
 #include "game/replay/RunRecorder.h"
 #include "game/scenes/SceneTable.h"
@@ -51,12 +52,20 @@ GhostPath rideGhost(const Recording& recording) {
     if (!engine.loadSceneNow(recording.run.scene)) return path;
     const float dt = 1.0f / static_cast<float>(recording.fps);
     path.poses.reserve(recording.frames);
+    levels::RaceWatch race;
     for (std::uint32_t i = 0; i < recording.frames; ++i) {
         engine.frame(dt);
         const eng::Scene* scene = engine.scene();
-        const eng::GameObject* bike = scene ? bikeOf(*scene) : nullptr;
-        if (!bike || scene->buildIndex() != recording.run.scene) break;
-        path.poses.push_back({bike->transform().position(), bike->transform().rotation()});
+        if (!scene || scene->buildIndex() != recording.run.scene) break;
+        if (!race.over()) {
+            race.observe(*scene);
+            if (race.end() == "won" || race.end() == "lost") path.finishSeconds = race.seconds();
+        }
+        // Over the line the rider is put away: the bike stays where it was last seen.
+        if (const eng::GameObject* bike = bikeOf(*scene))
+            path.poses.push_back({bike->transform().position(), bike->transform().rotation()});
+        else if (!path.poses.empty())
+            path.poses.push_back(path.poses.back());
     }
     engine.removeInputSource(player);
     return path;

@@ -23,6 +23,8 @@ struct GhostPose {
 struct GhostPath {
     std::vector<GhostPose> poses;
     std::uint32_t fps = 60;
+    /// Race seconds at the line when the run was a level race finished (won or lost).
+    std::optional<double> finishSeconds;
 
     /// The pose `seconds` into the run (the last one past its end); none when empty.
     [[nodiscard]] std::optional<GhostPose> at(double seconds) const;

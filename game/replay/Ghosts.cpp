@@ -7,6 +7,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/replay/BestRuns.h"
 #include "game/replay/RunMode.h"
+#include "game/replay/SharedGhosts.h"
 #include "game/scenes/levels/LevelGhost.h"
 #include "game/state/StoredKeys.h"
 
@@ -18,7 +19,7 @@ void addGhost(eng::Scene& scene, std::string_view version) {
     const int index = scene.buildIndex();
     const std::string_view mode = modeOfScene(index);
     if (mode != "level" || scene.engine().store().getInt(keys::kGhostsOff) == 1) return;
-    const std::optional<BestRun> best = bestRun(scene.engine().store(), slotOf(mode, index), version);
+    const std::optional<BestRun> best = ghostOf(scene.engine().store(), slotOf(mode, index), version);
     if (!best || best->recording.run.scene != index) return;
     const auto t0 = std::chrono::steady_clock::now();
     GhostPath path = rideGhost(best->recording);
