@@ -23,9 +23,7 @@ void GhostBike::lateUpdate() {
 }
 
 void GhostBike::onGui(eng::ImmediateGui& gui) {
-    const float width = 190.0f;
-    const float x = std::max(0.0f, static_cast<float>(engine().screen().width) - width - 16.0f);
-    gui.box({x, 96.0f, width, 30.0f}, ghostWords(finishSeconds));
+    gui.box({24.0f, 108.0f, 190.0f, 30.0f}, ghostWords(finishSeconds)); // under the racers' bars
 }
 
 } // namespace game::replay

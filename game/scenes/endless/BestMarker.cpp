@@ -37,9 +37,7 @@ public:
     void onGui(eng::ImmediateGui& gui) override {
         const eng::GameObject* rider = findWithTag("Player");
         if (!rider || rider->transform().position().z > metres) return;
-        const float width = 190.0f;
-        const float x = std::max(0.0f, static_cast<float>(engine().screen().width) - width - 16.0f);
-        gui.box({x, 96.0f, width, 30.0f}, bestMarkerWords(metres));
+        gui.box({24.0f, 108.0f, 190.0f, 30.0f}, bestMarkerWords(metres)); // under the distance
     }
 };
 
