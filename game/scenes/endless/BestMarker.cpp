@@ -37,7 +37,9 @@ public:
     void onGui(eng::ImmediateGui& gui) override {
         const eng::GameObject* rider = findWithTag("Player");
         if (!rider || rider->transform().position().z > metres) return;
-        gui.box({24.0f, 108.0f, 190.0f, 30.0f}, bestMarkerWords(metres)); // under the distance
+        const float width = 190.0f; // top centre, between the distance and the coins
+        const float x = std::max(0.0f, (static_cast<float>(engine().screen().width) - width) * 0.5f);
+        gui.box({x, 16.0f, width, 30.0f}, bestMarkerWords(metres));
     }
 };
 
