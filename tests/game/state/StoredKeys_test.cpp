@@ -39,7 +39,7 @@ TEST(StoredKeys, TheTableListsEachKeyOnce) {
         EXPECT_FALSE(info.key.empty());
         EXPECT_TRUE(seen.insert(info.key).second) << info.key;
     }
-    EXPECT_EQ(seen.size(), 47u); // the 40 keys of the game, four player settings and three for accessibility
+    EXPECT_EQ(seen.size(), 48u); // the 40 keys of the game, four player settings, three for accessibility, ghosts off
 }
 
 TEST(StoredKeys, NumberedKeys) {
