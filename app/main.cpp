@@ -27,6 +27,7 @@
 #include "game/replay/BestRunKeeper.h"
 #include "game/replay/ControlsView.h"
 #include "game/replay/Ghosts.h"
+#include "game/replay/PageGhosts.h"
 #include "game/replay/RunPlayer.h"
 #include "game/scenes/SceneTable.h"
 
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
     game::replay::showGhosts(engine, NITRO_VERSION);
     std::optional<game::replay::RunPlayer> player;
     std::optional<game::replay::BestRunKeeper> bestRuns; // every run recorded, the best kept in the save
+    std::optional<game::replay::PageGhosts> pageGhosts;   // the web page's ghost files, on the live save
     if (replay) { // the recording rides: no pilot, and the player's buttons are not looked at
         player.emplace(*replay);
         engine.addInputSource(*player);
@@ -200,6 +202,7 @@ int main(int argc, char** argv) {
     } else {
         bestRuns.emplace(engine, NITRO_VERSION, seed, static_cast<std::uint32_t>(options.fps > 0 ? options.fps : 60));
         engine.addInputSource(*bestRuns);
+        pageGhosts.emplace(engine, NITRO_VERSION);
     }
     int status = play(engine, options, seed, services);
     if (bestRuns) bestRuns->lastLook(engine);

@@ -22,7 +22,8 @@ add_compile_options(${catching})
 # The desktop's side of each seam that the web build replaces with its Web*.cpp file.
 set(desktop_only engine/platform/Window.cpp engine/platform/X11WindowManager.cpp engine/platform/DriverWarmup.cpp engine/platform/DriverModules.cpp
     engine/render/Gl.cpp
-    engine/store/SqliteWriterThread.cpp engine/device/BrowserProgram.cpp engine/device/DeviceReachability.cpp)
+    engine/store/SqliteWriterThread.cpp engine/device/BrowserProgram.cpp engine/device/DeviceReachability.cpp
+    game/replay/PageGhosts.cpp)
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/*.cpp ${PROJECT_SOURCE_DIR}/game/*.cpp
      ${PROJECT_SOURCE_DIR}/app/*.cpp)
 foreach(file ${desktop_only})
@@ -46,6 +47,9 @@ target_link_options(nitrorider PRIVATE
   # functions on that path are rewritten to pause and resume.
   -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
   -lidbfs.js
+  # The page calls the game (ghost files) and reads and writes its files. Not by ccall:
+  # with the frame loop paused in Asyncify, ccall answers with a promise of the next frame.
+  -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,allocateUTF8OnStack]
   # SDL's sound (Web Audio) calls these helpers of Emscripten's JavaScript library.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/sdl-helpers.json
   "SHELL:--pre-js ${web}/saves.js"

@@ -6,9 +6,12 @@
 // run, the arena, the road workshop) and checks that each draws a picture.
 // The faults a phone meets come after (web/test/faults.mjs): a second tab, full and
 // refused storage, the phone turned mid-run, a failed download, a bad address, quitting,
-// and the offline copy. NITRO_PAGE_ONLY=name,name runs only those parts (main, scenes, and
-// the faults' names).
+// and the offline copy. Ghost files: the autopilot's level 1 race downloaded as a file, that
+// file opened as a friend's run, and a damaged one refused. NITRO_PAGE_ONLY=name,name runs
+// only those parts (main, scenes, ghosts, and the faults' names).
 // Usage: node page_test.mjs BUILD_WEB_DIR SHOTS_DIR
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { brightnessSpread, findPixels } from './png.mjs';
 import { findChromium, firstFrame, launch, phone, serve } from './harness.mjs';
 import { blue, check, notices, openPage, rideFromMenu, shot as shotIn, storedInt, waitFor, watch, white } from './pagekit.mjs';
@@ -102,10 +105,49 @@ async function firstRun(browser, url) {
   await context.close();
 }
 
+/// The autopilot finishes level 1 (its best run kept in the live save); "Download my best
+/// run" gives it as a recording file, which "Open a friend's run" takes back as the level's
+/// ghost; a file of zeros is refused with a notice. The race runs at fixed frames (fps=60):
+/// at the browser's own frame times a run is recorded as if each frame were 1/60 s, and when
+/// some were longer its file does not reach the line again and is refused.
+async function ghostFiles(browser, url, shots) {
+  const page = await openPage(browser, { acceptDownloads: true });
+  try {
+    await page.goto(`${url}?state&scene=1&autopilot&fps=60`);
+    await firstFrame(page);
+    check(await page.isVisible('#ghost-download'), 'the ghost buttons show once the game runs');
+    const kept = await waitFor('a best run of level 1', 60, () => page.evaluate(() => {
+      const path = window.nitroAskGame('nitroExportGhost', 1);
+      if (path) FS.unlink(path);
+      return path !== '';
+    }));
+    if (!kept) return;
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#ghost-download')]);
+    const bytes = readFileSync(await download.path());
+    writeFileSync(join(shots, 'nitrorider-level-1.nrrec'), bytes); // to look at when a check fails
+    check(download.suggestedFilename() === 'nitrorider-level-1.nrrec' && bytes.length > 4 &&
+          bytes.subarray(0, 4).toString('latin1') === 'NRRC',
+          `the best run downloads as ${download.suggestedFilename()} (${bytes.length} bytes, starts ${bytes.subarray(0, 4).toString('latin1')})`);
+    const open = async (name, buffer) => {
+      const before = (await page.evaluate(() => window.nitroNoticesShown.length));
+      await page.setInputFiles('#ghost-open', { name, mimeType: 'application/octet-stream', buffer });
+      return waitFor(`a notice for ${name}`, 10, () => page.evaluate((n) => window.nitroNoticesShown.slice(n).join(' | '), before));
+    };
+    const taken = await open('nitrorider-level-1.nrrec', bytes);
+    check(/GHOST OF LEVEL 1 READY/.test(taken || ''), `the downloaded file opens as the level's ghost (${taken})`);
+    const zeros = await open('zeros.nrrec', Buffer.alloc(64));
+    check(/NOT TAKEN/.test(zeros || '') && !/READY/.test(zeros || ''), `a file of zeros is refused (${zeros})`);
+    check(page.errors.length === 0, `no page errors with ghost files${page.errors.length ? ': ' + page.errors.join('; ') : ''}`);
+  } finally {
+    await page.context().close();
+  }
+}
+
 const site = await serve(dir);
 const browser = await launch(findChromium());
 try {
   if (wanted('main')) await firstRun(browser, site.url);
+  if (wanted('ghosts')) await ghostFiles(browser, site.url, shots);
   if (wanted('scenes')) for (const scene of otherScenes) await checkScene(browser, site.url, scene);
   for (const [name, run] of Object.entries(faults)) if (wanted(name)) await run(browser, site.url, shots);
 } finally {
