@@ -111,6 +111,15 @@ inline PhysicsBody* bodyOf(const btCollisionObject* co) {
 inline PhysicsBody* bodyOf(const btBroadphaseProxy* p) {
     return bodyOf(static_cast<const btCollisionObject*>(p->m_clientObject));
 }
+/// Collects every body whose broadphase bounds meet a box, in the order the tree is walked.
+struct GatherBodies final : btBroadphaseAabbCallback {
+    std::vector<const PhysicsBody*>* into;
+    explicit GatherBodies(std::vector<const PhysicsBody*>& out) : into(&out) {}
+    bool process(const btBroadphaseProxy* p) override {
+        if (const PhysicsBody* b = bodyOf(p)) into->push_back(b);
+        return true;
+    }
+};
 /// True when `a` is `b` or below it in the hierarchy.
 bool isSelfOrBelow(const GameObject* a, const GameObject* b);
 /// True when one object is the other or one of its ancestors.

@@ -8,17 +8,6 @@ namespace eng {
 
 namespace {
 
-/// Every body whose tree bounds meet a box, in the order the tree is walked (the kept-still
-/// volumes of the grid follow).
-struct Gather final : btBroadphaseAabbCallback {
-    std::vector<const PhysicsBody*>* into;
-    explicit Gather(std::vector<const PhysicsBody*>& out) : into(&out) {}
-    bool process(const btBroadphaseProxy* p) override {
-        if (const PhysicsBody* b = bodyOf(p)) into->push_back(b);
-        return true;
-    }
-};
-
 bool inside(Vec3 lo, Vec3 hi, Vec3 outerLo, Vec3 outerHi) {
     return glm::all(glm::greaterThanEqual(lo, outerLo)) && glm::all(glm::lessThanEqual(hi, outerHi));
 }
@@ -33,7 +22,7 @@ QueryRegion::QueryRegion(PhysicsWorld& world, Vec3 lo, Vec3 hi)
     impl.flushDirty();
     revision_ = impl.revision;
     if (!finite(lo_) || !finite(hi_)) return; // nothing gathered: every query goes to the world
-    Gather gather(bodies_);
+    GatherBodies gather(bodies_);
     impl.broadphase->aabbTest(toBt(lo_), toBt(hi_), gather);
     impl.kept->within(toBt(lo_), toBt(hi_), bodies_); // after the tree's, as the world's queries search
 }

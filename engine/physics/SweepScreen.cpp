@@ -18,15 +18,6 @@ constexpr int kMaxCells = 256;
 /// widen a shape's bounds by, and more.
 constexpr float kReachSlop = 0.1f;
 
-struct Gather final : btBroadphaseAabbCallback {
-    std::vector<const PhysicsBody*>* into;
-    explicit Gather(std::vector<const PhysicsBody*>& out) : into(&out) {}
-    bool process(const btBroadphaseProxy* p) override {
-        if (const PhysicsBody* b = bodyOf(p)) into->push_back(b);
-        return true;
-    }
-};
-
 bool meets(Vec3 aLo, Vec3 aHi, Vec3 bLo, Vec3 bHi) {
     return glm::all(glm::lessThanEqual(aLo, bHi)) && glm::all(glm::lessThanEqual(bLo, aHi));
 }
@@ -49,7 +40,7 @@ void SweepScreen::gather(PhysicsWorld& world, Vec3 lo, Vec3 hi, QueryFilter only
     columns_ = static_cast<int>(across) + 1;
     rows_ = static_cast<int>(along) + 1;
     found_.clear();
-    Gather gather(found_);
+    GatherBodies gather(found_);
     impl.broadphase->aabbTest(toBt(lo_), toBt(hi_), gather);
     impl.kept->within(toBt(lo_), toBt(hi_), found_, false);
     for (const PhysicsBody* b : found_) {
