@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FrameClock.h"
 #include "game/scenes/ModeTable.h"
 
 namespace app {
@@ -64,7 +65,7 @@ int runHeadless(eng::Engine& engine, const Options& options, std::uint64_t seed)
         std::fprintf(stderr, "nitrorider: scene %d belongs to no mode\n", sceneIndex);
         return 1;
     }
-    const float dt = 1.0f / static_cast<float>(options.fps > 0 ? options.fps : 60);
+    const float dt = eng::stepSeconds(options.fps > 0 ? options.fps : eng::FrameClock::kRealTimeFps);
     eng::RecordingGui gui;
     engine.setGui(&gui);
     // A replay rides by its recording alone.

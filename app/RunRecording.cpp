@@ -4,6 +4,7 @@
 
 #include "app/HeadlessLoop.h"
 #include "engine/core/OneLine.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/replay/BestRuns.h"
@@ -39,7 +40,8 @@ void rideRecording(Options& options, const game::replay::Recording& recording) {
     options.sceneGiven = true;
     options.seed = recording.run.seed;
     options.seedGiven = true;
-    options.fps = static_cast<int>(recording.fps);
+    // Steps of 1/60 s are what real time is counted out in: a window replays those in real time.
+    options.fps = recording.fps == eng::FrameClock::kRealTimeFps ? 0 : static_cast<int>(recording.fps);
     options.autopilot = false;
 }
 
@@ -61,7 +63,6 @@ std::string prepareRecord(Options& options, int& scene) {
     scene = options.headless ? headlessScene(options) : options.scene;
     if (game::replay::modeOfScene(scene).empty())
         return "--record needs a run to record: a level race (--scene 1..6), the endless run (7, 8) or the arena (9)";
-    if (options.fps == 0) options.fps = 60;
     return {};
 }
 

@@ -33,7 +33,7 @@ void rideRecording(Options& options, const game::replay::Recording& recording);
 void ghostsFromSave(const Options& options, eng::SettingsStore& replayStore);
 
 /// The scene a --record run records; empty error when it can be recorded. A recorded run
-/// gets fixed frames (60 a second unless --fps says otherwise).
+/// steps 1/60 s a frame as every run does (1/N s with --fps N).
 [[nodiscard]] std::string prepareRecord(Options& options, int& scene);
 
 /// Writes the run --record asked for; the exit status, 1 when it could not be written.

@@ -341,12 +341,40 @@ void paceFrame(WindowRun& run, eng::FramePacer& pacer) {
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
-/// One frame: events, the engine's frame, sound, drawing, present (the front end's part D
-/// of the frame in engine/core/Engine.h). True when it was the last one.
+/// The steps of this display frame. With none due yet (a display faster than 60 Hz),
+/// a browser waits for its next animation frame (nothing drawn, the picture stays), the
+/// desktop for the next step.
+eng::FrameSteps dueSteps(WindowRun& run, eng::FrameClock& clock) {
+    eng::FrameSteps steps = clock.next(seconds(Clock::now()));
+    while (steps.count == 0) {
+        if (run.window->pacesFrames()) run.window->swap();
+        else std::this_thread::sleep_for(std::chrono::duration<double>(steps.wait));
+        steps = clock.next(seconds(Clock::now()));
+    }
+    return steps;
+}
+
+/// The engine's frames of one display frame, each in the interface's frame of its own;
+/// the last one's interface is drawn. A press of the pointer goes to the first.
+void runSteps(WindowRun& run, const eng::FrameSteps& steps, int w, int h) {
+    Front& front = *run.front;
+    const eng::DeviceInput::Pointer pointer = front.input.takePointer();
+    for (int i = 0; i < steps.count; ++i) {
+        front.ui.beginFrame(w, h, steps.seconds, pointer.position, pointer.held, pointer.wentDown && i == 0);
+        run.engine.frame(steps.seconds);
+        front.immediate->endFrame();
+        if (i + 1 == steps.count || run.engine.quitRequested()) break;
+        front.ui.endUndrawn();
+    }
+}
+
+/// One display frame: events, the engine's frames, sound, drawing, present (the front
+/// end's part D of the frame in engine/core/Engine.h). True when it was the last one.
 bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long long lastFrame) {
     Front& front = *run.front;
     eng::Engine& engine = run.engine;
     openDevicesLate(run, frame);
+    const eng::FrameSteps steps = dueSteps(run, clock);
     const auto t0 = Clock::now();
     auto tp = t0;
     if (front.virtualPad) front.virtualPad->poll();
@@ -354,13 +382,9 @@ bool windowFrame(WindowRun& run, eng::FrameClock& clock, long long frame, long l
     const eng::GameBox box = run.window->gameBox(); // the game's screen: the window, or a box across it
     const int w = box.width, h = box.height;
     engine.screen() = {w, h, run.window->pixelsPerPoint().y};
-    const float dt = clock.next(seconds(t0));
 
-    const eng::DeviceInput::Pointer pointer = front.input.takePointer();
-    front.ui.beginFrame(w, h, dt, pointer.position, pointer.held, pointer.wentDown);
-    engine.frame(dt);
-    front.immediate->endFrame();
-    front.audio.frame(engine.scene(), engine.audio().masterVolume, dt);
+    runSteps(run, steps, w, h);
+    front.audio.frame(engine.scene(), engine.audio().masterVolume, steps.seconds * static_cast<float>(steps.count));
     phase(run, run.samples.logicMs, tp);
     if (frame == 1) eng::startupMark("first-logic");
     drawFrame(run, frame, w, h, tp);

@@ -1,25 +1,45 @@
 #pragma once
-// Frame time for the window loop: the real time between frames, clamped so that a stall
-// (a dragged window, a breakpoint) never turns into one huge physics step; or a fixed
-// step when the command line asks for one (`--fps N`).
+// Frame steps for the window loop. The world always moves in whole steps of a fixed
+// length, so a run ridden in a window or a browser tab is the very run a recording of it
+// replays (a headless run takes the same steps). Real time is counted out in steps of
+// 1/60 s: a display frame runs as many as have come due (none yet on a display faster
+// than 60 Hz, two or three on a slow machine), a stall (a dragged window, a breakpoint)
+// catches up a tenth of a second at most, and a frame within 2 ms of one step counts as
+// exactly one, so a 59.94 Hz display never stutters with an extra step now and then.
+// `--fps N` instead gives one step of 1/N s per display frame, however long it takes.
 namespace eng {
+
+/// One step's frame time at `fps` frames a second (the same float everywhere it is used).
+[[nodiscard]] inline float stepSeconds(int fps) { return 1.0f / static_cast<float>(fps); }
+
+/// The steps one display frame runs.
+struct FrameSteps {
+    int count = 1;       ///< engine frames to run before this picture; 0: none is due yet
+    float seconds = 0;   ///< the frame time of each
+    double wait = 0.0;   ///< with none due: seconds until the next one is
+};
 
 class FrameClock {
 public:
-    /// Longest frame the game ever sees, in seconds.
-    static constexpr float kMaxFrame = 0.1f;
-    /// Frame time of the first frame in real-time mode (there is no previous frame).
-    static constexpr float kFirstFrame = 1.0f / 60.0f;
+    /// The steps real-time frames are counted out in.
+    static constexpr int kRealTimeFps = 60;
+    /// Longest stretch of real time caught up at once, in seconds.
+    static constexpr double kMaxCatchUp = 0.1;
+    /// A display frame this close to one step counts as exactly one (seconds).
+    static constexpr double kSnap = 0.002;
 
-    /// `fixedFps` > 0 gives frames of exactly 1/fixedFps seconds; 0 follows the real clock.
+    /// `fixedFps` > 0 gives one step of exactly 1/fixedFps seconds per display frame; 0
+    /// counts steps of 1/kRealTimeFps out of the real clock.
     explicit FrameClock(int fixedFps = 0);
 
-    /// Frame time of the frame starting at `nowSeconds` (any monotonic clock).
-    float next(double nowSeconds);
-    [[nodiscard]] bool fixed() const { return fixedDt_ > 0.0f; }
+    /// The steps of the display frame starting at `nowSeconds` (any monotonic clock).
+    FrameSteps next(double nowSeconds);
+    [[nodiscard]] bool fixed() const { return fixed_; }
 
 private:
-    float fixedDt_ = 0.0f;
+    bool fixed_;
+    float step_;
+    double owed_ = 0.0; ///< real time not yet stepped, under one step
     double last_ = 0.0;
     bool started_ = false;
 };

@@ -87,6 +87,8 @@ void ImGuiLayer::beginFrame(int width, int height, float dt, Vec2 pointer, bool 
 
 void ImGuiLayer::drawInterface(const UiLayout& layout) { drawUi(layout, *ImGui::GetBackgroundDrawList(), fonts_); }
 
+void ImGuiLayer::endUndrawn() { ImGui::EndFrame(); }
+
 void ImGuiLayer::render() {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();

@@ -44,6 +44,8 @@ public:
     void drawInterface(const UiLayout& layout);
     /// Finishes the frame and draws it into the current framebuffer.
     void render();
+    /// Finishes a frame that is not drawn (a display frame that ran more than one step).
+    void endUndrawn();
 
     /// Draw calls of the last `render`.
     [[nodiscard]] int drawCalls() const { return drawCalls_; }

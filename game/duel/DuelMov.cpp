@@ -75,7 +75,6 @@ void DuelMov::WheelieUp() { control_.devices().setWheelie(false); }
 void DuelMov::jumpDown() { control_.devices().setJump(true); }
 void DuelMov::jumpup() { control_.devices().setJump(false); }
 void DuelMov::ToggleControls() { rider::toggleControls(store()); }
-void DuelMov::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
 
 void DuelMov::FinishedTutorial() { rider::finishTutorial(parts_); }
 

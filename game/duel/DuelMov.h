@@ -155,7 +155,6 @@ public:
     // Per-frame sub-steps -------------------------------------------------------------------
     void TheWheeliePart(); ///< wheelie speed, pitch, speed lines and steering gain
     void TheMove();        ///< turn, drive, jump and fall with the character mover
-    void TestPressing();   ///< keyboard test keys T / Y
     void shouldTele();     ///< one frame of the teleport flight
 
     // Timed routines ------------------------------------------------------------------------

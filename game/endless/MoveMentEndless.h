@@ -167,7 +167,6 @@ public:
     void shouldTele();     ///< one frame of the teleport flight
     void BoostPart();      ///< boost bar and reserve bounds
     void TheWheeliePart(); ///< wheelie and wheelie boost
-    void TestPressing();   ///< keyboard test keys T / Y
     void MoveCharacter();  ///< moves with the character mover
 
     // Timed routines ------------------------------------------------------------------------

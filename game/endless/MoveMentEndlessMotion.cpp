@@ -56,7 +56,6 @@ void MoveMentEndless::TheWheeliePart() {
     boostValue -= dt;
 }
 
-void MoveMentEndless::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
 
 void MoveMentEndless::MoveCharacter() {
     const float dt = time().deltaTime;

@@ -48,7 +48,6 @@ void MoveMent::TheWheeliePart() {
     SteerMultiplier = rider::steeringGain(isandroid, iswheelie);
 }
 
-void MoveMent::TestPressing() { rider::testPressing(input(), leftpressed, rightpressed); }
 
 void MoveMent::move() {
     const float dt = time().deltaTime;

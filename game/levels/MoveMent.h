@@ -95,8 +95,6 @@ public:
     // Per-frame sub-steps (called from update) ----------------------------------------------
     /// Wheelie held: speed 70, pitch up to 1.5, speed lines; else settle back at 40.
     void TheWheeliePart();
-    /// Keyboard test keys T / Y.
-    void TestPressing();
     /// Hides the model, disables the volume, loosens ragdoll and bike, camera on the ragdoll.
     void CollidedEvents();
 

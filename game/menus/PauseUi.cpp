@@ -47,7 +47,7 @@ PauseWidgets addPauseWidgets(eng::Scene& scene, eng::GameObject& canvas, bool wi
     title.color = colors::kYellowText;
 
     const eng::Vec2 buttonSize{280.0f, 62.0f};
-    w.resume = &button(scene, box, "ResumeButton", at({0.5f, 0.0f}, {0.0f, 86.0f}, buttonSize, kPauseLayer + 3),
+    w.resume = &button(scene, box, eng::buttons::kResume, at({0.5f, 0.0f}, {0.0f, 86.0f}, buttonSize, kPauseLayer + 3),
                        "RESUME", colors::kGo);
     w.resume->icon = "play";
     w.resume->answersBack = true; // Esc resumes

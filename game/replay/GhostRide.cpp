@@ -1,6 +1,7 @@
 #include "game/replay/GhostRide.h"
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,15 +27,28 @@ const eng::GameObject* bikeOf(const eng::Scene& scene) {
 
 } // namespace
 
+namespace {
+
+/// Scene times this close are one instant (sums of the same float steps, well apart).
+constexpr double kSameInstant = 1e-6;
+
+} // namespace
+
 std::optional<GhostPose> GhostPath::at(double seconds) const {
     if (poses.empty()) return std::nullopt;
-    // Pose i is the one after frame i, which ends (i + 1) / fps seconds into the run.
-    const double frame = std::round(std::max(0.0, seconds) * static_cast<double>(fps)) - 1.0;
-    const auto i = static_cast<std::size_t>(std::clamp(frame, 0.0, static_cast<double>(poses.size() - 1)));
-    return poses[i];
+    const auto after = std::upper_bound(poses.begin(), poses.end(), seconds + kSameInstant,
+                                        [](double t, const GhostPose& p) { return t < p.sceneSeconds; });
+    return after == poses.begin() ? poses.front() : *std::prev(after);
 }
 
-bool GhostPath::over(double seconds) const { return seconds * static_cast<double>(fps) > static_cast<double>(poses.size()); }
+bool GhostPath::over(double seconds) const {
+    return poses.empty() || seconds > poses.back().sceneSeconds + 0.5 / static_cast<double>(fps);
+}
+
+void GhostPath::add(GhostPose pose) {
+    if (!poses.empty() && pose.sceneSeconds <= poses.back().sceneSeconds + kSameInstant) return; // time stood still
+    poses.push_back(pose);
+}
 
 GhostPath rideGhost(const Recording& recording) {
     GhostPath path;
@@ -62,10 +76,11 @@ GhostPath rideGhost(const Recording& recording) {
             if (race.end() == "won" || race.end() == "lost") path.finishSeconds = race.seconds();
         }
         // Over the line the rider is put away: the bike stays where it was last seen.
+        const double now = engine.time().sceneTime;
         if (const eng::GameObject* bike = bikeOf(*scene))
-            path.poses.push_back({bike->transform().position(), bike->transform().rotation()});
+            path.add({bike->transform().position(), bike->transform().rotation(), now});
         else if (!path.poses.empty())
-            path.poses.push_back(path.poses.back());
+            path.add({path.poses.back().position, path.poses.back().rotation, now});
     }
     engine.removeInputSource(player);
     return path;

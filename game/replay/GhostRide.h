@@ -17,19 +17,25 @@ namespace game::replay {
 struct GhostPose {
     eng::Vec3 position{0.0f};
     eng::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    double sceneSeconds = 0.0; ///< the scene's time after that frame
 };
 
-/// The bike's pose after each frame of the recorded run, at the run's frame rate.
+/// The bike's pose after each frame of the recorded run in which the scene's time moved
+/// (a pause or a held count-down is one pose), so the ghost keeps to the live race's
+/// scene time whatever pauses either had.
 struct GhostPath {
     std::vector<GhostPose> poses;
     std::uint32_t fps = 60;
     /// Race seconds at the line when the run was a level race finished (won or lost).
     std::optional<double> finishSeconds;
 
-    /// The pose `seconds` into the run (the last one past its end); none when empty.
+    /// The pose `seconds` of scene time into the run (the first before it, the last past
+    /// its end); none when empty.
     [[nodiscard]] std::optional<GhostPose> at(double seconds) const;
     /// Whether the run is over `seconds` in.
     [[nodiscard]] bool over(double seconds) const;
+    /// Keeps the pose after a frame that ended at `sceneSeconds`.
+    void add(GhostPose pose);
 };
 
 /// Rides `recording` headless and keeps the bike's pose frame by frame; empty when its

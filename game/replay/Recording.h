@@ -6,7 +6,7 @@
 // Besides the controls it keeps what else shapes the run: the frame rate it ran at, the
 // stored values the run started from (the tutorial seen or not, the control mode, the
 // best so far) and the taps on the buttons that change how a run goes (the tutorial card
-// away, tilt or buttons), each with its frame.
+// away, tilt or buttons, pause and resume, the rewind), each with its frame.
 //
 // On disk (little-endian, integers as LEB128 varints unless a width is given):
 //   "NRRC"  format:u8  version:string  mode:string  scene  seed  bike  frames  fps

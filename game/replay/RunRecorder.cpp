@@ -34,7 +34,9 @@ void restoreStartValues(eng::SettingsStore& store, const std::vector<StartValue>
 }
 
 bool tapChangesTheRun(std::string_view button) {
-    return button == eng::buttons::kTutorial || button == eng::buttons::kControls;
+    namespace b = eng::buttons;
+    return button == b::kTutorial || button == b::kControls || button == b::kPause || button == b::kResume ||
+           button == b::kRewind;
 }
 
 RecordedControls kept(const rider::ControllerState& s) {

@@ -5,7 +5,8 @@
 // player's devices as the rider would, keeps the state (its analogue values in the steps a
 // recording keeps, which is what the rider then rides with) under the scene's frame
 // number. Taps on the buttons that change how a run goes (the tutorial card, tilt or
-// buttons) are kept with the frame they came in (the input step, before the rider's turn).
+// buttons, pause and resume, the rewind) are kept with the frame they came in (the input
+// step, before the rider's turn).
 #include <vector>
 
 #include "game/replay/Recording.h"
@@ -23,7 +24,8 @@ namespace game::replay {
 [[nodiscard]] std::vector<StartValue> startValues(const eng::SettingsStore& store);
 /// Writes the values into `store` (a fresh save in memory, before the run's scene loads).
 void restoreStartValues(eng::SettingsStore& store, const std::vector<StartValue>& values);
-/// The buttons whose taps a recording keeps (the tutorial card, the control mode).
+/// The buttons whose taps a recording keeps (the tutorial card, the control mode, pause
+/// and resume, the rewind).
 [[nodiscard]] bool tapChangesTheRun(std::string_view button);
 /// A state as a recording keeps it, and back.
 [[nodiscard]] RecordedControls kept(const rider::ControllerState& s);

@@ -3,7 +3,9 @@
 namespace game::rider {
 
 ControllerState DeviceControls::read(const eng::Input& input) {
-    return {.steer = right_ ? 1.0f : (left_ ? -1.0f : 0.0f),
+    // The keyboard's test keys T and Y steer as the buttons do, so that a recording keeps them.
+    const bool left = left_ || input.key(eng::Key::T), right = right_ || input.key(eng::Key::Y);
+    return {.steer = right ? 1.0f : (left ? -1.0f : 0.0f),
             .wheelie = wheelie_,
             .jump = jump_ || input.button("Jump"),
             .tilt = input.acceleration().x};

@@ -30,7 +30,8 @@ public:
 };
 
 /// A person's devices: the on-screen steering, wheelie and jump buttons held (their
-/// press and release, bound by the scene), the virtual "Jump" button, and the tilt reading.
+/// press and release, bound by the scene), the keyboard's test keys T (left) and Y
+/// (right), the virtual "Jump" button, and the tilt reading.
 class DeviceControls final : public ControlSource {
 public:
     void setLeft(bool held) { left_ = held; }

@@ -43,13 +43,6 @@ void tutorialHold(const RiderParts& p) {
     common::show(p.TheTutorial, true);
 }
 
-void testPressing(const eng::Input& input, bool& leftpressed, bool& rightpressed) {
-    if (input.keyDown(eng::Key::T)) leftpressed = true;
-    else if (input.keyUp(eng::Key::T)) leftpressed = false;
-    if (input.keyDown(eng::Key::Y)) rightpressed = true;
-    else if (input.keyUp(eng::Key::Y)) rightpressed = false;
-}
-
 void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng::Ref<eng::Label>& controlType) {
     if (store.getInt(keys::kControls) == 1) {
         isandroid = true;

@@ -41,8 +41,6 @@ void showBikeModel(const std::array<eng::ObjectRef, kBikeCount>& models, int sel
 
 /// While `istutorial`: time scale 0.2, master volume 0, tutorial shown (every frame).
 void tutorialHold(const RiderParts& p);
-/// Keys T / Y went down or up this frame: set or clear left / right.
-void testPressing(const eng::Input& input, bool& leftpressed, bool& rightpressed);
 /// "controls" 1: tilt mode ("TILT CONTROL"); 0: touch mode ("TOUCH CONTROL"); other
 /// values change nothing.
 void controlModeStep(const eng::SettingsStore& store, bool& isandroid, const eng::Ref<eng::Label>& controlType);
@@ -73,7 +71,7 @@ void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<e
 [[nodiscard]] float steeringGain(bool tilt, bool wheelie);
 
 /// The riding part of every rider's frame, in its one order: the rider's wheelie
-/// (`TheWheeliePart`), the test keys (`TestPressing`), the control mode, the steering
+/// (`TheWheeliePart`), the control mode, the steering
 /// input (the tilt reading in tilt mode), the rider's `pose(running)` (upright and lean;
 /// `running`: "pause" read 0), its `move()`, its `fall()` check, and last the button
 /// steering's ramp, so that the h it leaves drives the next frame's move. `tilt`: the
@@ -81,7 +79,6 @@ void wheelieLook(const eng::Ref<eng::AudioSource>& engineSound, const eng::Ref<e
 template <class Rider, class Pose, class Move, class Fall>
 void ridingSteps(Rider& r, const eng::SettingsStore& store, float tilt, float dt, Pose pose, Move move, Fall fall) {
     r.TheWheeliePart();
-    r.TestPressing();
     controlModeStep(store, r.isandroid, r.ControlType);
     pose(steeringInputStep(store, tilt, r.isandroid, r.TheControls, r.h));
     move();
