@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StateLines.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/core/Scene.h"
@@ -45,8 +46,10 @@ void timedFrame(eng::Engine& engine, float dt, Timing& t) {
 /// the workshop's roads are ridden in a scene of their own).
 Timing runUntilOver(eng::Engine& engine, game::RunWatch& watch, const game::Mode& mode, long long limit, float dt) {
     Timing t;
+    const bool stateLines = stateLinesWanted();
     while (t.frames < limit && !engine.quitRequested() && !watch.over()) {
         timedFrame(engine, dt, t);
+        if (stateLines) printStateLine(engine, t.frames);
         const eng::Scene* scene = engine.scene();
         if (!scene) break;
         if (game::modeOf(scene->buildIndex()) == &mode) watch.observe(*scene);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/StateLines.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/components/Renderer.h"
 #include "engine/components/UiRect.h"
@@ -60,32 +61,6 @@ void printFirstFrameStamp() {
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
-
-bool stateLinesWanted() {
-    const char* v = std::getenv("NITRO_STATE_LINES");
-    return v && std::strcmp(v, "1") == 0;
-}
-
-/// The control the keys' focus is on, or nullptr.
-const eng::GameObject* focusedControl(eng::Scene& scene) {
-    for (const eng::UiRect* r : scene.all<eng::UiRect>())
-        if (r->focused && r->isActiveAndEnabled()) return &r->object();
-    return nullptr;
-}
-
-/// "state frame=N scene=S screen=WxH", the focus when there is one, and the figures the
-/// scene's mode gives (the rider's place, the workshop's roads).
-void printStateLine(eng::Engine& engine, long long frame) {
-    eng::Scene* scene = engine.scene();
-    const int index = scene ? scene->buildIndex() : -1;
-    const game::Mode* mode = game::modeOf(index);
-    const std::string figures = scene && mode && mode->state ? mode->state(*scene) : std::string();
-    const eng::GameObject* focus = scene ? focusedControl(*scene) : nullptr;
-    std::printf("state frame=%lld scene=%d screen=%dx%d%s%s%s%s\n", frame, index, engine.screen().width,
-                engine.screen().height, focus ? " focus=" : "", focus ? focus->name().c_str() : "",
-                figures.empty() ? "" : " ", figures.c_str());
-    std::fflush(stdout);
-}
 
 /// Everything the loop owns besides the window, in tear-down order.
 struct Front {

@@ -11,9 +11,7 @@
 // gives one step of 1/N s per frame, however long the frame takes;
 // --bench-render N times N frames at a fixed step without vsync, each finished with
 // glFinish, and prints one `bench_render key=value...` line. With NITRO_STATE_LINES=1
-// every frame prints `state frame=N scene=S screen=WxH focus=NAME x=X z=Z` (the interface's
-// screen in pixels; the control the keys' focus is on, left out when none; the object tagged
-// "Player"; x and z are left out when there is none).
+// every display frame prints a state line (app/StateLines.h).
 #include <optional>
 #include <string>
 

@@ -107,13 +107,13 @@ async function firstRun(browser, url) {
 
 /// The autopilot finishes level 1 (its best run kept in the live save); "Download my best
 /// run" gives it as a recording file, which "Open a friend's run" takes back as the level's
-/// ghost; a file of zeros is refused with a notice. The race runs at fixed frames (fps=60):
-/// at the browser's own frame times a run is recorded as if each frame were 1/60 s, and when
-/// some were longer its file does not reach the line again and is refused.
+/// ghost; a file of zeros is refused with a notice. The race runs at the browser's own frame
+/// times: the world steps 1/60 s at a time whatever they are, so the run it records reaches
+/// the line again when the file is opened (a run that did not would be refused).
 async function ghostFiles(browser, url, shots) {
   const page = await openPage(browser, { acceptDownloads: true });
   try {
-    await page.goto(`${url}?state&scene=1&autopilot&fps=60`);
+    await page.goto(`${url}?state&scene=1&autopilot`);
     await firstFrame(page);
     check(await page.isVisible('#ghost-download'), 'the ghost buttons show once the game runs');
     const kept = await waitFor('a best run of level 1', 60, () => page.evaluate(() => {
