@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/components/Button.h"
+#include "engine/core/ButtonNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -55,16 +57,26 @@ struct World {
         engine->addInputSource(player);
         engine->addSceneLoadedHook([&player](eng::Scene& s) { player.attach(s); });
     }
-    std::vector<float> ride(int scene, int frames = kFrames) {
+    /// Taps on named buttons during a ride: {frame, button}, in frame order.
+    using Taps = std::vector<std::pair<int, const char*>>;
+    std::vector<float> ride(int scene, int frames = kFrames, const Taps& taps = {}) {
         EXPECT_TRUE(engine->loadSceneNow(scene));
         std::vector<float> way;
+        auto tap = taps.begin();
         for (int i = 0; i < frames; ++i) {
+            for (; tap != taps.end() && tap->first == i; ++tap) tapNow(tap->second);
             engine->frame(1.0f / 60.0f);
             const eng::GameObject* p = engine->scene()->findWithTag("Player");
             way.push_back(p ? p->transform().position().x : -999.0f);
             way.push_back(p ? p->transform().position().z : -999.0f);
         }
         return way;
+    }
+    /// Taps a button as a click does, between frames (it takes effect in the next one).
+    void tapNow(const char* button) {
+        eng::GameObject* o = engine->scene()->find(button);
+        ASSERT_TRUE(o) << button;
+        o->get<eng::Button>()->tap();
     }
     ~World() {
         engine.reset();
@@ -190,6 +202,63 @@ TEST(Ghost, TheBestRunRidesBesideTheRaceWhereItRodeAndChangesNothingOfIt) {
     EXPECT_NE(shown.ghost, shown.rode); // another seed: the ghost rides its own race
     for (std::size_t i = 0; i < shown.ghost.size(); ++i)
         ASSERT_NEAR(shown.ghost[i], best[i], 1e-3f) << "frame " << i / 2; // frame by frame where the best rode
+}
+
+TEST(Replay, PausesAndRewindsRideAgainAsTheyCame) {
+    namespace b = eng::buttons;
+    struct PausedCase {
+        int scene;
+        World::Taps taps;
+    };
+    const std::vector<PausedCase> cases = {
+        {3, {{250, b::kPause}, {370, b::kResume}}},
+        {game::kEndlessScene, {{200, b::kPause}, {260, b::kResume}, {420, b::kRewind}}},
+        {game::kArenaScene, {{400, b::kPause}, {470, b::kResume}}},
+    };
+    for (const PausedCase& c : cases) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene));
+        World live;
+        live.store.setInt(keys::kBegin1, 1);
+        live.store.setInt(keys::kDuelRules, 1);
+        live.open(7);
+        live.addPilots({c.scene});
+        game::replay::BestRunKeeper keeper(*live.engine, "test", 7);
+        live.engine->addInputSource(keeper);
+        const std::vector<float> rode = live.ride(c.scene, kFrames, c.taps);
+        const Recording r = keeper.run()->recording();
+        ASSERT_EQ(r.taps.size(), c.taps.size());
+
+        World again;
+        game::replay::restoreStartValues(again.store, r.values);
+        again.open(1);
+        again.engine->random().restore(r.random);
+        game::replay::RunPlayer player(r);
+        again.replay(player);
+        EXPECT_EQ(again.ride(r.run.scene), rode);
+    }
+}
+
+TEST(Ghost, ABestRunPausedMidwayKeepsToTheRaceClock) {
+    constexpr int kPausedAt = 200, kResumedAt = 320; // taps before these frames
+    World first;
+    first.open(3);
+    first.addPilots({2});
+    game::replay::BestRunKeeper keeper(*first.engine, "test", 3);
+    first.engine->addInputSource(keeper);
+    const std::vector<float> best =
+        first.ride(2, 1600, {{kPausedAt, eng::buttons::kPause}, {kResumedAt, eng::buttons::kResume}});
+    keeper.lastLook(*first.engine);
+    const std::vector<std::string> rows = first.store.getRows(game::replay::kBestRunsTable);
+    ASSERT_EQ(rows.size(), 1u) << "the paused race was finished and kept";
+
+    const GhostRace race = raceWithBest(rows, false, 1000); // raced without a pause
+    ASSERT_EQ(race.ghost.size(), race.rode.size());
+    const int paused = kResumedAt - kPausedAt; // frames in which the best run's clock stood
+    for (int i = 0; i < 1000; ++i) {
+        const int then = i < kPausedAt ? i : i + paused; // where the best run was at this race time
+        ASSERT_NEAR(race.ghost[2 * i], best[2 * then], 1e-3f) << "frame " << i;
+        ASSERT_NEAR(race.ghost[2 * i + 1], best[2 * then + 1], 1e-3f) << "frame " << i;
+    }
 }
 
 } // namespace
