@@ -14,6 +14,7 @@ bool RunPlayer::attach(eng::Scene& scene) {
     rider::RiderControl* control = riderControlIn(scene);
     if (!control) return false;
     control->setSource(this);
+    holdKeptButtons(scene);
     attached_ = true;
     engine_ = &scene.engine();
     firstFrame_ = engine_->time().frameCount;
@@ -39,8 +40,16 @@ void RunPlayer::poll(eng::Engine& engine) {
         if (tap.frame != frame) continue;
         eng::GameObject* o = scene->find(tap.button);
         eng::Button* b = o ? o->get<eng::Button>() : nullptr;
-        if (b && b->accepting()) b->tap();
+        if (!b) continue;
+        b->interactable = true; // for the recording's own tap
+        if (b->accepting()) b->tap();
+        b->interactable = false;
     }
+}
+
+void RunPlayer::holdKeptButtons(eng::Scene& scene) {
+    for (eng::Button* b : scene.all<eng::Button>())
+        if (tapChangesTheRun(b->object().name())) b->interactable = false;
 }
 
 } // namespace game::replay

@@ -1,7 +1,9 @@
 #pragma once
 // Plays a recording back: it is the rider's controller source (the player's buttons are
 // not looked at) and, as an input source, taps the recorded buttons in the input step of
-// the frame they were tapped in, where the run's own taps came.
+// the frame they were tapped in, where the run's own taps came. The buttons a recording
+// keeps (pause, resume, the rewind...) take no one else's taps meanwhile: a viewer's
+// pause would stop the world while the recording went on.
 #include "engine/core/Input.h"
 #include "game/replay/Recording.h"
 #include "game/rider/RiderControl.h"
@@ -35,6 +37,8 @@ private:
 
     /// The frame of the scene now running (0 for its first).
     [[nodiscard]] std::uint32_t frameNow() const;
+    /// Makes the buttons the recording keeps the recording's alone.
+    static void holdKeptButtons(eng::Scene& scene);
 };
 
 } // namespace game::replay
