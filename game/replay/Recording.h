@@ -15,7 +15,7 @@
 //           2 string: string)
 //   changes: count, each frame delta, flags:u8 (1 wheelie, 2 jump, 4 steer follows,
 //            8 tilt follows), [steer:i8] [tilt:i8]
-//   taps: count, each frame delta, button:string
+//   taps: count, each frame delta, button:string (a slider's move: "NAME=VALUE")
 //   crc32:u32 of every byte before it
 // A string is its length then its bytes. A minute of riding is a few hundred bytes.
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "game/replay/RunPlayer.h"
 
 #include "engine/components/Button.h"
+#include "engine/components/Slider.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -38,6 +39,11 @@ void RunPlayer::poll(eng::Engine& engine) {
     while (nextTap_ < recording_.taps.size() && recording_.taps[nextTap_].frame <= frame) {
         const ButtonTap& tap = recording_.taps[nextTap_++];
         if (tap.frame != frame) continue;
+        if (const std::optional<SliderMove> move = sliderMove(tap.button)) {
+            eng::GameObject* o = scene->findIncludingHidden(move->slider);
+            if (eng::Slider* s = o ? o->get<eng::Slider>() : nullptr) s->value = move->value;
+            continue;
+        }
         eng::GameObject* o = scene->find(tap.button);
         eng::Button* b = o ? o->get<eng::Button>() : nullptr;
         if (!b) continue;
@@ -50,6 +56,7 @@ void RunPlayer::poll(eng::Engine& engine) {
 void RunPlayer::holdKeptButtons(eng::Scene& scene) {
     for (eng::Button* b : scene.all<eng::Button>())
         if (tapChangesTheRun(b->object().name())) b->interactable = false;
+    for (eng::Slider* s : scene.all<eng::Slider>()) s->interactable = false;
 }
 
 } // namespace game::replay

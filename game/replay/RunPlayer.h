@@ -2,8 +2,9 @@
 // Plays a recording back: it is the rider's controller source (the player's buttons are
 // not looked at) and, as an input source, taps the recorded buttons in the input step of
 // the frame they were tapped in, where the run's own taps came. The buttons a recording
-// keeps (pause, resume, the rewind...) take no one else's taps meanwhile: a viewer's
-// pause would stop the world while the recording went on.
+// keeps (pause, resume, the rewind...) and the sliders take no one else's taps meanwhile:
+// a viewer's pause would stop the world while the recording went on. A recorded slider
+// move sets the slider as the player's drag did.
 #include "engine/core/Input.h"
 #include "game/replay/Recording.h"
 #include "game/rider/RiderControl.h"

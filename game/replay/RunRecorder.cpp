@@ -1,9 +1,15 @@
 #include "game/replay/RunRecorder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/ButtonNames.h"
+#include "engine/components/Slider.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/store/SettingsStore.h"
 #include "game/replay/RiderOfScene.h"
 #include "game/state/StoredKeys.h"
@@ -39,6 +45,22 @@ bool tapChangesTheRun(std::string_view button) {
            button == b::kRewind;
 }
 
+std::string sliderTap(std::string_view slider, float value) {
+    char number[48];
+    std::snprintf(number, sizeof number, "%a", static_cast<double>(value));
+    return std::string(slider) + "=" + number;
+}
+
+std::optional<SliderMove> sliderMove(std::string_view tap) {
+    const std::size_t eq = tap.find('=');
+    if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+    const std::string number(tap.substr(eq + 1));
+    char* end = nullptr;
+    const float value = std::strtof(number.c_str(), &end);
+    if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
+    return SliderMove{std::string(tap.substr(0, eq)), value};
+}
+
 RecordedControls kept(const rider::ControllerState& s) {
     return {.steer = quantise(s.steer), .tilt = quantise(s.tilt), .wheelie = s.wheelie, .jump = s.jump};
 }
@@ -67,7 +89,18 @@ bool RunRecorder::attach(eng::Scene& scene) {
     control->setSource(this);
     engine_ = &scene.engine();
     firstFrame_ = engine_->time().frameCount;
+    for (const eng::Slider* s : scene.all<eng::Slider>())
+        if (s->interactable) sliders_.push_back({s, std::nanf("")}); // its value once the scene has started
     return true;
+}
+
+void RunRecorder::watchSliders(std::uint32_t frame) {
+    for (Watched& w : sliders_) {
+        if (w.slider->value == w.value) continue;
+        const bool first = std::isnan(w.value);
+        w.value = w.slider->value;
+        if (!first) taps_.push_back({frame, sliderTap(w.slider->object().name(), w.value)});
+    }
 }
 
 std::uint32_t RunRecorder::frameNow() const {
@@ -84,6 +117,7 @@ void RunRecorder::clicked(std::string_view button) {
 rider::ControllerState RunRecorder::read(const eng::Input& input) {
     const RecordedControls c = kept(devices_ ? devices_->read(input) : rider::ControllerState{});
     const std::uint32_t frame = frameNow();
+    watchSliders(frame);
     recorder_.sample(frame, c);
     frames_ = std::max(frames_, frame + 1);
     return ridden(c);

@@ -6,7 +6,12 @@
 // recording keeps, which is what the rider then rides with) under the scene's frame
 // number. Taps on the buttons that change how a run goes (the tutorial card, tilt or
 // buttons, pause and resume, the rewind) are kept with the frame they came in (the input
-// step, before the rider's turn).
+// step, before the rider's turn), and so is every move of a slider the player can drag
+// during the run (the arena's steering sensitivity in its pause panel), as a tap named
+// "NAME=VALUE" (sliderTap).
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/replay/Recording.h"
@@ -16,6 +21,7 @@ namespace eng {
 class Engine;
 class Scene;
 class SettingsStore;
+class Slider;
 } // namespace eng
 
 namespace game::replay {
@@ -27,6 +33,14 @@ void restoreStartValues(eng::SettingsStore& store, const std::vector<StartValue>
 /// The buttons whose taps a recording keeps (the tutorial card, the control mode, pause
 /// and resume, the rewind).
 [[nodiscard]] bool tapChangesTheRun(std::string_view button);
+/// A slider set to `value`, as a recording keeps it ("SensitivitySlider=0x1.2p+1": the
+/// float exactly), and back: the slider's name and value, or nothing for a button's tap.
+[[nodiscard]] std::string sliderTap(std::string_view slider, float value);
+struct SliderMove {
+    std::string slider;
+    float value = 0.0f;
+};
+[[nodiscard]] std::optional<SliderMove> sliderMove(std::string_view tap);
 /// A state as a recording keeps it, and back.
 [[nodiscard]] RecordedControls kept(const rider::ControllerState& s);
 [[nodiscard]] rider::ControllerState ridden(const RecordedControls& c);
@@ -54,6 +68,14 @@ private:
     eng::Engine* engine_ = nullptr; ///< set by attach
     std::uint64_t firstFrame_ = 0;  ///< the engine's frame count before the scene's first
     rider::DeviceControls* devices_ = nullptr;
+    struct Watched {
+        const eng::Slider* slider;
+        float value;
+    };
+    std::vector<Watched> sliders_; ///< the sliders the player can drag in the run's scene
+
+    /// Keeps the moves of the sliders since the last frame.
+    void watchSliders(std::uint32_t frame);
 
     /// The frame of the scene now running (0 for its first).
     [[nodiscard]] std::uint32_t frameNow() const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/components/Button.h"
+#include "engine/components/Slider.h"
 #include "engine/core/ButtonNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,7 @@ struct World {
         engine->addSceneLoadedHook([&player](eng::Scene& s) { player.attach(s); });
     }
     /// Taps on named buttons during a ride: {frame, button}, in frame order.
-    using Taps = std::vector<std::pair<int, const char*>>;
+    using Taps = std::vector<std::pair<int, std::string>>;
     std::vector<float> ride(int scene, int frames = kFrames, const Taps& taps = {}) {
         EXPECT_TRUE(engine->loadSceneNow(scene));
         std::vector<float> way;
@@ -72,8 +73,14 @@ struct World {
         }
         return way;
     }
-    /// Taps a button as a click does, between frames (it takes effect in the next one).
-    void tapNow(const char* button) {
+    /// Taps a button as a click does, or drags a slider ("NAME=VALUE"), between frames.
+    void tapNow(const std::string& button) {
+        if (const auto move = game::replay::sliderMove(button)) {
+            eng::GameObject* o = engine->scene()->find(move->slider);
+            ASSERT_TRUE(o) << move->slider;
+            o->get<eng::Slider>()->value = move->value;
+            return;
+        }
         eng::GameObject* o = engine->scene()->find(button);
         ASSERT_TRUE(o) << button;
         o->get<eng::Button>()->tap();
@@ -204,7 +211,7 @@ TEST(Ghost, TheBestRunRidesBesideTheRaceWhereItRodeAndChangesNothingOfIt) {
         ASSERT_NEAR(shown.ghost[i], best[i], 1e-3f) << "frame " << i / 2; // frame by frame where the best rode
 }
 
-TEST(Replay, PausesAndRewindsRideAgainAsTheyCame) {
+TEST(Replay, PausesRewindsAndSliderMovesRideAgainAsTheyCame) {
     namespace b = eng::buttons;
     struct PausedCase {
         int scene;
@@ -213,7 +220,8 @@ TEST(Replay, PausesAndRewindsRideAgainAsTheyCame) {
     const std::vector<PausedCase> cases = {
         {3, {{250, b::kPause}, {370, b::kResume}}},
         {game::kEndlessScene, {{200, b::kPause}, {260, b::kResume}, {420, b::kRewind}}},
-        {game::kArenaScene, {{400, b::kPause}, {470, b::kResume}}},
+        {game::kArenaScene,
+         {{400, b::kPause}, {430, game::replay::sliderTap("SensitivitySlider", 3.7f)}, {470, b::kResume}}},
     };
     for (const PausedCase& c : cases) {
         SCOPED_TRACE("scene " + std::to_string(c.scene));
