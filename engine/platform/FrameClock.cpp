@@ -19,10 +19,13 @@ FrameSteps FrameClock::next(double nowSeconds) {
     const double step = step_;
     if (std::abs(elapsed - step) < kSnap) elapsed = step;
     owed_ += elapsed;
-    const double due = std::floor((owed_ + 1e-6) / step); // a step's float rounding is no missed step
-    owed_ = std::max(0.0, owed_ - due * step);
+    // Whole steps owed; near a whole number, that number (the rest is owed back next frame).
+    const double owedSteps = owed_ / step;
+    const double nearest = std::round(owedSteps);
+    const double due = std::abs(owedSteps - nearest) <= kRoundWithin ? nearest : std::floor(owedSteps);
+    owed_ -= due * step;
     FrameSteps steps{.count = static_cast<int>(due), .seconds = step_};
-    if (steps.count == 0) steps.wait = step - owed_;
+    if (steps.count == 0) steps.wait = std::max(0.0, (1.0 - kRoundWithin) * step - owed_);
     return steps;
 }
 

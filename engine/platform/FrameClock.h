@@ -4,8 +4,11 @@
 // replays (a headless run takes the same steps). Real time is counted out in steps of
 // 1/60 s: a display frame runs as many as have come due (none yet on a display faster
 // than 60 Hz, two or three on a slow machine), a stall (a dragged window, a breakpoint)
-// catches up a tenth of a second at most, and a frame within 2 ms of one step counts as
-// exactly one, so a 59.94 Hz display never stutters with an extra step now and then.
+// catches up a tenth of a second at most. A frame within 2 ms of one step counts as
+// exactly one, so a 59.94 Hz display never stutters with an extra step now and then (the
+// world then runs 0.1 % slow); and time owed within a quarter step of a whole number of
+// steps runs that number, so a frame a few milliseconds early does not skip its step and
+// leave the next to run two.
 // `--fps N` instead gives one step of 1/N s per display frame, however long it takes.
 namespace eng {
 
@@ -27,6 +30,9 @@ public:
     static constexpr double kMaxCatchUp = 0.1;
     /// A display frame this close to one step counts as exactly one (seconds).
     static constexpr double kSnap = 0.002;
+    /// Time owed within this part of a step of a whole number of steps runs that number
+    /// (a browser's frames come a few milliseconds early or late).
+    static constexpr double kRoundWithin = 0.25;
 
     /// `fixedFps` > 0 gives one step of exactly 1/fixedFps seconds per display frame; 0
     /// counts steps of 1/kRealTimeFps out of the real clock.
@@ -39,7 +45,7 @@ public:
 private:
     bool fixed_;
     float step_;
-    double owed_ = 0.0; ///< real time not yet stepped, under one step
+    double owed_ = 0.0; ///< real time not yet stepped (a little under 0 after a rounded-up step)
     double last_ = 0.0;
     bool started_ = false;
 };

@@ -25,6 +25,7 @@ TEST(FrameClock, CountsRealTimeOutInStepsOfASixtiethOfASecond) {
     const Case cases[] = {
         {"a 60 Hz display", {1 / 60.0, 1 / 60.0, 1 / 60.0}, {1, 1, 1, 1}},
         {"vsync jitter within 2 ms", {0.0155, 0.0178, 0.0160}, {1, 1, 1, 1}},
+        {"a browser's frames 3-4 ms late and early", {0.0197, 0.0136, 0.0167, 0.0203, 0.0131}, {1, 1, 1, 1, 1, 1}},
         {"a 120 Hz display steps every other frame", {1 / 120.0, 1 / 120.0, 1 / 120.0, 1 / 120.0}, {1, 0, 1, 0, 1}},
         {"a 30 Hz machine steps twice", {1 / 30.0, 1 / 30.0}, {1, 2, 2}},
         {"a stall catches up a tenth of a second", {5.0, 1 / 60.0}, {1, 6, 1}},
@@ -38,7 +39,7 @@ TEST(FrameClock, CountsRealTimeOutInStepsOfASixtiethOfASecond) {
     clock.next(0.0);
     const eng::FrameSteps early = clock.next(1 / 120.0);
     EXPECT_EQ(early.count, 0);
-    EXPECT_NEAR(early.wait, 1 / 120.0, 1e-6) << "the wait until the next step is due";
+    EXPECT_NEAR(early.wait, 0.75 / 60 - 1 / 120.0, 1e-6) << "the wait until the next step is due";
     EXPECT_FLOAT_EQ(early.seconds, eng::stepSeconds(60));
 }
 
