@@ -24,7 +24,7 @@ using menus::kTutorialLayer;
 
 using menus::iconButton;
 
-void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const endless::Palette& p) {
+void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const kit::Palette& p) {
     h.kills =
         &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "KILLS 0", 34, Align::Left);
     h.points =
@@ -62,7 +62,7 @@ void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
     h.right = steering.right;
 }
 
-void tutorial(eng::Scene& s, Hud& h, const endless::Palette& p) {
+void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
     eng::GameObject& box =
         menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {580, 330}, kTutorialLayer + 1), p.panel, 18.0f);
@@ -98,7 +98,7 @@ eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y)
     return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
 }
 
-void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
+void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& box =
         menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 420}, kOverLayer), p.panel, 18.0f);
     kit::gameOverTitle(s, box, "MATCH OVER", 420, p.hudAccent);
@@ -132,7 +132,7 @@ void gameOver(eng::Scene& s, Hud& h, const endless::Palette& p) {
     h.bestBanner = banner.banner;
 }
 
-void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
+void livesOffer(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "LivesOffer", fill(kOfferLayer), menus::colors::kDim, 0.0f);
     eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 340}, kOfferLayer + 1),
                                         menus::colors::kModal, 18.0f);
@@ -166,7 +166,7 @@ void livesOffer(eng::Scene& s, Hud& h, const endless::Palette& p) {
 
 } // namespace
 
-Hud buildHud(eng::Scene& scene, const endless::Palette& palette) {
+Hud buildHud(eng::Scene& scene, const kit::Palette& palette) {
     Hud h;
     h.canvas = &menus::canvas(scene);
     // The scaler GAds sets to screen height / 450 at start-up.

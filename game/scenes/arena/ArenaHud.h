@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/menus/PauseUi.h"
-#include "game/scenes/endless/Variant.h"
+#include "game/scenes/kit/Palette.h"
 
 namespace game::scenes::arena {
 
@@ -62,6 +62,6 @@ struct Hud {
 };
 
 /// Builds the interface; the scene binds it to the rider and the match.
-[[nodiscard]] Hud buildHud(eng::Scene& scene, const endless::Palette& palette);
+[[nodiscard]] Hud buildHud(eng::Scene& scene, const kit::Palette& palette);
 
 } // namespace game::scenes::arena

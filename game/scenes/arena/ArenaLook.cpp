@@ -95,8 +95,8 @@ eng::Mesh blockMesh(Vec3 size) {
 
 } // namespace
 
-endless::Palette arenaPalette() {
-    endless::Palette p;
+kit::Palette arenaPalette() {
+    kit::Palette p;
     p.name = "neon arena";
     p.sky = {0.05f, 0.04f, 0.14f};
     p.fog = {0.1f, 0.05f, 0.2f};

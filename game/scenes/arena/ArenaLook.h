@@ -10,7 +10,7 @@
 namespace game::scenes::arena {
 
 /// The arena's palette: the neon night's sky, a floor of its own.
-[[nodiscard]] endless::Palette arenaPalette();
+[[nodiscard]] kit::Palette arenaPalette();
 /// The floor (one solid volume, top at y = 0), its grid and its edges.
 eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit);
 /// The solid blocks of ArenaLayout.h.

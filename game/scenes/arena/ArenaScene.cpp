@@ -108,7 +108,7 @@ std::vector<eng::ObjectRef> addWaypoints(eng::Scene& s) {
 void buildArenaScene(eng::Scene& scene) {
     auto kit = std::make_shared<endless::Kit>();
     kit->palette = arenaPalette();
-    kit->mats = endless::makeMaterials(kit->palette);
+    kit->mats = kit::makeMaterials(kit->palette);
     separateLayers(scene); // piled trails cost nothing
 
     scenes::rig::applyLook(scene, kit->palette);

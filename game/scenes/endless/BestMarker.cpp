@@ -51,7 +51,7 @@ std::string bestMarkerWords(double metres) {
     return words;
 }
 
-eng::GameObject& addBestMarker(eng::Scene& scene, double metres, const Materials& mats) {
+eng::GameObject& addBestMarker(eng::Scene& scene, double metres, const kit::Materials& mats) {
     eng::GameObject& gate = meshObject(scene, "BestMarker", nullptr, gateMesh(), mats.glow,
                                        {0.0f, 0.0f, static_cast<float>(metres)});
     gate.add<BestMarkerHud>().metres = metres;

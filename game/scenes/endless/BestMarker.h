@@ -15,6 +15,6 @@ inline constexpr eng::Vec4 kBestMarkerColor{1.6f, 1.15f, 0.2f, 1.0f};
 
 /// Adds the gate "BestMarker" at z = `metres`, drawn with the scene's glowing material so it
 /// bends with the world.
-eng::GameObject& addBestMarker(eng::Scene& scene, double metres, const Materials& mats);
+eng::GameObject& addBestMarker(eng::Scene& scene, double metres, const kit::Materials& mats);
 
 } // namespace game::scenes::endless

@@ -64,7 +64,7 @@ void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
 }
 
 /// The gate where the longest run ended, unless ghosts are off or there is none yet.
-void addBestRunMarker(eng::Scene& scene, const Materials& mats) {
+void addBestRunMarker(eng::Scene& scene, const scenes::kit::Materials& mats) {
     const eng::SettingsStore& store = scene.engine().store();
     if (store.getInt(keys::kGhostsOff) == 1) return;
     if (const std::optional<double> best = replay::bestFigure(store, "endless"); best && *best > 0.0)
@@ -77,7 +77,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     auto kit = std::make_shared<Kit>();
     kit->palette = variant.palette;
     kit->layout = variant.layout;
-    kit->mats = makeMaterials(variant.palette);
+    kit->mats = scenes::kit::makeMaterials(variant.palette);
     kit->movingBox = movingBoxTemplate(*kit);
 
     scenes::rig::applyLook(scene, kit->palette);

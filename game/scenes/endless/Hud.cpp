@@ -26,7 +26,7 @@ using menus::kTutorialLayer;
 
 using menus::iconButton;
 
-void runHud(eng::Scene& s, Hud& h, const Palette& p) {
+void runHud(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
     h.onScreen = &hud;
     h.distance =
@@ -63,7 +63,7 @@ void runHud(eng::Scene& s, Hud& h, const Palette& p) {
     h.right = steering.right;
 }
 
-void tutorial(eng::Scene& s, Hud& h, const Palette& p) {
+void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
     // Opaque, so the HUD behind it (near-miss streak, hints) never shows through the words.
     eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 350}, kTutorialLayer + 1),
@@ -113,7 +113,7 @@ constexpr eng::Vec2 kOverSize{380, 420};
 constexpr float kOverSlideDelay = 0.8f; // real seconds of crash picture before it moves
 constexpr float kOverSlideSeconds = 0.45f;
 
-void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
+void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& box =
         menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer), p.panel, 18.0f);
     kit::gameOverTitle(s, box, "GAME OVER", 340, p.hudAccent);
@@ -151,7 +151,7 @@ void gameOver(eng::Scene& s, Hud& h, const Palette& p) {
 
 } // namespace
 
-Hud buildHud(eng::Scene& scene, const Palette& palette) {
+Hud buildHud(eng::Scene& scene, const kit::Palette& palette) {
     Hud h;
     h.canvas = &menus::canvas(scene);
     // The scaler GAds sets to screen height / 450 at start-up.

@@ -61,6 +61,6 @@ struct Hud {
 };
 
 /// Builds the interface; bindings to the rider are made by the scene.
-[[nodiscard]] Hud buildHud(eng::Scene& scene, const Palette& palette);
+[[nodiscard]] Hud buildHud(eng::Scene& scene, const kit::Palette& palette);
 
 } // namespace game::scenes::endless

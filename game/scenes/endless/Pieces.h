@@ -18,9 +18,9 @@ namespace game::scenes::endless {
 
 /// What the templates of one scene share: the palette, the materials and a few templates.
 struct Kit {
-    Palette palette;
+    kit::Palette palette;
     Layout layout;
-    Materials mats;
+    kit::Materials mats;
     eng::Prefab movingBox; ///< the circling crate a Spinner releases
 };
 using KitPtr = std::shared_ptr<Kit>;

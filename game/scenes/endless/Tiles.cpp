@@ -37,7 +37,7 @@ Mesh withFaces(Mesh m, Keep keep) {
 }
 
 /// Mesas and rock needles of the desert, rising from the ground on both sides.
-void desertScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
+void desertScenery(Mesh& m, std::minstd_rand& rng, const kit::Palette& p) {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 3; ++i) {
@@ -56,7 +56,7 @@ void desertScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
 }
 
 /// Dark towers with glowing window bands and roof lights.
-void neonScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
+void neonScenery(Mesh& m, std::minstd_rand& rng, const kit::Palette& p) {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 4; ++i) {
@@ -82,10 +82,10 @@ void neonScenery(Mesh& m, std::minstd_rand& rng, const Palette& p) {
     }
 }
 
-eng::MeshPtr sceneryMesh(std::size_t tileIndex, const Palette& p) {
+eng::MeshPtr sceneryMesh(std::size_t tileIndex, Scenery scenery, const kit::Palette& p) {
     std::minstd_rand rng(static_cast<std::uint32_t>(1000 + 37 * tileIndex));
     Mesh m;
-    if (p.scenery == Scenery::DesertMesas) desertScenery(m, rng, p);
+    if (scenery == Scenery::DesertMesas) desertScenery(m, rng, p);
     else neonScenery(m, rng, p);
     return std::make_shared<Mesh>(std::move(m));
 }
@@ -124,7 +124,7 @@ void strip(Mesh& m, float x, float width, float y, Vec4 color) {
 /// The deck's sides, kerbs, support pillar and the rails of the train lanes. Only what can
 /// be seen: the road covers the deck's top, and tiles meet end to end.
 eng::MeshPtr deckMesh(const Kit& kit) {
-    const Palette& p = kit.palette;
+    const kit::Palette& p = kit.palette;
     auto sideways = [](Vec3 n) { return std::abs(n.x) > 0.99f; };
     auto upOrSideways = [](Vec3 n) { return n.y > 0.99f || std::abs(n.x) > 0.99f; };
     Mesh m;
@@ -151,7 +151,7 @@ eng::MeshPtr deckMesh(const Kit& kit) {
 std::vector<eng::Prefab> trackTiles(const KitPtr& kit) {
     std::vector<eng::Prefab> out;
     for (std::size_t i = 0; i < kit->layout.tiles.size(); ++i)
-        out.push_back(itemsTemplate(kit, kit->layout.tiles[i], sceneryMesh(i, kit->palette)));
+        out.push_back(itemsTemplate(kit, kit->layout.tiles[i], sceneryMesh(i, kit->layout.scenery, kit->palette)));
     return out;
 }
 
@@ -202,7 +202,7 @@ eng::Prefab floorTile(const KitPtr& kit) {
     const eng::MeshPtr road = models::roadSurface();
     const eng::MeshPtr markings = models::roadMarkings();
     const models::GroundLook look =
-        kit->palette.scenery == Scenery::NeonCity ? models::GroundLook::NeonGrid : models::GroundLook::Dunes;
+        kit->layout.scenery == Scenery::NeonCity ? models::GroundLook::NeonGrid : models::GroundLook::Dunes;
     const eng::MeshPtr ground = models::groundTile(look, 12.0f, 350.0f, kFloorLength);
     return eng::makePrefab("Floor", [kit, deck, road, markings, ground](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create("Floor");

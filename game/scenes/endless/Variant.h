@@ -1,7 +1,7 @@
 #pragma once
-// The data that makes one endless-run scene: its look (palette) and its track layout
-// (which lanes carry trains, and the tile templates row by row). Scenes 7 and 8 are two
-// variants of the same builder.
+// The data that makes one endless-run scene: its look (a palette of the scene kit) and its
+// track layout (which lanes carry trains, the tile templates row by row, the scenery).
+// Scenes 7 and 8 are two variants of the same builder.
 //
 // Track conventions (world units): road top at y = 0, x from -12 to
 // +12, four lanes of 6 centred at x = -9, -3, 3, 9; tiles of the track spawner are 250
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/scenes/kit/Palette.h"
 
 namespace game::scenes::endless {
 
@@ -59,39 +60,18 @@ struct TileSpec {
 /// The scenery style drawn beside the track.
 enum class Scenery { DesertMesas, NeonCity };
 
-/// Colours and light of a variant.
-struct Palette {
-    std::string name;
-    eng::Vec3 sky{0.5f};
-    eng::Vec3 fog{0.5f};
-    eng::Vec3 ambient{0.4f};
-    float fogStart = 200.0f;
-    float fogEnd = 1100.0f;
-    eng::Vec3 sunColor{1.0f};
-    float sunIntensity = 1.0f;
-    eng::Vec3 sunEuler{45.0f, -30.0f, 0.0f};
-    eng::Vec4 road{1.0f};      ///< tint of the road texture
-    eng::Vec4 deck{0.5f};      ///< the raised deck's sides and kerbs
-    eng::Vec4 rail{0.6f};      ///< rails of the train lanes
-    eng::Vec4 ground{1.0f};    ///< tint of the ground far below the deck
-    std::string groundTexture; ///< procedural texture of the ground
-    eng::Vec4 sceneryA{1.0f}, sceneryB{1.0f}, sceneryC{1.0f};
-    Scenery scenery = Scenery::DesertMesas;
-    eng::Vec4 hudAccent{1.0f}; ///< bars and panel titles
-    eng::Vec4 panel{0.0f, 0.0f, 0.0f, 0.7f};
-};
-
 /// The track of a variant.
 struct Layout {
-    std::vector<int> trainLanes;        ///< lanes with a train spawner ahead of the rider
-    std::vector<TileSpec> tiles;        ///< track tiles; [0] is the start tile
-    std::vector<TileSpec> pickupGroups; ///< groups laid at each new tile's front edge
-    int startLane = 2;                  ///< the rider's lane at the start
+    std::vector<int> trainLanes;            ///< lanes with a train spawner ahead of the rider
+    std::vector<TileSpec> tiles;            ///< track tiles; [0] is the start tile
+    std::vector<TileSpec> pickupGroups;     ///< groups laid at each new tile's front edge
+    int startLane = 2;                      ///< the rider's lane at the start
+    Scenery scenery = Scenery::DesertMesas; ///< drawn beside the track
 };
 
 /// A whole variant.
 struct Variant {
-    Palette palette;
+    kit::Palette palette;
     Layout layout;
 };
 

@@ -30,7 +30,7 @@ std::vector<TileSpec> pickupGroups(int a, int b, int c, int speed, std::vector<T
 
 Variant desertSunset() {
     Variant v;
-    Palette& p = v.palette;
+    kit::Palette& p = v.palette;
     p.name = "desert sunset";
     p.sky = {0.98f, 0.62f, 0.38f};
     p.fog = {0.96f, 0.66f, 0.45f};
@@ -47,13 +47,13 @@ Variant desertSunset() {
     p.sceneryA = {0.78f, 0.36f, 0.22f, 1.0f};
     p.sceneryB = {0.9f, 0.55f, 0.3f, 1.0f};
     p.sceneryC = {0.3f, 0.55f, 0.25f, 1.0f};
-    p.scenery = Scenery::DesertMesas;
     p.hudAccent = {1.0f, 0.6f, 0.15f, 1.0f};
     p.panel = {0.25f, 0.1f, 0.05f, 0.82f};
 
     Layout& l = v.layout;
     l.trainLanes = {0};
     l.startLane = 2;
+    l.scenery = Scenery::DesertMesas;
     // From gentle to hard: the track spawner draws each tile from the share of this list
     // that the distance band of the tile's place covers. The first two leave the start lane
     // (2) open, so a new player meets the first hazard in their lane only after 500 m.
@@ -123,7 +123,7 @@ Variant desertSunset() {
 
 Variant neonNight() {
     Variant v;
-    Palette& p = v.palette;
+    kit::Palette& p = v.palette;
     p.name = "neon night";
     p.sky = {0.05f, 0.04f, 0.14f};
     p.fog = {0.1f, 0.05f, 0.2f};
@@ -140,13 +140,14 @@ Variant neonNight() {
     p.sceneryA = {0.12f, 0.1f, 0.22f, 1.0f};
     p.sceneryB = {1.6f, 0.25f, 1.3f, 1.0f}; // glowing window bands
     p.sceneryC = {0.2f, 1.4f, 1.6f, 1.0f};
-    p.scenery = Scenery::NeonCity;
+    p.glowingGround = true;
     p.hudAccent = {0.2f, 0.95f, 1.0f, 1.0f};
     p.panel = {0.05f, 0.02f, 0.15f, 0.85f};
 
     Layout& l = v.layout;
     l.trainLanes = {0, 3};
     l.startLane = 1;
+    l.scenery = Scenery::NeonCity;
     // From gentle to hard, as in the desert; the first two leave the start lane (1) open.
     l.tiles = {
         {"Start", {{P::Disc, 1, 95}, {P::Crates, 2, 145}}},

@@ -1,6 +1,6 @@
 #include "game/scenes/kit/Materials.h"
 
-namespace game::scenes::endless {
+namespace game::scenes::kit {
 
 namespace {
 eng::MaterialPtr material(eng::Vec4 color, std::string texture = {}, eng::Vec2 scale = eng::Vec2(1.0f)) {
@@ -26,11 +26,11 @@ Materials makeMaterials(const Palette& p) {
     // "_DrawOrder"), it is shaded only where it shows.
     m.ground->setVector("_DrawOrder", eng::Vec4(1.0f, 0.0f, 0.0f, 0.0f));
     m.stripes = material(eng::Vec4(1.0f), "stripes", eng::Vec2(2.0f, 1.0f));
-    if (p.scenery == Scenery::NeonCity) {
+    if (p.glowingGround) {
         m.ground->lit = false;
         m.ground->emission = 0.5f;
     }
     return m;
 }
 
-} // namespace game::scenes::endless
+} // namespace game::scenes::kit

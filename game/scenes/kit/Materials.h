@@ -1,12 +1,12 @@
 #pragma once
-// The materials of one endless-run scene, made from its palette. Every one of them bends
+// The materials of one scene, made from its palette. Every one of them bends
 // with the curved world, so `all()` is what the curved-world driver feeds.
 #include <vector>
 
 #include "engine/components/Material.h"
-#include "game/scenes/endless/Variant.h"
+#include "game/scenes/kit/Palette.h"
 
-namespace game::scenes::endless {
+namespace game::scenes::kit {
 
 /// Shared materials of a scene; models carry their own vertex colours, so most are white.
 struct Materials {
@@ -23,4 +23,4 @@ struct Materials {
 /// The materials of `palette`.
 [[nodiscard]] Materials makeMaterials(const Palette& palette);
 
-} // namespace game::scenes::endless
+} // namespace game::scenes::kit

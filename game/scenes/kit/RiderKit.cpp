@@ -23,7 +23,7 @@ using endless::meshObject;
 
 } // namespace
 
-void applyLook(eng::Scene& scene, const endless::Palette& p) {
+void applyLook(eng::Scene& scene, const kit::Palette& p) {
     eng::RenderSettings& r = scene.renderSettings;
     r.skyColor = p.sky;
     r.fogColor = p.fog;

@@ -18,7 +18,7 @@
 namespace game::scenes::rig {
 
 /// The scene's sky, fog, ambient light and sun from `palette`.
-void applyLook(eng::Scene& s, const endless::Palette& palette);
+void applyLook(eng::Scene& s, const kit::Palette& palette);
 /// The rider object at `start`, tagged "Player", with its character mover and box volume.
 eng::GameObject& riderObject(eng::Scene& s, eng::Vec3 start);
 /// Where the crash camera stands on its rig: its circle about the ragdoll must stay clear of

@@ -37,7 +37,7 @@ eng::Slider& progressBar(eng::Scene& s, eng::GameObject& hud, const char* name, 
 /// The level's title under the place badge and the countdown's number in the middle, both
 /// up only while the racers wait on the line (RaceCountdown takes them down at GO).
 void startCount(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
-    const endless::Palette& p = level.palette;
+    const kit::Palette& p = level.palette;
     eng::GameObject& card =
         menus::panel(s, *h.canvas, "TitleCard", at({0.5f, 0}, {0, 102}, {400, 38}, kHudLayer + 2), p.panel, 12.0f);
     menus::label(s, card, "TitleText", fill(kHudLayer + 3), level.title, 24).color = p.hudAccent;
@@ -48,7 +48,7 @@ void startCount(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
 }
 
 void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
-    const endless::Palette& p = level.palette;
+    const kit::Palette& p = level.palette;
     eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
     h.onScreen = &hud;
     h.playerProgress = &progressBar(s, hud, "PlayerProgress", "YOU", 18, level.length, p.hudAccent);
@@ -73,7 +73,7 @@ void raceHud(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
 }
 
 void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
-    const endless::Palette& p = level.palette;
+    const kit::Palette& p = level.palette;
     eng::GameObject& box =
         menus::panel(s, *h.canvas, "ResultPanel", at({0.5f, 0.5f}, {0, 0}, {500, 330}, kOverLayer), p.panel, 18.0f);
     h.winLose = &menus::label(s, box, "WinLose", at({0.5f, 0}, {0, 16}, {460, 50}, kOverLayer + 1), "CRASHED", 42);

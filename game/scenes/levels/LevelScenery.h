@@ -11,7 +11,7 @@
 namespace game::scenes::levels {
 
 /// The level's materials (the endless run's set, from the level's palette).
-[[nodiscard]] endless::Materials levelMaterials(const LevelSpec& level);
+[[nodiscard]] kit::Materials levelMaterials(const LevelSpec& level);
 /// A block closing one lane, kLaneWidth - 0.4 wide, 1.8 high, kObstacleDepth deep, centred
 /// on x/z, standing on y = 0: hazard stripes on the faces the rider sees.
 [[nodiscard]] eng::MeshPtr obstacleMesh(const LevelSpec& level);
@@ -20,6 +20,6 @@ namespace game::scenes::levels {
 /// The chequered band on the road and the glowing banner of the arch.
 [[nodiscard]] eng::MeshPtr finishBandMesh(const LevelSpec& level);
 /// The ground far below and the scenery beside the whole course, in pieces along z.
-void addScenery(eng::Scene& scene, const LevelSpec& level, const endless::Materials& mats);
+void addScenery(eng::Scene& scene, const LevelSpec& level, const kit::Materials& mats);
 
 } // namespace game::scenes::levels

@@ -7,9 +7,9 @@ namespace game::scenes::levels {
 
 namespace {
 
-using endless::Palette;
 using eng::Vec3;
 using eng::Vec4;
+using kit::Palette;
 
 /// A palette from its sky, ground-side colours and light; fog follows the sky.
 Palette look(const char* name, Vec3 sky, Vec3 ambient, Vec4 deck, Vec4 a, Vec4 b, Vec4 c, Vec4 accent, Vec4 panel) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/levels/RivalPace.h"
-#include "game/scenes/endless/Variant.h"
+#include "game/scenes/kit/Palette.h"
 
 namespace game::scenes::levels {
 
@@ -71,7 +71,7 @@ struct LevelSpec {
     RivalSpec rival;
     Rhythm rhythm;
     Scenery scenery = Scenery::Hills;
-    endless::Palette palette; ///< sky, fog, light, road, deck and scenery colours
+    kit::Palette palette; ///< sky, fog, light, road, deck and scenery colours
 };
 
 /// The six levels, level 1 first.

@@ -169,7 +169,7 @@ TEST(EndlessScene, TheLineBetweenTheInnerLanesIsFreeForTeleportFlights) {
             auto kit = std::make_shared<es::Kit>();
             kit->palette = v.palette;
             kit->layout = v.layout;
-            kit->mats = es::makeMaterials(v.palette);
+            kit->mats = game::scenes::kit::makeMaterials(v.palette);
             kit->movingBox = es::movingBoxTemplate(*kit);
             const auto tiles = es::trackTiles(kit);
             for (std::size_t i = 0; i < tiles.size(); ++i)
