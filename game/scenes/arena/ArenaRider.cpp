@@ -8,7 +8,6 @@
 #include "game/duel/DuelMov.h"
 #include "game/duel/TheTrail.h"
 #include "game/ads/GAds.h"
-#include "game/scenes/endless/Cosmetics.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaMarks.h"

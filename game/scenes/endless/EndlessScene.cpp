@@ -14,7 +14,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/replay/BestRuns.h"
 #include "game/scenes/endless/BestMarker.h"
-#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/kit/Cosmetics.h"
 #include "game/state/StoredKeys.h"
 #include "game/scenes/endless/Hud.h"
 #include "game/scenes/kit/RiderKit.h"
@@ -89,7 +89,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     auto& edge = scene.create("RoadEdge").add<RoadEdge>();
     edge.railX = kRailX;
     addBestRunMarker(scene, kit->mats);
-    addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
+    scenes::kit::addCurvedWorld(scene, kit->mats.all(), kBendWaitRate);
     addSceneSound(scene);
 }
 

@@ -16,7 +16,7 @@
 #include "game/endless/SpeedBurstController.h"
 #include "game/endless/train.h"
 #include "game/models/Models.h"
-#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/kit/Cosmetics.h"
 
 namespace game::scenes::endless {
 
@@ -200,7 +200,7 @@ eng::Prefab movingBoxTemplate(const Kit& kit) {
         auto& box = o.add<MovingBox>();
         box.speed = kSpinnerSpeed;
         box.TheDirection = Vec3(0.0f, 0.0f, 1.0f);
-        addConstantTurn(o, Vec3(0.0f, kSpinnerSpeed / kSpinnerRadius * 180.0f / std::numbers::pi_v<float>, 0.0f));
+        kit::addConstantTurn(o, Vec3(0.0f, kSpinnerSpeed / kSpinnerRadius * 180.0f / std::numbers::pi_v<float>, 0.0f));
         meshObject(s, "Crate", &o, models::crate(), solid, Vec3(0.0f), Vec3(0.0f), Vec3(kCrateScale));
         return o;
     });

@@ -17,7 +17,7 @@
 #include "game/ads/GAds.h"
 #include "game/menus/GuiController.h"
 #include "game/models/Models.h"
-#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/kit/Cosmetics.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/SceneTable.h"
@@ -139,7 +139,7 @@ RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, e
     eng::GameObject& cam = camera(s, "RiderCamera", nullptr, 0);
     cam.get<eng::Camera>()->fieldOfView = kCameraFieldOfView;
     cam.transform().setPositionAndRotation(start + kCameraOffset, eng::eulerDegrees({kCameraPitch, 0.0f, 0.0f}));
-    addFollowCamera(cam, rider, kCameraOffset);
+    kit::addFollowCamera(cam, rider, kCameraOffset);
     m.Playercam = &cam;
 
     eng::GameObject& crashRig = rig::crashCameraRig(s, kit, start, chaser);

@@ -8,7 +8,7 @@
 #include "game/cameras/CameraClearance.h"
 #include "game/menus/SoundCaptions.h"
 #include "game/models/Models.h"
-#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/kit/Cosmetics.h"
 #include "game/scenes/kit/SceneFx.h"
 
 namespace game::scenes::rig {
@@ -58,7 +58,7 @@ eng::GameObject& crashCameraRig(eng::Scene& s, const Kit& kit, Vec3 start, eng::
     crashCam.transform().setLocalPosition({0.0f, view.height, -view.back});
     crashCam.transform().setLocalEulerAngles({view.pitch, 0.0f, 0.0f});
     crashCam.add<CameraClearance>(); // comes in short of a train or crate in its way
-    endless::addCrashRig(rig, bikes(s, rig, kit, false), second);
+    kit::addCrashRig(rig, bikes(s, rig, kit, false), second);
     rig.setActive(false);
     return rig;
 }
@@ -106,7 +106,7 @@ eng::GameObject& crashObjects(eng::Scene& s, eng::GameObject& rider, const Kit& 
     eng::GameObject& body =
         meshObject(s, "Ragdoll", &holder, models::ragdoll(), kit.mats.solid, {0.0f, 0.6f, 1.8f}, {0.0f, 35.0f, 70.0f});
     body.setTag("ragdoll");
-    endless::addRagdoll(body);
+    kit::addRagdoll(body);
     eng::GameObject& boom = s.create("Explosion", &holder);
     boom.transform().setLocalPosition({0.0f, 0.8f, 0.5f});
     auto& burst = effect(boom, Kind::Explosion, Vec4(1.0f, 0.5f, 0.1f, 1.0f), 60, false);

@@ -1,5 +1,5 @@
 #pragma once
-// Where the endless scenes attach the cosmetic behaviours (cameras, the crash-camera rig,
+// Where the scenes attach the cosmetic behaviours (cameras, the crash-camera rig,
 // the ragdoll, the curved world and constant rotators).
 #include <array>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/state/BikeTable.h"
 
-namespace game::scenes::endless {
+namespace game::scenes::kit {
 
 /// Keeps `camera` at `target` + `offset` (world axes) after all movement of each frame.
 void addFollowCamera(eng::GameObject& camera, eng::GameObject& target, eng::Vec3 offset);
@@ -24,4 +24,4 @@ void addCurvedWorld(eng::Scene& scene, const std::vector<eng::MaterialPtr>& mate
 /// Turns `object` about its own axes at `degreesPerSecond`.
 void addConstantTurn(eng::GameObject& object, eng::Vec3 degreesPerSecond);
 
-} // namespace game::scenes::endless
+} // namespace game::scenes::kit

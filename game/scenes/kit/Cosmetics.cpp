@@ -1,4 +1,4 @@
-#include "game/scenes/endless/Cosmetics.h"
+#include "game/scenes/kit/Cosmetics.h"
 
 #include "game/cosmetics/CurvedControls.h"
 #include "game/cameras/TheCam.h"
@@ -6,7 +6,7 @@
 #include "game/cameras/camRot.h"
 #include "game/cosmetics/ragdoll.h"
 
-namespace game::scenes::endless {
+namespace game::scenes::kit {
 
 void addFollowCamera(eng::GameObject& camera, eng::GameObject& target, eng::Vec3 offset) {
     auto& cam = camera.add<TheCam>();
@@ -36,4 +36,4 @@ void addConstantTurn(eng::GameObject& object, eng::Vec3 degreesPerSecond) {
     turn.speed = 1.0f;
 }
 
-} // namespace game::scenes::endless
+} // namespace game::scenes::kit
