@@ -9,6 +9,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "game/scenes/arena/ArenaColors.h"
 #include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::arena {
 
@@ -113,11 +114,11 @@ kit::Palette arenaPalette() {
 }
 
 eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit) {
-    eng::GameObject& floor = endless::meshObject(scene, "ArenaFloor", nullptr,
-                                                 share(eng::shapes::quad({kFloorSize, kFloorSize})), kit.mats.road);
+    eng::GameObject& floor = kit::meshObject(scene, "ArenaFloor", nullptr,
+                                             share(eng::shapes::quad({kFloorSize, kFloorSize})), kit.mats.road);
     floor.add<eng::BoxVolume>(Vec3(kFloorSize, 1.0f, kFloorSize), Vec3(0.0f, -0.5f, 0.0f));
-    endless::meshObject(scene, "ArenaGrid", &floor, share(gridLines()), kit.mats.glow);
-    endless::meshObject(scene, "ArenaEdges", &floor, share(edges()), kit.mats.glow);
+    kit::meshObject(scene, "ArenaGrid", &floor, share(gridLines()), kit.mats.glow);
+    kit::meshObject(scene, "ArenaEdges", &floor, share(edges()), kit.mats.glow);
     return floor;
 }
 
@@ -125,9 +126,8 @@ std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const endless::Kit& k
     std::vector<eng::GameObject*> out;
     int i = 0;
     for (const Block& b : kBlocks) {
-        eng::GameObject& o =
-            endless::meshObject(scene, "Block" + std::to_string(i++), nullptr, share(blockMesh(b.size)), kit.mats.solid,
-                                b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
+        eng::GameObject& o = kit::meshObject(scene, "Block" + std::to_string(i++), nullptr, share(blockMesh(b.size)),
+                                             kit.mats.solid, b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
         o.setTag("obstacle");
         o.add<eng::BoxVolume>(b.size);
         out.push_back(&o);

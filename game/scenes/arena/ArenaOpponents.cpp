@@ -17,6 +17,7 @@
 #include "game/scenes/arena/ArenaLayout.h"
 #include "game/scenes/arena/ArenaMarks.h"
 #include "game/scenes/arena/ArenaPieces.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::arena {
 
@@ -53,10 +54,10 @@ eng::MeshPtr beaconMesh(Vec4 color, models::RiderMark mark) {
 }
 
 void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const endless::Kit& kit) {
-    eng::GameObject& bike = endless::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
-    endless::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
+    eng::GameObject& bike = kit::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
+    kit::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
     addUnderglow(s, o, kit, r.trail, r.mark);
-    endless::meshObject(s, "Beacon", &o, beaconMesh(r.trail, r.mark), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
+    kit::meshObject(s, "Beacon", &o, beaconMesh(r.trail, r.mark), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
 }
 
 eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "game/duel/trailSuicide.h"
 #include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::arena {
 
@@ -33,7 +34,7 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless
 void addUnderglow(eng::Scene& s, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color,
                   models::RiderMark mark) {
     auto mesh = std::make_shared<eng::Mesh>(models::markPlate(mark, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)));
-    endless::meshObject(s, "Underglow", &bike, mesh, kit.mats.glow, {0.0f, 0.04f, 0.0f});
+    kit::meshObject(s, "Underglow", &bike, mesh, kit.mats.glow, {0.0f, 0.04f, 0.0f});
 }
 
 void addPickups(eng::Scene& s, const endless::Kit& kit) {

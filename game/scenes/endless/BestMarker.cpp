@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/SceneObjects.h"
 #include "game/scenes/endless/Variant.h"
 
 namespace game::scenes::endless {
@@ -52,7 +52,7 @@ std::string bestMarkerWords(double metres) {
 }
 
 eng::GameObject& addBestMarker(eng::Scene& scene, double metres, const kit::Materials& mats) {
-    eng::GameObject& gate = meshObject(scene, "BestMarker", nullptr, gateMesh(), mats.glow,
+    eng::GameObject& gate = kit::meshObject(scene, "BestMarker", nullptr, gateMesh(), mats.glow,
                                        {0.0f, 0.0f, static_cast<float>(metres)});
     gate.add<BestMarkerHud>().metres = metres;
     return gate;

@@ -17,6 +17,7 @@
 #include "game/endless/train.h"
 #include "game/models/Models.h"
 #include "game/scenes/kit/Cosmetics.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::endless {
 
@@ -41,8 +42,8 @@ void triggerSphere(eng::GameObject& o, float radius) { o.add<eng::SphereVolume>(
 void barrier(eng::Scene& s, eng::GameObject& parent, Vec3 pos, float width, const Kit& kit) {
     eng::GameObject& o = tagged(s, "Barrier", parent, "obstacle", pos);
     solidBox(o, {width, 1.4f, 1.0f});
-    meshObject(s, "BarrierModel", &o, models::barrier(), kit.mats.solid, Vec3(0.0f), Vec3(0.0f),
-               Vec3(width / 4.0f, 1.0f, 1.0f));
+    kit::meshObject(s, "BarrierModel", &o, models::barrier(), kit.mats.solid, Vec3(0.0f), Vec3(0.0f),
+                    Vec3(width / 4.0f, 1.0f, 1.0f));
 }
 
 void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
@@ -51,7 +52,7 @@ void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
     solidBox(o, {2.0f * size, size, size});
     o.add<BoxesScript>();
     for (float dx : {-0.5f * size, 0.5f * size})
-        meshObject(s, "Crate", &o, models::crate(), kit.mats.solid, {dx, 0, 0}, Vec3(0.0f), Vec3(kCrateScale));
+        kit::meshObject(s, "Crate", &o, models::crate(), kit.mats.solid, {dx, 0, 0}, Vec3(0.0f), Vec3(kCrateScale));
 }
 
 void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
@@ -59,8 +60,8 @@ void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Ki
     solidBox(o, {4.0f, 1.4f, 1.0f});
     o.add<BoxesScript>();
     triggerSphere(o, 3.0f);
-    meshObject(s, "Barricade", &o, models::barrier(), kit.mats.solid);
-    eng::GameObject& flames = meshObject(s, "Flames", &o, models::fire(), kit.mats.glow, {0, 1.4f, 0});
+    kit::meshObject(s, "Barricade", &o, models::barrier(), kit.mats.solid);
+    eng::GameObject& flames = kit::meshObject(s, "Flames", &o, models::fire(), kit.mats.glow, {0, 1.4f, 0});
     auto& fx = flames.add<eng::ParticleEffect>();
     fx.kind = eng::ParticleEffect::Kind::Flame;
     fx.continuous = true;
@@ -77,9 +78,9 @@ void tollArm(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
     static const eng::MeshPtr arm = share(eng::shapes::box({kGateWidth, 0.35f, 0.3f}));
     static const eng::MeshPtr lamp = share(eng::shapes::sphere(0.22f, 5, 8, Vec4(2.0f, 0.15f, 0.1f, 1)));
     const float half = kGateWidth * 0.5f;
-    for (float dx : {-half, half}) meshObject(s, "Post", &o, post, kit.mats.solid, {dx, 0.85f, 0});
-    meshObject(s, "Arm", &o, arm, kit.mats.stripes, {0, 1.15f, 0});
-    for (float dx : {-half, half}) meshObject(s, "Lamp", &o, lamp, kit.mats.glow, {dx, 1.85f, 0});
+    for (float dx : {-half, half}) kit::meshObject(s, "Post", &o, post, kit.mats.solid, {dx, 0.85f, 0});
+    kit::meshObject(s, "Arm", &o, arm, kit.mats.stripes, {0, 1.15f, 0});
+    for (float dx : {-half, half}) kit::meshObject(s, "Lamp", &o, lamp, kit.mats.glow, {dx, 1.85f, 0});
 }
 
 void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const Kit& kit) {
@@ -90,7 +91,7 @@ void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const Kit& kit
     spawner.MovingBox = kit.movingBox;
     spawner.ReleaseRate = 1.0e9f; // one crate per tile copy: nothing removes moving boxes
     static const eng::MeshPtr pad = share(eng::shapes::cylinder(kSpinnerRadius + 1.6f, 0.04f, 20));
-    meshObject(s, "SpinPad", &o, pad, kit.mats.stripes, {kSpinnerRadius, 0.02f, 0});
+    kit::meshObject(s, "SpinPad", &o, pad, kit.mats.stripes, {kSpinnerRadius, 0.02f, 0});
 }
 
 void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char* tag, eng::MeshPtr mesh, Vec3 pos,
@@ -102,17 +103,6 @@ void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char
 }
 
 } // namespace
-
-eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::MeshPtr mesh,
-                            eng::MaterialPtr material, Vec3 pos, Vec3 euler, Vec3 scale) {
-    eng::GameObject& o = scene.create(std::move(name), parent);
-    o.transform().setLocalPosition(pos);
-    if (euler != Vec3(0.0f)) o.transform().setLocalEulerAngles(euler);
-    if (scale != Vec3(1.0f)) o.transform().setLocalScale(scale);
-    o.add<eng::MeshHolder>().mesh = std::move(mesh);
-    o.add<eng::Renderer>().material = std::move(material);
-    return o;
-}
 
 void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& kit) {
     const float x = kLaneX[it.lane];
@@ -143,7 +133,7 @@ void addPickup(eng::Scene& s, eng::GameObject& parent, Piece piece, Vec3 pos, co
         // The spin goes on the model: turning the pickup's own object would move its volume.
         eng::GameObject& d = tagged(s, "Disc", parent, "disc", pos);
         triggerSphere(d, 1.0f);
-        meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow).add<LightDisc>().speed = 4.0f;
+        kit::meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow).add<LightDisc>().speed = 4.0f;
         break;
     }
     case Piece::Speed: pickup(s, parent, "SpeedPickup", "speed", models::speedPickup(), pos, kit); break;
@@ -158,7 +148,7 @@ eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const
     // the floor on the way.
     eng::GameObject& c = tagged(s, "Coin", parent, "coin", {pos.x, 0.0f, pos.z});
     c.add<eng::SphereVolume>(kCoinRadius, Vec3(0.0f, pos.y, 0.0f)).setTrigger(true);
-    meshObject(s, "CoinModel", &c, models::coin(), kit.mats.glow, {0.0f, pos.y, 0.0f});
+    kit::meshObject(s, "CoinModel", &c, models::coin(), kit.mats.glow, {0.0f, pos.y, 0.0f});
     c.add<CoinScript>().MoveSpeed = kCoinMagnetSpeed;
     return c;
 }
@@ -166,7 +156,7 @@ eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const
 eng::GameObject& addTelePickup(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
     eng::GameObject& o = tagged(s, "TelePortal", parent, "tele", pos);
     triggerSphere(o, 1.2f);
-    meshObject(s, "PortalModel", &o, models::telePickup(), kit.mats.glow, Vec3(0.0f), Vec3(0.0f), Vec3(1.6f));
+    kit::meshObject(s, "PortalModel", &o, models::telePickup(), kit.mats.glow, Vec3(0.0f), Vec3(0.0f), Vec3(1.6f));
     return o;
 }
 
@@ -185,7 +175,7 @@ eng::Prefab trainTemplate(const KitPtr& kit) {
         o.add<train>();
         // The cars face the way the train runs: its own -z.
         for (float z : {-9.25f, 9.25f})
-            meshObject(s, "Car", &o, models::trainCar(), kit->mats.solid, {0, 0, z}, {0, 180, 0});
+            kit::meshObject(s, "Car", &o, models::trainCar(), kit->mats.solid, {0, 0, z}, {0, 180, 0});
         return o;
     });
 }
@@ -201,7 +191,7 @@ eng::Prefab movingBoxTemplate(const Kit& kit) {
         box.speed = kSpinnerSpeed;
         box.TheDirection = Vec3(0.0f, 0.0f, 1.0f);
         kit::addConstantTurn(o, Vec3(0.0f, kSpinnerSpeed / kSpinnerRadius * 180.0f / std::numbers::pi_v<float>, 0.0f));
-        meshObject(s, "Crate", &o, models::crate(), solid, Vec3(0.0f), Vec3(0.0f), Vec3(kCrateScale));
+        kit::meshObject(s, "Crate", &o, models::crate(), solid, Vec3(0.0f), Vec3(0.0f), Vec3(kCrateScale));
         return o;
     });
 }
@@ -213,7 +203,8 @@ eng::GameObject& addChaser(eng::Scene& s, Vec3 pos, const Kit& kit) {
     // The drone flies at the rider's own height: its volume and model sit above that point.
     o.add<eng::SphereVolume>(1.2f, Vec3(0.0f, 1.2f + kClearOfFloor, 0.0f));
     o.add<EnemyMove>();
-    meshObject(s, "ChaserModel", &o, models::chaser(), kit.mats.solid, Vec3(0.0f, 1.3f, 0.0f), Vec3(0.0f), Vec3(1.4f));
+    kit::meshObject(s, "ChaserModel", &o, models::chaser(), kit.mats.solid, Vec3(0.0f, 1.3f, 0.0f), Vec3(0.0f),
+                    Vec3(1.4f));
     auto& glow = o.add<eng::ParticleEffect>();
     glow.kind = eng::ParticleEffect::Kind::Smoke;
     glow.continuous = true;

@@ -41,11 +41,6 @@ inline constexpr float kGateWidth = 4.4f;
 inline constexpr float kSpinnerSpeed = 3.0f;
 inline constexpr float kSpinnerRadius = 1.2f;
 
-/// An object drawing `mesh` with `material`, at local `pos` under `parent`.
-eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::MeshPtr mesh,
-                            eng::MaterialPtr material, eng::Vec3 pos = eng::Vec3(0.0f),
-                            eng::Vec3 euler = eng::Vec3(0.0f), eng::Vec3 scale = eng::Vec3(1.0f));
-
 /// Adds one tile item under `parent` (lane centre x, local z).
 void addItem(eng::Scene& scene, eng::GameObject& parent, const Item& item, const Kit& kit);
 /// A disc, speed or magnet pickup centred at local `pos` (other pieces add nothing).

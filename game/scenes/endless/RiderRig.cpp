@@ -20,6 +20,7 @@
 #include "game/scenes/kit/Cosmetics.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/kit/SceneFx.h"
+#include "game/scenes/kit/SceneObjects.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game::scenes::endless {
@@ -94,7 +95,7 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Ki
     m.FlyEffect = fx.fly;
     static const eng::MeshPtr lamp =
         std::make_shared<eng::Mesh>(eng::shapes::sphere(0.16f, 5, 8, Vec4(2.2f, 2.2f, 1.8f, 1.0f)));
-    eng::GameObject& light = meshObject(s, "HeadLight", &rider, lamp, kit.mats.glow, {0.0f, 0.95f, 1.15f});
+    eng::GameObject& light = kit::meshObject(s, "HeadLight", &rider, lamp, kit.mats.glow, {0.0f, 0.95f, 1.15f});
     light.setActive(false);
     m.TheLight = &light;
 }

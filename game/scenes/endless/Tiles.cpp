@@ -8,6 +8,7 @@
 #include "engine/components/Shapes.h"
 #include "engine/physics/BoxVolume.h"
 #include "game/models/TrackSurfaces.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::endless {
 
@@ -95,7 +96,7 @@ eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& tile, eng::MeshPtr 
     return eng::makePrefab(tile.name, [kit, tile, scenery](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create(tile.name);
         for (const Item& it : tile.items) addItem(s, root, it, *kit);
-        if (scenery) meshObject(s, "Scenery", &root, scenery, kit->mats.solid);
+        if (scenery) kit::meshObject(s, "Scenery", &root, scenery, kit->mats.solid);
         return root;
     });
 }
@@ -207,10 +208,10 @@ eng::Prefab floorTile(const KitPtr& kit) {
     return eng::makePrefab("Floor", [kit, deck, road, markings, ground](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create("Floor");
         root.add<eng::BoxVolume>(Vec3(24.0f, 2.0f, kFloorLength), Vec3(0.0f, -1.0f, kFloorLength * 0.5f));
-        meshObject(s, "Road", &root, road, kit->mats.road, {0, 0, kFloorLength * 0.5f});
-        meshObject(s, "Markings", &root, markings, kit->mats.road, {0, 0, kFloorLength * 0.5f});
-        meshObject(s, "Deck", &root, deck, kit->mats.solid);
-        meshObject(s, "Ground", &root, ground, kit->mats.ground, {0, kGroundY, kFloorLength * 0.5f});
+        kit::meshObject(s, "Road", &root, road, kit->mats.road, {0, 0, kFloorLength * 0.5f});
+        kit::meshObject(s, "Markings", &root, markings, kit->mats.road, {0, 0, kFloorLength * 0.5f});
+        kit::meshObject(s, "Deck", &root, deck, kit->mats.solid);
+        kit::meshObject(s, "Ground", &root, ground, kit->mats.ground, {0, kGroundY, kFloorLength * 0.5f});
         return root;
     });
 }

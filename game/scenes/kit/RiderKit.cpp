@@ -10,6 +10,7 @@
 #include "game/models/Models.h"
 #include "game/scenes/kit/Cosmetics.h"
 #include "game/scenes/kit/SceneFx.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::rig {
 
@@ -19,7 +20,7 @@ using eng::Vec3;
 using eng::Vec4;
 using Kind = eng::ParticleEffect::Kind;
 using endless::Kit;
-using endless::meshObject;
+using kit::meshObject;
 
 } // namespace
 

@@ -11,7 +11,8 @@
 #include "game/levels/GameOverCS.h"
 #include "game/models/Models.h"
 #include "game/models/TrackSurfaces.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Materials.h"
+#include "game/scenes/kit/SceneObjects.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/levels/LevelRacers.h"
 #include "game/scenes/levels/LevelScenery.h"
@@ -20,7 +21,6 @@ namespace game::scenes::levels {
 
 namespace {
 
-namespace kit = game::scenes::endless;
 using eng::Mesh;
 using eng::Vec3;
 using eng::Vec4;
@@ -62,7 +62,7 @@ eng::MeshPtr roadPiece(const LevelSpec& level, float length) {
     return std::make_shared<Mesh>(std::move(m));
 }
 
-void deck(eng::Scene& s, const LevelSpec& level, const scenes::kit::Materials& mats, Course& out) {
+void deck(eng::Scene& s, const LevelSpec& level, const kit::Materials& mats, Course& out) {
     const float half = roadHalfWidth(level.lanes);
     const float z0 = -kDeckBefore, z1 = level.length + kDeckAfter;
     eng::GameObject& road = s.create("Deck");
@@ -76,7 +76,7 @@ void deck(eng::Scene& s, const LevelSpec& level, const scenes::kit::Materials& m
 
 /// One obstacle closing `lane`: a striped block, kObstacleDepth deep, front face at z.
 void obstacle(eng::Scene& s, eng::GameObject& parent, const LevelSpec& level, int lane, float z,
-              const eng::MeshPtr& block, const scenes::kit::Materials& mats) {
+              const eng::MeshPtr& block, const kit::Materials& mats) {
     const float width = kLaneWidth - kObstacleGap;
     const Vec3 pos{laneX(lane, level.lanes), 0.0f, z + 0.5f * kObstacleDepth};
     eng::GameObject& o = s.create("Obstacle", &parent);
@@ -87,7 +87,7 @@ void obstacle(eng::Scene& s, eng::GameObject& parent, const LevelSpec& level, in
     kit::meshObject(s, "Block", &o, block, mats.solid);
 }
 
-void finish(eng::Scene& s, const LevelSpec& level, const scenes::kit::Materials& mats, Course& out) {
+void finish(eng::Scene& s, const LevelSpec& level, const kit::Materials& mats, Course& out) {
     const float half = roadHalfWidth(level.lanes);
     eng::GameObject& zone = s.create("FinishLine");
     zone.setTag("gameover");
@@ -119,7 +119,7 @@ void applyLevelLook(eng::Scene& scene, const LevelSpec& level) { rig::applyLook(
 
 Course buildCourse(eng::Scene& scene, const LevelSpec& level) {
     Course out;
-    const scenes::kit::Materials mats = levelMaterials(level);
+    const kit::Materials mats = levelMaterials(level);
     deck(scene, level, mats, out);
     eng::GameObject& rows = scene.create("ObstacleRows");
     out.obstacleRows = &rows;

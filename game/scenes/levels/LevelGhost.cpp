@@ -3,7 +3,7 @@
 #include "engine/components/Material.h"
 #include "game/models/Models.h"
 #include "game/replay/GhostBike.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/SceneObjects.h"
 #include "game/state/BikeTable.h"
 
 namespace game::scenes::levels {
@@ -21,7 +21,6 @@ eng::MaterialPtr ghostMaterial() {
 } // namespace
 
 eng::GameObject& addLevelGhost(eng::Scene& scene, replay::GhostPath path, double finishSeconds, int bike) {
-    namespace kit = game::scenes::endless;
     if (!bikeAt(bike)) bike = 1;
     const eng::MaterialPtr look = ghostMaterial();
     eng::GameObject& ghost = scene.create("Ghost");

@@ -20,7 +20,8 @@
 #include "game/cameras/TheCam.h"
 #include "game/cosmetics/ragdoll.h"
 #include "game/models/Models.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Materials.h"
+#include "game/scenes/kit/SceneObjects.h"
 #include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/levels/LevelScenery.h"
 #include "game/state/StoredKeys.h"
@@ -29,7 +30,6 @@ namespace game::scenes::levels {
 
 namespace {
 
-namespace kit = game::scenes::endless;
 using eng::Vec3;
 using eng::Vec4;
 using Kind = eng::ParticleEffect::Kind;
@@ -78,14 +78,14 @@ eng::GameObject& chaseCamera(eng::Scene& s, const char* name, eng::GameObject& r
 
 /// A bike with its rider figure under `parent`.
 eng::GameObject& bikeWithRider(eng::Scene& s, const char* name, eng::GameObject& parent, int bike,
-                               const scenes::kit::Materials& mats) {
+                               const kit::Materials& mats) {
     eng::GameObject& o = kit::meshObject(s, name, &parent, models::bike(bike), mats.solid);
     kit::meshObject(s, "RiderFigure", &o, models::rider(), mats.solid, models::riderMount(bike));
     return o;
 }
 
 /// The ragdoll with the explosion, and the loose bike: hidden until a crash.
-void crashObjects(eng::Scene& s, eng::GameObject& rider, MoveMent& m, int bike, const scenes::kit::Materials& mats) {
+void crashObjects(eng::Scene& s, eng::GameObject& rider, MoveMent& m, int bike, const kit::Materials& mats) {
     eng::GameObject& holder = s.create("RagdollHolder", &rider);
     eng::GameObject& body =
         kit::meshObject(s, "Ragdoll", &holder, models::ragdoll(), mats.solid, {0.0f, 0.6f, 1.8f}, {0.0f, 35.0f, 70.0f});
@@ -150,7 +150,7 @@ int riderStartLane(const LevelSpec& level) { return level.lanes / 2; }
 int rivalStartLane(const LevelSpec& level) { return level.lanes / 2 - 1; }
 
 LevelRider buildLevelRider(eng::Scene& s, const LevelSpec& level, const LevelHud& hud) {
-    const scenes::kit::Materials mats = levelMaterials(level);
+    const kit::Materials mats = levelMaterials(level);
     eng::GameObject& rider = s.create("Rider");
     rider.setTag("Player");
     rider.transform().setPosition({laneX(riderStartLane(level), level.lanes), 0.0f, 0.0f});
@@ -175,7 +175,7 @@ LevelRider buildLevelRider(eng::Scene& s, const LevelSpec& level, const LevelHud
 }
 
 Rival buildRival(eng::Scene& s, const LevelSpec& level, const LevelHud& hud) {
-    const scenes::kit::Materials mats = levelMaterials(level);
+    const kit::Materials mats = levelMaterials(level);
     eng::GameObject& rival = s.create("Rival");
     rival.setTag("Enemy");
     rival.transform().setPosition({laneX(rivalStartLane(level), level.lanes), 0.0f, level.rival.lead});

@@ -5,13 +5,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/components/Shapes.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::levels {
 
 namespace {
 
-namespace kit = game::scenes::endless;
 using eng::Mesh;
 using eng::Vec3;
 using eng::Vec4;
@@ -33,7 +32,7 @@ float besideRoad(Rng& rng, const LevelSpec& l, float side, float near, float far
 }
 
 void hills(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
-    const scenes::kit::Palette& p = l.palette;
+    const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 2; ++i) { // low domes: a software rasterizer pays for every hidden layer
             const float r = uniform(rng, 30, 55);
@@ -50,7 +49,7 @@ void hills(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 }
 
 void canyon(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
-    const scenes::kit::Palette& p = l.palette;
+    const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
         // Two mesas a side, one in each half of the piece, so they rarely stand behind one
         // another: a software rasterizer pays for every hidden layer of these tall walls.
@@ -68,7 +67,7 @@ void canyon(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 }
 
 void harbour(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
-    const scenes::kit::Palette& p = l.palette;
+    const kit::Palette& p = l.palette;
     const Vec4 containers[] = {p.sceneryB, p.sceneryC, Vec4(0.2f, 0.55f, 0.35f, 1), Vec4(0.9f, 0.9f, 0.92f, 1)};
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 6; ++i) { // container stacks on the quay below
@@ -84,7 +83,7 @@ void harbour(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 }
 
 void snow(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
-    const scenes::kit::Palette& p = l.palette;
+    const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
         const float h = uniform(rng, 90, 150);
         const Vec3 peak{besideRoad(rng, l, side, 90, 200), kGroundY, z0 + uniform(rng, 0, kChunk)};
@@ -101,7 +100,7 @@ void snow(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 }
 
 void city(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
-    const scenes::kit::Palette& p = l.palette;
+    const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
         for (int i = 0; i < 3; ++i) { // towers spread along the piece, bands of light round them
             const float w = uniform(rng, 16, 28), h = uniform(rng, 60, 150);
@@ -121,7 +120,7 @@ void city(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
 }
 
 void volcano(Mesh& m, Rng& rng, const LevelSpec& l, float z0) {
-    const scenes::kit::Palette& p = l.palette;
+    const kit::Palette& p = l.palette;
     for (float side : {-1.0f, 1.0f}) {
         const float h = uniform(rng, 80, 130);
         const Vec3 peak{besideRoad(rng, l, side, 80, 180), kGroundY, z0 + uniform(rng, 0, kChunk)};
@@ -165,8 +164,8 @@ void stripes(Mesh& m, Vec3 center, eng::Vec2 size, float facing) {
 
 } // namespace
 
-scenes::kit::Materials levelMaterials(const LevelSpec& level) {
-    scenes::kit::Materials m = scenes::kit::makeMaterials(level.palette);
+kit::Materials levelMaterials(const LevelSpec& level) {
+    kit::Materials m = kit::makeMaterials(level.palette);
     for (const auto& mat : m.all()) mat->curved = false; // a level is ridden on a flat world
     return m;
 }
@@ -208,7 +207,7 @@ eng::MeshPtr finishBandMesh(const LevelSpec& level) {
     return std::make_shared<Mesh>(std::move(m));
 }
 
-void addScenery(eng::Scene& scene, const LevelSpec& level, const scenes::kit::Materials& mats) {
+void addScenery(eng::Scene& scene, const LevelSpec& level, const kit::Materials& mats) {
     eng::GameObject& root = scene.create("Scenery");
     const eng::MeshPtr ground =
         std::make_shared<Mesh>(eng::shapes::quad({2.0f * kGroundHalfWidth, kChunk}, level.palette.ground));

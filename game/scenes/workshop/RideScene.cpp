@@ -12,7 +12,7 @@
 #include "game/roads/RoadRide.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/SceneTable.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/SceneObjects.h"
 #include "game/scenes/levels/LevelRacers.h"
 #include "game/scenes/workshop/WorkshopParts.h"
 #include "game/state/StoredKeys.h"
@@ -24,7 +24,6 @@ namespace {
 using eng::Vec3;
 using eng::Vec4;
 using game::levels::MoveMent;
-namespace kit = game::scenes::endless;
 using namespace game::scenes::workshop;
 
 constexpr int kFreeBike = 1;
@@ -55,8 +54,8 @@ eng::GameObject& visibleBike(eng::Scene& s, eng::GameObject*& model) {
     const int bike = chosenBike(s.engine().store());
     eng::MaterialPtr solid = flat(Vec4(1.0f));
     eng::GameObject& lean = s.create("RideLean", &body);
-    kit::meshObject(s, "Bike", &lean, models::bike(bike), solid);
-    kit::meshObject(s, "RiderFigure", &lean, models::rider(), solid, models::riderMount(bike));
+    scenes::kit::meshObject(s, "Bike", &lean, models::bike(bike), solid);
+    scenes::kit::meshObject(s, "RiderFigure", &lean, models::rider(), solid, models::riderMount(bike));
     model = &lean;
     eng::GameObject& cam = s.create("RiderCamera", &body);
     auto& c = cam.add<eng::Camera>();
@@ -82,7 +81,8 @@ RideHud buildHud(eng::Scene& s, MoveMent& m) {
         .bindClick([engine] { engine->loadScene(kRoadWorkshopScene); });
     eng::GameObject& top = panel(s, canvas, "RideStatus", at({0.5f, 0}, {0, 12}, {360, 52}, kHudLayer), colors::kPanel);
     h.status = &label(s, top, "RideStatusText", fill(kHudLayer + 1), "", 22.0f);
-    eng::GameObject& end = panel(s, canvas, "RideOver", at({0.5f, 0.5f}, {0, 0}, {460, 70}, kOverLayer), colors::kPanel);
+    eng::GameObject& end =
+        panel(s, canvas, "RideOver", at({0.5f, 0.5f}, {0, 0}, {460, 70}, kOverLayer), colors::kPanel);
     label(s, end, "RideOverText", fill(kOverLayer + 1), "BACK TO THE WORKSHOP...", 24.0f);
     end.setActive(false);
     h.endPanel = &end;
@@ -93,13 +93,14 @@ RideHud buildHud(eng::Scene& s, MoveMent& m) {
     const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
     eng::Button& left =
         iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    eng::Button& right = iconButton(s, controls, "RightButton",
-                                    at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
-    eng::Button& wheelie = iconButton(s, controls, "WheelieButton",
-                                      at({1, 1}, {-24, -24}, {124, 124}, kHudLayer), "wheelie", Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    m.ControlType = &label(s, controls, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    eng::Button& toggle = button(s, controls, "ControlsButton",
-                                 at({0.5f, 1}, {0, -40}, {210, 56}, kHudLayer), "SWITCH CONTROLS", colors::kTab);
+    eng::Button& right =
+        iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
+    eng::Button& wheelie = iconButton(s, controls, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer),
+                                      "wheelie", Vec4(0.95f, 0.45f, 0.1f, 0.85f));
+    m.ControlType =
+        &label(s, controls, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
+    eng::Button& toggle = button(s, controls, "ControlsButton", at({0.5f, 1}, {0, -40}, {210, 56}, kHudLayer),
+                                 "SWITCH CONTROLS", colors::kTab);
     scenes::rig::bindRidingButtons(left, right, wheelie, toggle, m);
     return h;
 }
