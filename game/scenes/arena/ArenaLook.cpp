@@ -113,7 +113,7 @@ kit::Palette arenaPalette() {
     return p;
 }
 
-eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit) {
+eng::GameObject& addFloor(eng::Scene& scene, const kit::Kit& kit) {
     eng::GameObject& floor = kit::meshObject(scene, "ArenaFloor", nullptr,
                                              share(eng::shapes::quad({kFloorSize, kFloorSize})), kit.mats.road);
     floor.add<eng::BoxVolume>(Vec3(kFloorSize, 1.0f, kFloorSize), Vec3(0.0f, -0.5f, 0.0f));
@@ -122,7 +122,7 @@ eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit) {
     return floor;
 }
 
-std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const endless::Kit& kit) {
+std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const kit::Kit& kit) {
     std::vector<eng::GameObject*> out;
     int i = 0;
     for (const Block& b : kBlocks) {

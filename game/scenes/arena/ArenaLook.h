@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Kit.h"
 
 namespace game::scenes::arena {
 
 /// The arena's palette: the neon night's sky, a floor of its own.
 [[nodiscard]] kit::Palette arenaPalette();
 /// The floor (one solid volume, top at y = 0), its grid and its edges.
-eng::GameObject& addFloor(eng::Scene& scene, const endless::Kit& kit);
+eng::GameObject& addFloor(eng::Scene& scene, const kit::Kit& kit);
 /// The solid blocks of ArenaLayout.h.
-std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const endless::Kit& kit);
+std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const kit::Kit& kit);
 
 } // namespace game::scenes::arena

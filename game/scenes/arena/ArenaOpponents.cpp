@@ -53,14 +53,14 @@ eng::MeshPtr beaconMesh(Vec4 color, models::RiderMark mark) {
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
-void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const endless::Kit& kit) {
+void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const kit::Kit& kit) {
     eng::GameObject& bike = kit::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
     kit::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
     addUnderglow(s, o, kit, r.trail, r.mark);
     kit::meshObject(s, "Beacon", &o, beaconMesh(r.trail, r.mark), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
 }
 
-eng::Prefab rivalTemplate(const endless::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {
+eng::Prefab rivalTemplate(const kit::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {
     const Rival rival = kRivals[index];
     const eng::Prefab segment = segmentTemplate(*kit, rival.trail, rival.mark, true);
     return eng::makePrefab("Opponent", [kit, rival, segment, waypoints, index](eng::Scene& s) -> eng::GameObject& {
@@ -97,8 +97,8 @@ void buildNavMesh(eng::Scene& scene, const eng::GameObject& floor, const std::ve
                                    "); opponents stand still");
 }
 
-void addOpponents(eng::Scene& scene, const endless::Kit& kit, const std::vector<eng::ObjectRef>& waypoints) {
-    auto shared = std::make_shared<endless::Kit>(kit);
+void addOpponents(eng::Scene& scene, const kit::Kit& kit, const std::vector<eng::ObjectRef>& waypoints) {
+    auto shared = std::make_shared<kit::Kit>(kit);
     eng::GameObject& o = scene.create("OpponentChooser");
     o.transform().setPosition(kChooserAt);
     auto& chooser = o.add<the>();

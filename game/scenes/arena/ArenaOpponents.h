@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Kit.h"
 
 namespace game::scenes::arena {
 
@@ -17,6 +17,6 @@ inline constexpr float kOpponentSpeed = 20.0f;
 /// Builds the navigation mesh over `floor` around `blocks`.
 void buildNavMesh(eng::Scene& scene, const eng::GameObject& floor, const std::vector<eng::GameObject*>& blocks);
 /// The chooser at the layout's spot, with four templates wandering `waypoints`.
-void addOpponents(eng::Scene& scene, const endless::Kit& kit, const std::vector<eng::ObjectRef>& waypoints);
+void addOpponents(eng::Scene& scene, const kit::Kit& kit, const std::vector<eng::ObjectRef>& waypoints);
 
 } // namespace game::scenes::arena

@@ -21,7 +21,7 @@ constexpr int kCoinsPerRing = 8;
 constexpr float kCoinRingRadius = 6.0f;
 constexpr float kPickupHeight = 1.0f;
 
-void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless::Kit& kit) {
+void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const kit::Kit& kit) {
     for (int i = 0; i < kCoinsPerRing; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kCoinsPerRing;
         endless::addCoin(
@@ -31,13 +31,12 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const endless
 
 } // namespace
 
-void addUnderglow(eng::Scene& s, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color,
-                  models::RiderMark mark) {
+void addUnderglow(eng::Scene& s, eng::GameObject& bike, const kit::Kit& kit, eng::Vec4 color, models::RiderMark mark) {
     auto mesh = std::make_shared<eng::Mesh>(models::markPlate(mark, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)));
     kit::meshObject(s, "Underglow", &bike, mesh, kit.mats.glow, {0.0f, 0.04f, 0.0f});
 }
 
-void addPickups(eng::Scene& s, const endless::Kit& kit) {
+void addPickups(eng::Scene& s, const kit::Kit& kit) {
     eng::GameObject& holder = s.create("Pickups");
     for (Vec3 c : kCoinRings) coinRing(s, holder, c, kit);
     for (Vec3 p : kDiscs) endless::addPickup(s, holder, Piece::Disc, p + Vec3(0, kPickupHeight, 0), kit);
@@ -100,7 +99,7 @@ eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark) {
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
-eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, models::RiderMark mark, bool opponent) {
+eng::Prefab segmentTemplate(const kit::Kit& kit, eng::Vec4 color, models::RiderMark mark, bool opponent) {
     eng::MeshPtr mesh = trailPost(color, mark);
     eng::MaterialPtr glow = kit.mats.glow;
     return eng::makePrefab(opponent ? "EnemyTrailSegment" : "TrailSegment",

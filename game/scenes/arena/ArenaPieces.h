@@ -28,16 +28,15 @@ inline constexpr float kRibbonRadius = 0.26f;
 
 /// A flat glow under a bike in its rider's colour and the shape of its mark, so a dark bike
 /// reads on the dark floor, and reads as whose without its colour.
-void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const endless::Kit& kit, eng::Vec4 color,
+void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const kit::Kit& kit, eng::Vec4 color,
                   models::RiderMark mark);
 /// Coin rings, discs, speed and magnet pickups, the teleport gate and its target.
-void addPickups(eng::Scene& scene, const endless::Kit& kit);
+void addPickups(eng::Scene& scene, const kit::Kit& kit);
 /// What a segment draws: a slim six-sided post of `color` striped as the mark's trail is.
 [[nodiscard]] eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark);
 /// A trail segment of `color`, striped as `mark`'s. The player's segments are tagged
 /// "Player" (they kill the opponents that touch them), an opponent's "obstacle" (they crash
 /// the rider).
-[[nodiscard]] eng::Prefab segmentTemplate(const endless::Kit& kit, eng::Vec4 color, models::RiderMark mark,
-                                          bool opponent);
+[[nodiscard]] eng::Prefab segmentTemplate(const kit::Kit& kit, eng::Vec4 color, models::RiderMark mark, bool opponent);
 
 } // namespace game::scenes::arena

@@ -54,7 +54,7 @@ void wireHud(DuelMov& m, const Hud& hud) {
     m.StuffHolder = hud.stuffHolder;
 }
 
-eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const endless::Kit& kit) {
+eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const kit::Kit& kit) {
     eng::GameObject& model = s.create("Body", &rider);
     m.TheModel = &model;
     const auto models = scenes::rig::bikes(s, model, kit, true);
@@ -69,7 +69,7 @@ eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const e
     return model;
 }
 
-TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit) {
+TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const kit::Kit& kit) {
     eng::GameObject& o = s.create("Trail", &rider);
     // Far enough behind that a pile of segments (a paused match) stays clear of the bike's
     // own volume at any heading, so it makes no pairs with it.
@@ -92,7 +92,7 @@ scenes::rig::CrashView crashView() {
     return v;
 }
 
-void cameras(eng::Scene& s, ArenaRider& out, const endless::Kit& kit, Vec3 start, DuelMov& m) {
+void cameras(eng::Scene& s, ArenaRider& out, const kit::Kit& kit, Vec3 start, DuelMov& m) {
     eng::GameObject& cam = scenes::rig::camera(s, "RiderCamera", out.object, 0);
     cam.transform().setLocalPosition(kCameraOffset);
     cam.transform().setLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
@@ -106,7 +106,7 @@ void cameras(eng::Scene& s, ArenaRider& out, const endless::Kit& kit, Vec3 start
 
 } // namespace
 
-ArenaRider buildRider(eng::Scene& s, const endless::Kit& kit, Vec3 start, const Hud& hud) {
+ArenaRider buildRider(eng::Scene& s, const kit::Kit& kit, Vec3 start, const Hud& hud) {
     ArenaRider out;
     eng::GameObject& rider = scenes::rig::riderObject(s, start);
     out.object = &rider;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/scenes/arena/ArenaColors.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Kit.h"
 #include "game/scenes/arena/ArenaHud.h"
 
 namespace game {
@@ -36,6 +36,6 @@ struct ArenaRider {
 };
 
 /// Builds the rider at `start` facing +z and wires it to the interface.
-ArenaRider buildRider(eng::Scene& scene, const endless::Kit& kit, eng::Vec3 start, const Hud& hud);
+ArenaRider buildRider(eng::Scene& scene, const kit::Kit& kit, eng::Vec3 start, const Hud& hud);
 
 } // namespace game::scenes::arena

@@ -106,7 +106,7 @@ std::vector<eng::ObjectRef> addWaypoints(eng::Scene& s) {
 } // namespace
 
 void buildArenaScene(eng::Scene& scene) {
-    auto kit = std::make_shared<endless::Kit>();
+    auto kit = std::make_shared<kit::Kit>();
     kit->palette = arenaPalette();
     kit->mats = kit::makeMaterials(kit->palette);
     separateLayers(scene); // piled trails cost nothing

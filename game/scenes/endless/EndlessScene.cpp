@@ -36,7 +36,7 @@ constexpr int kFloorTilesAhead = 110;
 /// Seconds between curved-world drift targets.
 constexpr float kBendWaitRate = 7.0f;
 
-void spawners(eng::Scene& scene, const KitPtr& kit, eng::GameObject& rider) {
+void spawners(eng::Scene& scene, const TrackKitPtr& kit, eng::GameObject& rider) {
     auto& track = scene.create("TrackSpawner").add<endlessspawner>();
     track.tileprefabs = trackTiles(kit);
     track.Collectable = pickupGroupTemplates(kit);
@@ -74,7 +74,7 @@ void addBestRunMarker(eng::Scene& scene, const scenes::kit::Materials& mats) {
 } // namespace
 
 void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
-    auto kit = std::make_shared<Kit>();
+    auto kit = std::make_shared<TrackKit>();
     kit->palette = variant.palette;
     kit->layout = variant.layout;
     kit->mats = scenes::kit::makeMaterials(variant.palette);

@@ -39,14 +39,14 @@ void solidBox(eng::GameObject& o, Vec3 size) { o.add<eng::BoxVolume>(size, Vec3(
 
 void triggerSphere(eng::GameObject& o, float radius) { o.add<eng::SphereVolume>(radius).setTrigger(true); }
 
-void barrier(eng::Scene& s, eng::GameObject& parent, Vec3 pos, float width, const Kit& kit) {
+void barrier(eng::Scene& s, eng::GameObject& parent, Vec3 pos, float width, const TrackKit& kit) {
     eng::GameObject& o = tagged(s, "Barrier", parent, "obstacle", pos);
     solidBox(o, {width, 1.4f, 1.0f});
     kit::meshObject(s, "BarrierModel", &o, models::barrier(), kit.mats.solid, Vec3(0.0f), Vec3(0.0f),
                     Vec3(width / 4.0f, 1.0f, 1.0f));
 }
 
-void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& kit) {
     eng::GameObject& o = tagged(s, "Crates", parent, "obstacle", pos);
     const float size = 2.5f * kCrateScale;
     solidBox(o, {2.0f * size, size, size});
@@ -55,7 +55,7 @@ void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
         kit::meshObject(s, "Crate", &o, models::crate(), kit.mats.solid, {dx, 0, 0}, Vec3(0.0f), Vec3(kCrateScale));
 }
 
-void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& kit) {
     eng::GameObject& o = tagged(s, "Fire", parent, "obstacle", pos);
     solidBox(o, {4.0f, 1.4f, 1.0f});
     o.add<BoxesScript>();
@@ -71,7 +71,7 @@ void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Ki
     o.add<SpeedBurstController>().TheFire = &flames;
 }
 
-void tollArm(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+void tollArm(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& kit) {
     eng::GameObject& o = tagged(s, "Gate", parent, "gameover", pos);
     solidBox(o, {kGateWidth, 1.6f, 0.6f});
     static const eng::MeshPtr post = share(eng::shapes::box({0.4f, 1.7f, 0.4f}, Vec4(0.2f, 0.2f, 0.22f, 1)));
@@ -83,7 +83,7 @@ void tollArm(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
     for (float dx : {-half, half}) kit::meshObject(s, "Lamp", &o, lamp, kit.mats.glow, {dx, 1.85f, 0});
 }
 
-void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const Kit& kit) {
+void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const TrackKit& kit) {
     // The crate starts on the left of the circle heading +z and turns right about the centre.
     eng::GameObject& o = s.create("Spinner", &parent);
     o.transform().setLocalPosition(centre - Vec3(kSpinnerRadius, 0, 0));
@@ -95,7 +95,7 @@ void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const Kit& kit
 }
 
 void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char* tag, eng::MeshPtr mesh, Vec3 pos,
-            const Kit& kit) {
+            const kit::Kit& kit) {
     eng::GameObject& o = tagged(s, name, parent, tag, pos);
     triggerSphere(o, 1.0f);
     o.add<eng::MeshHolder>().mesh = std::move(mesh);
@@ -104,7 +104,7 @@ void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char
 
 } // namespace
 
-void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& kit) {
+void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const TrackKit& kit) {
     const float x = kLaneX[it.lane];
     switch (it.piece) {
     case Piece::Barrier: barrier(s, parent, {x, 0, it.z}, 4.0f, kit); break;
@@ -127,7 +127,7 @@ void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Kit& 
     }
 }
 
-void addPickup(eng::Scene& s, eng::GameObject& parent, Piece piece, Vec3 pos, const Kit& kit) {
+void addPickup(eng::Scene& s, eng::GameObject& parent, Piece piece, Vec3 pos, const kit::Kit& kit) {
     switch (piece) {
     case Piece::Disc: {
         // The spin goes on the model: turning the pickup's own object would move its volume.
@@ -142,7 +142,7 @@ void addPickup(eng::Scene& s, eng::GameObject& parent, Piece piece, Vec3 pos, co
     }
 }
 
-eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const kit::Kit& kit) {
     // The coin's origin stands on the road under it and the coin floats at kCoinHeight: the
     // magnet draws the origin to the rider's (on the road), and the sphere stays clear of
     // the floor on the way.
@@ -153,21 +153,21 @@ eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const
     return c;
 }
 
-eng::GameObject& addTelePickup(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+eng::GameObject& addTelePickup(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const kit::Kit& kit) {
     eng::GameObject& o = tagged(s, "TelePortal", parent, "tele", pos);
     triggerSphere(o, 1.2f);
     kit::meshObject(s, "PortalModel", &o, models::telePickup(), kit.mats.glow, Vec3(0.0f), Vec3(0.0f), Vec3(1.6f));
     return o;
 }
 
-eng::GameObject& addTeleTarget(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Kit& kit) {
+eng::GameObject& addTeleTarget(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const kit::Kit& kit) {
     eng::GameObject& o = tagged(s, "TeleGate", parent, "finaltele", pos);
     o.add<eng::MeshHolder>().mesh = models::teleGate();
     o.add<eng::Renderer>().material = kit.mats.glow;
     return o;
 }
 
-eng::Prefab trainTemplate(const KitPtr& kit) {
+eng::Prefab trainTemplate(const TrackKitPtr& kit) {
     return eng::makePrefab("Train", [kit](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& o = s.create("Train");
         o.setTag("obstacle");
@@ -180,7 +180,7 @@ eng::Prefab trainTemplate(const KitPtr& kit) {
     });
 }
 
-eng::Prefab movingBoxTemplate(const Kit& kit) {
+eng::Prefab movingBoxTemplate(const TrackKit& kit) {
     // The kit holds this template: capturing the kit itself would keep both alive for good.
     return eng::makePrefab("MovingBox", [solid = kit.mats.solid](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& o = s.create("MovingBox");
@@ -196,7 +196,7 @@ eng::Prefab movingBoxTemplate(const Kit& kit) {
     });
 }
 
-eng::GameObject& addChaser(eng::Scene& s, Vec3 pos, const Kit& kit) {
+eng::GameObject& addChaser(eng::Scene& s, Vec3 pos, const TrackKit& kit) {
     eng::GameObject& o = s.create("Chaser");
     o.setTag("Enemy");
     o.transform().setPosition(pos);

@@ -11,19 +11,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/kit/Materials.h"
+#include "game/scenes/kit/Kit.h"
 #include "game/scenes/endless/Variant.h"
 
 namespace game::scenes::endless {
 
-/// What the templates of one scene share: the palette, the materials and a few templates.
-struct Kit {
-    kit::Palette palette;
+/// The scene kit of an endless-run scene, with its track: the layout the tiles are laid
+/// from and the circling crate's template.
+struct TrackKit : kit::Kit {
     Layout layout;
-    kit::Materials mats;
     eng::Prefab movingBox; ///< the circling crate a Spinner releases
 };
-using KitPtr = std::shared_ptr<Kit>;
+using TrackKitPtr = std::shared_ptr<TrackKit>;
 
 /// Moving hazards float this far above the road, so that their volumes never touch the
 /// floor (contacts with it would be computed every physics step for nothing).
@@ -42,21 +41,21 @@ inline constexpr float kSpinnerSpeed = 3.0f;
 inline constexpr float kSpinnerRadius = 1.2f;
 
 /// Adds one tile item under `parent` (lane centre x, local z).
-void addItem(eng::Scene& scene, eng::GameObject& parent, const Item& item, const Kit& kit);
+void addItem(eng::Scene& scene, eng::GameObject& parent, const Item& item, const TrackKit& kit);
 /// A disc, speed or magnet pickup centred at local `pos` (other pieces add nothing).
-void addPickup(eng::Scene& scene, eng::GameObject& parent, Piece piece, eng::Vec3 pos, const Kit& kit);
+void addPickup(eng::Scene& scene, eng::GameObject& parent, Piece piece, eng::Vec3 pos, const kit::Kit& kit);
 /// A coin at local `pos` under `parent`.
-eng::GameObject& addCoin(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
+eng::GameObject& addCoin(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const kit::Kit& kit);
 /// A teleport pickup ("tele") at local `pos`.
-eng::GameObject& addTelePickup(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
+eng::GameObject& addTelePickup(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const kit::Kit& kit);
 /// The teleport target ("finaltele") at local `pos`.
-eng::GameObject& addTeleTarget(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const Kit& kit);
+eng::GameObject& addTeleTarget(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const kit::Kit& kit);
 
 /// A two-car train heading along its own -z, tagged "obstacle".
-[[nodiscard]] eng::Prefab trainTemplate(const KitPtr& kit);
+[[nodiscard]] eng::Prefab trainTemplate(const TrackKitPtr& kit);
 /// A crate that drives in a circle (MovingBox turned by a constant rotator).
-[[nodiscard]] eng::Prefab movingBoxTemplate(const Kit& kit);
+[[nodiscard]] eng::Prefab movingBoxTemplate(const TrackKit& kit);
 /// The chaser drone behind the rider, tagged "Enemy".
-eng::GameObject& addChaser(eng::Scene& scene, eng::Vec3 pos, const Kit& kit);
+eng::GameObject& addChaser(eng::Scene& scene, eng::Vec3 pos, const TrackKit& kit);
 
 } // namespace game::scenes::endless

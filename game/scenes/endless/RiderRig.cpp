@@ -87,7 +87,7 @@ void wireHud(MoveMentEndless& m, const Hud& hud) {
 }
 
 /// The rider's own effects and its head light.
-void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Kit& kit) {
+void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const kit::Kit& kit) {
     const rig::Effects fx = rig::riderEffects(s, rider, kit);
     m.SpeedWarp = fx.speedWarp;
     m.TheParticle = fx.disc;
@@ -102,7 +102,7 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const Ki
 
 } // namespace
 
-RiderRig buildRider(eng::Scene& s, const Kit& kit, Vec3 start, const Hud& hud, eng::GameObject* chaser) {
+RiderRig buildRider(eng::Scene& s, const kit::Kit& kit, Vec3 start, const Hud& hud, eng::GameObject* chaser) {
     RiderRig out;
     eng::GameObject& rider = rig::riderObject(s, start);
     auto& m = rider.add<MoveMentEndless>();

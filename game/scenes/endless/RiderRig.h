@@ -29,6 +29,6 @@ struct RiderRig {
 
 /// Builds the rider at `start`, wires it to the interface (labels, bars, panels, buttons)
 /// and to the chaser (the crash rig's second point).
-RiderRig buildRider(eng::Scene& scene, const Kit& kit, eng::Vec3 start, const Hud& hud, eng::GameObject* chaser);
+RiderRig buildRider(eng::Scene& scene, const kit::Kit& kit, eng::Vec3 start, const Hud& hud, eng::GameObject* chaser);
 
 } // namespace game::scenes::endless

@@ -92,7 +92,7 @@ eng::MeshPtr sceneryMesh(std::size_t tileIndex, Scenery scenery, const kit::Pale
 }
 
 /// Builds a template from layout items, with an optional scenery mesh.
-eng::Prefab itemsTemplate(const KitPtr& kit, const TileSpec& tile, eng::MeshPtr scenery) {
+eng::Prefab itemsTemplate(const TrackKitPtr& kit, const TileSpec& tile, eng::MeshPtr scenery) {
     return eng::makePrefab(tile.name, [kit, tile, scenery](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create(tile.name);
         for (const Item& it : tile.items) addItem(s, root, it, *kit);
@@ -124,7 +124,7 @@ void strip(Mesh& m, float x, float width, float y, Vec4 color) {
 
 /// The deck's sides, kerbs, support pillar and the rails of the train lanes. Only what can
 /// be seen: the road covers the deck's top, and tiles meet end to end.
-eng::MeshPtr deckMesh(const Kit& kit) {
+eng::MeshPtr deckMesh(const TrackKit& kit) {
     const kit::Palette& p = kit.palette;
     auto sideways = [](Vec3 n) { return std::abs(n.x) > 0.99f; };
     auto upOrSideways = [](Vec3 n) { return n.y > 0.99f || std::abs(n.x) > 0.99f; };
@@ -149,20 +149,20 @@ eng::MeshPtr deckMesh(const Kit& kit) {
 
 } // namespace
 
-std::vector<eng::Prefab> trackTiles(const KitPtr& kit) {
+std::vector<eng::Prefab> trackTiles(const TrackKitPtr& kit) {
     std::vector<eng::Prefab> out;
     for (std::size_t i = 0; i < kit->layout.tiles.size(); ++i)
         out.push_back(itemsTemplate(kit, kit->layout.tiles[i], sceneryMesh(i, kit->layout.scenery, kit->palette)));
     return out;
 }
 
-std::vector<eng::Prefab> pickupGroupTemplates(const KitPtr& kit) {
+std::vector<eng::Prefab> pickupGroupTemplates(const TrackKitPtr& kit) {
     std::vector<eng::Prefab> out;
     for (const TileSpec& g : kit->layout.pickupGroups) out.push_back(itemsTemplate(kit, g, nullptr));
     return out;
 }
 
-std::vector<eng::Prefab> coinLines(const KitPtr& kit) {
+std::vector<eng::Prefab> coinLines(const TrackKitPtr& kit) {
     std::vector<TileSpec> lines;
     for (int lane = 0; lane < 4; ++lane)
         lines.push_back({"CoinLine" + std::to_string(lane), {{Piece::CoinRun, lane, 5.0f}}});
@@ -198,7 +198,7 @@ std::vector<eng::Prefab> coinLines(const KitPtr& kit) {
     return out;
 }
 
-eng::Prefab floorTile(const KitPtr& kit) {
+eng::Prefab floorTile(const TrackKitPtr& kit) {
     const eng::MeshPtr deck = deckMesh(*kit);
     const eng::MeshPtr road = models::roadSurface();
     const eng::MeshPtr markings = models::roadMarkings();

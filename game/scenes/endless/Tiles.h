@@ -11,14 +11,14 @@
 namespace game::scenes::endless {
 
 /// One template per layout tile, [0] the start tile.
-[[nodiscard]] std::vector<eng::Prefab> trackTiles(const KitPtr& kit);
+[[nodiscard]] std::vector<eng::Prefab> trackTiles(const TrackKitPtr& kit);
 /// One template per layout pickup group.
-[[nodiscard]] std::vector<eng::Prefab> pickupGroupTemplates(const KitPtr& kit);
+[[nodiscard]] std::vector<eng::Prefab> pickupGroupTemplates(const TrackKitPtr& kit);
 /// Coin lines: a line per lane, two zigzags, three empty stretches and the teleport line,
 /// whose portal at (0, 1.2, 5) sends the rider to its gate at (0, 0, 40).
-[[nodiscard]] std::vector<eng::Prefab> coinLines(const KitPtr& kit);
+[[nodiscard]] std::vector<eng::Prefab> coinLines(const TrackKitPtr& kit);
 /// The road deck, 50 long, with rails on the train lanes.
-[[nodiscard]] eng::Prefab floorTile(const KitPtr& kit);
+[[nodiscard]] eng::Prefab floorTile(const TrackKitPtr& kit);
 
 /// Where a teleport line's portal and gate sit, in the line's own space. Lines start at
 /// multiples of 50, obstacle rows lie at 45 past them, so the flight (from wherever the

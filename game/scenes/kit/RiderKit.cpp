@@ -19,7 +19,7 @@ namespace {
 using eng::Vec3;
 using eng::Vec4;
 using Kind = eng::ParticleEffect::Kind;
-using endless::Kit;
+using kit::Kit;
 using kit::meshObject;
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Kit.h"
 #include "game/state/BikeTable.h"
 
 namespace game::scenes::rig {
@@ -31,7 +31,7 @@ struct CrashView {
 };
 /// The crash-camera rig at `start` (hidden until a crash shows it): a camera turning about
 /// the ragdoll and showing the selected bike; `second` is the rig's second point, or none.
-eng::GameObject& crashCameraRig(eng::Scene& s, const endless::Kit& kit, eng::Vec3 start, eng::GameObject* second,
+eng::GameObject& crashCameraRig(eng::Scene& s, const kit::Kit& kit, eng::Vec3 start, eng::GameObject* second,
                                 CrashView view = {});
 /// A sound on `o` playing `clip`.
 eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume = 1.0f, bool loop = false);
@@ -39,12 +39,12 @@ eng::AudioSource& sound(eng::GameObject& o, const char* clip, float volume = 1.0
 eng::ParticleEffect& effect(eng::GameObject& o, eng::ParticleEffect::Kind kind, eng::Vec4 color, int count,
                             bool continuous);
 /// The eight bikes under `parent`, each with its rider figure when asked, all hidden.
-std::array<eng::GameObject*, kBikeCount> bikes(eng::Scene& s, eng::GameObject& parent, const endless::Kit& kit,
+std::array<eng::GameObject*, kBikeCount> bikes(eng::Scene& s, eng::GameObject& parent, const kit::Kit& kit,
                                                bool withRider);
 /// A camera object (62 degrees, far clip 1400) under `parent`.
 eng::GameObject& camera(eng::Scene& s, const char* name, eng::GameObject* parent, int depth);
 /// The ragdoll, explosion and crash sound under the rider, hidden until the crash shows it.
-eng::GameObject& crashObjects(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit);
+eng::GameObject& crashObjects(eng::Scene& s, eng::GameObject& rider, const kit::Kit& kit);
 
 /// The rider's effects, made by riderEffects.
 struct Effects {
@@ -53,7 +53,7 @@ struct Effects {
     eng::ParticleEffect* coin = nullptr;      ///< coin pickup burst
     eng::GameObject* fly = nullptr;           ///< teleport flight effect, hidden
 };
-Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const endless::Kit& kit);
+Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const kit::Kit& kit);
 
 /// Binds the buttons every rider has: steering held left and right, the wheelie held, and
 /// the control-mode switch, to the rider's operations of the same names.

@@ -166,7 +166,7 @@ TEST(EndlessScene, TheLineBetweenTheInnerLanesIsFreeForTeleportFlights) {
         eng::Engine engine(store, 1);
         engine.log().setSink({});
         engine.registerScene(0, "tiles", [&v](eng::Scene& s) {
-            auto kit = std::make_shared<es::Kit>();
+            auto kit = std::make_shared<es::TrackKit>();
             kit->palette = v.palette;
             kit->layout = v.layout;
             kit->mats = game::scenes::kit::makeMaterials(v.palette);
