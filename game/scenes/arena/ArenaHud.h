@@ -1,5 +1,5 @@
 #pragma once
-// The arena's interface, in the endless run's kit: kills and points top-left with the
+// The arena's interface, built from the scene kit's HUD widgets: kills and points top-left with the
 // magnet bar under them, the count-down in the middle before the match, the match clock top-centre with the kill
 // message under it, coins and pause top-right, steering buttons bottom-left, wheelie and jump bottom-right, the control
 // mode and its switch bottom-centre; the tutorial, the pause panel (sound, steering sensitivity, menu), the game-over

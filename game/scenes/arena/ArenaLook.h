@@ -1,7 +1,7 @@
 #pragma once
 // The arena's look and solid ground: a neon night over a dark floor with a glowing grid,
 // glowing edges that say "the floor ends here", and solid blocks tagged "obstacle". The
-// kit (materials, palette) is the endless run's, so both modes look like one game.
+// scene kit (materials from a palette) is the one every mode uses, so they look like one game.
 #include <vector>
 
 #include "engine/core/Scene.h"

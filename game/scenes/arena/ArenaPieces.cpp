@@ -8,6 +8,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "game/duel/trailSuicide.h"
 #include "game/scenes/arena/ArenaLayout.h"
+#include "game/scenes/kit/Pickups.h"
 #include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::arena {
@@ -15,7 +16,7 @@ namespace game::scenes::arena {
 namespace {
 
 using eng::Vec3;
-using Piece = endless::Piece;
+using kit::Pickup;
 
 constexpr int kCoinsPerRing = 8;
 constexpr float kCoinRingRadius = 6.0f;
@@ -24,8 +25,8 @@ constexpr float kPickupHeight = 1.0f;
 void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const kit::Kit& kit) {
     for (int i = 0; i < kCoinsPerRing; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kCoinsPerRing;
-        endless::addCoin(
-            s, holder, centre + Vec3(std::cos(a) * kCoinRingRadius, kPickupHeight, std::sin(a) * kCoinRingRadius), kit);
+        kit::addCoin(s, holder,
+                     centre + Vec3(std::cos(a) * kCoinRingRadius, kPickupHeight, std::sin(a) * kCoinRingRadius), kit);
     }
 }
 
@@ -39,11 +40,11 @@ void addUnderglow(eng::Scene& s, eng::GameObject& bike, const kit::Kit& kit, eng
 void addPickups(eng::Scene& s, const kit::Kit& kit) {
     eng::GameObject& holder = s.create("Pickups");
     for (Vec3 c : kCoinRings) coinRing(s, holder, c, kit);
-    for (Vec3 p : kDiscs) endless::addPickup(s, holder, Piece::Disc, p + Vec3(0, kPickupHeight, 0), kit);
-    for (Vec3 p : kSpeeds) endless::addPickup(s, holder, Piece::Speed, p + Vec3(0, kPickupHeight, 0), kit);
-    for (Vec3 p : kMagnets) endless::addPickup(s, holder, Piece::Magnet, p + Vec3(0, kPickupHeight, 0), kit);
-    endless::addTelePickup(s, holder, kTeleGate + Vec3(0, 1.2f, 0), kit);
-    endless::addTeleTarget(s, holder, kTeleTarget, kit);
+    for (Vec3 p : kDiscs) kit::addPickup(s, holder, Pickup::Disc, p + Vec3(0, kPickupHeight, 0), kit);
+    for (Vec3 p : kSpeeds) kit::addPickup(s, holder, Pickup::Speed, p + Vec3(0, kPickupHeight, 0), kit);
+    for (Vec3 p : kMagnets) kit::addPickup(s, holder, Pickup::Magnet, p + Vec3(0, kPickupHeight, 0), kit);
+    kit::addTelePickup(s, holder, kTeleGate + Vec3(0, 1.2f, 0), kit);
+    kit::addTeleTarget(s, holder, kTeleTarget, kit);
 }
 
 void separateLayers(eng::Scene& scene) {

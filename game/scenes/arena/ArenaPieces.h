@@ -8,7 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "game/models/Models.h"
-#include "game/scenes/endless/Pieces.h"
+#include "game/scenes/kit/Kit.h"
 
 namespace game::scenes::arena {
 

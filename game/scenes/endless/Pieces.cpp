@@ -3,20 +3,18 @@
 #include <numbers>
 
 #include "engine/components/ParticleEffect.h"
-#include "engine/components/Renderer.h"
 #include "engine/components/Shapes.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/SphereVolume.h"
 #include "game/endless/BoxSpawner.h"
 #include "game/endless/BoxesScript.h"
-#include "game/endless/CoinScript.h"
 #include "game/endless/EnemyMove.h"
-#include "game/endless/LightDisc.h"
 #include "game/endless/MovingBox.h"
 #include "game/endless/SpeedBurstController.h"
 #include "game/endless/train.h"
 #include "game/models/Models.h"
 #include "game/scenes/kit/Cosmetics.h"
+#include "game/scenes/kit/Pickups.h"
 #include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::endless {
@@ -28,26 +26,26 @@ using eng::Vec4;
 
 eng::MeshPtr share(eng::Mesh m) { return std::make_shared<eng::Mesh>(std::move(m)); }
 
-eng::GameObject& tagged(eng::Scene& scene, std::string name, eng::GameObject& parent, const char* tag, Vec3 pos) {
-    eng::GameObject& o = scene.create(std::move(name), &parent);
-    o.setTag(tag);
-    o.transform().setLocalPosition(pos);
-    return o;
+/// The kit's pickup for a tile's pickup piece.
+kit::Pickup pickupOf(Piece piece) {
+    switch (piece) {
+    case Piece::Speed: return kit::Pickup::Speed;
+    case Piece::Magnet: return kit::Pickup::Magnet;
+    default: return kit::Pickup::Disc;
+    }
 }
 
 void solidBox(eng::GameObject& o, Vec3 size) { o.add<eng::BoxVolume>(size, Vec3(0.0f, size.y * 0.5f, 0.0f)); }
 
-void triggerSphere(eng::GameObject& o, float radius) { o.add<eng::SphereVolume>(radius).setTrigger(true); }
-
 void barrier(eng::Scene& s, eng::GameObject& parent, Vec3 pos, float width, const TrackKit& kit) {
-    eng::GameObject& o = tagged(s, "Barrier", parent, "obstacle", pos);
+    eng::GameObject& o = kit::taggedObject(s, "Barrier", parent, "obstacle", pos);
     solidBox(o, {width, 1.4f, 1.0f});
     kit::meshObject(s, "BarrierModel", &o, models::barrier(), kit.mats.solid, Vec3(0.0f), Vec3(0.0f),
                     Vec3(width / 4.0f, 1.0f, 1.0f));
 }
 
 void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& kit) {
-    eng::GameObject& o = tagged(s, "Crates", parent, "obstacle", pos);
+    eng::GameObject& o = kit::taggedObject(s, "Crates", parent, "obstacle", pos);
     const float size = 2.5f * kCrateScale;
     solidBox(o, {2.0f * size, size, size});
     o.add<BoxesScript>();
@@ -56,10 +54,10 @@ void crates(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& ki
 }
 
 void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& kit) {
-    eng::GameObject& o = tagged(s, "Fire", parent, "obstacle", pos);
+    eng::GameObject& o = kit::taggedObject(s, "Fire", parent, "obstacle", pos);
     solidBox(o, {4.0f, 1.4f, 1.0f});
     o.add<BoxesScript>();
-    triggerSphere(o, 3.0f);
+    kit::triggerSphere(o, 3.0f);
     kit::meshObject(s, "Barricade", &o, models::barrier(), kit.mats.solid);
     eng::GameObject& flames = kit::meshObject(s, "Flames", &o, models::fire(), kit.mats.glow, {0, 1.4f, 0});
     auto& fx = flames.add<eng::ParticleEffect>();
@@ -72,7 +70,7 @@ void burningBarricade(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const Tr
 }
 
 void tollArm(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const TrackKit& kit) {
-    eng::GameObject& o = tagged(s, "Gate", parent, "gameover", pos);
+    eng::GameObject& o = kit::taggedObject(s, "Gate", parent, "gameover", pos);
     solidBox(o, {kGateWidth, 1.6f, 0.6f});
     static const eng::MeshPtr post = share(eng::shapes::box({0.4f, 1.7f, 0.4f}, Vec4(0.2f, 0.2f, 0.22f, 1)));
     static const eng::MeshPtr arm = share(eng::shapes::box({kGateWidth, 0.35f, 0.3f}));
@@ -94,14 +92,6 @@ void spinner(eng::Scene& s, eng::GameObject& parent, Vec3 centre, const TrackKit
     kit::meshObject(s, "SpinPad", &o, pad, kit.mats.stripes, {kSpinnerRadius, 0.02f, 0});
 }
 
-void pickup(eng::Scene& s, eng::GameObject& parent, const char* name, const char* tag, eng::MeshPtr mesh, Vec3 pos,
-            const kit::Kit& kit) {
-    eng::GameObject& o = tagged(s, name, parent, tag, pos);
-    triggerSphere(o, 1.0f);
-    o.add<eng::MeshHolder>().mesh = std::move(mesh);
-    o.add<eng::Renderer>().material = kit.mats.glow;
-}
-
 } // namespace
 
 void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const TrackKit& kit) {
@@ -120,51 +110,11 @@ void addItem(eng::Scene& s, eng::GameObject& parent, const Item& it, const Track
     case Piece::Spinner: spinner(s, parent, {x, 0, it.z}, kit); break;
     case Piece::Disc:
     case Piece::Speed:
-    case Piece::Magnet: addPickup(s, parent, it.piece, {x, 1.0f, it.z}, kit); break;
+    case Piece::Magnet: kit::addPickup(s, parent, pickupOf(it.piece), {x, 1.0f, it.z}, kit); break;
     case Piece::CoinRun:
-        for (int i = 0; i < 5; ++i) addCoin(s, parent, {x, 1.0f, it.z + 8.0f * static_cast<float>(i)}, kit);
+        for (int i = 0; i < 5; ++i) kit::addCoin(s, parent, {x, 1.0f, it.z + 8.0f * static_cast<float>(i)}, kit);
         break;
     }
-}
-
-void addPickup(eng::Scene& s, eng::GameObject& parent, Piece piece, Vec3 pos, const kit::Kit& kit) {
-    switch (piece) {
-    case Piece::Disc: {
-        // The spin goes on the model: turning the pickup's own object would move its volume.
-        eng::GameObject& d = tagged(s, "Disc", parent, "disc", pos);
-        triggerSphere(d, 1.0f);
-        kit::meshObject(s, "DiscModel", &d, models::disc(), kit.mats.glow).add<LightDisc>().speed = 4.0f;
-        break;
-    }
-    case Piece::Speed: pickup(s, parent, "SpeedPickup", "speed", models::speedPickup(), pos, kit); break;
-    case Piece::Magnet: pickup(s, parent, "MagnetPickup", "magnet", models::magnetPickup(), pos, kit); break;
-    default: break;
-    }
-}
-
-eng::GameObject& addCoin(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const kit::Kit& kit) {
-    // The coin's origin stands on the road under it and the coin floats at kCoinHeight: the
-    // magnet draws the origin to the rider's (on the road), and the sphere stays clear of
-    // the floor on the way.
-    eng::GameObject& c = tagged(s, "Coin", parent, "coin", {pos.x, 0.0f, pos.z});
-    c.add<eng::SphereVolume>(kCoinRadius, Vec3(0.0f, pos.y, 0.0f)).setTrigger(true);
-    kit::meshObject(s, "CoinModel", &c, models::coin(), kit.mats.glow, {0.0f, pos.y, 0.0f});
-    c.add<CoinScript>().MoveSpeed = kCoinMagnetSpeed;
-    return c;
-}
-
-eng::GameObject& addTelePickup(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const kit::Kit& kit) {
-    eng::GameObject& o = tagged(s, "TelePortal", parent, "tele", pos);
-    triggerSphere(o, 1.2f);
-    kit::meshObject(s, "PortalModel", &o, models::telePickup(), kit.mats.glow, Vec3(0.0f), Vec3(0.0f), Vec3(1.6f));
-    return o;
-}
-
-eng::GameObject& addTeleTarget(eng::Scene& s, eng::GameObject& parent, Vec3 pos, const kit::Kit& kit) {
-    eng::GameObject& o = tagged(s, "TeleGate", parent, "finaltele", pos);
-    o.add<eng::MeshHolder>().mesh = models::teleGate();
-    o.add<eng::Renderer>().material = kit.mats.glow;
-    return o;
 }
 
 eng::Prefab trainTemplate(const TrackKitPtr& kit) {

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the endless track is made of, as object factories: obstacles, pickups, coins,
-// trains, the moving box and the chaser. Tags and volumes: hazards
+// The pieces the endless track is made of, as object factories: obstacles, trains, the
+// moving box and the chaser; the pickups and coins on it are the scene kit's (kit/Pickups.h). Tags and volumes: hazards
 // carry solid volumes tagged "obstacle" (or "gameover" for the toll arms), pickups trigger
 // spheres tagged by what they give.
 #include <memory>
@@ -27,9 +27,6 @@ using TrackKitPtr = std::shared_ptr<TrackKit>;
 /// Moving hazards float this far above the road, so that their volumes never touch the
 /// floor (contacts with it would be computed every physics step for nothing).
 inline constexpr float kClearOfFloor = 0.15f;
-/// Coin sphere: trigger radius and attraction speed.
-inline constexpr float kCoinRadius = 0.7f;
-inline constexpr float kCoinMagnetSpeed = 60.0f;
 /// Crates are the model scaled down so that a pair stays 0.9 clear of the lane edges: the
 /// line between the two inner lanes (x = 0, where teleport flights run) stays free.
 inline constexpr float kCrateScale = 0.85f;
@@ -42,15 +39,6 @@ inline constexpr float kSpinnerRadius = 1.2f;
 
 /// Adds one tile item under `parent` (lane centre x, local z).
 void addItem(eng::Scene& scene, eng::GameObject& parent, const Item& item, const TrackKit& kit);
-/// A disc, speed or magnet pickup centred at local `pos` (other pieces add nothing).
-void addPickup(eng::Scene& scene, eng::GameObject& parent, Piece piece, eng::Vec3 pos, const kit::Kit& kit);
-/// A coin at local `pos` under `parent`.
-eng::GameObject& addCoin(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const kit::Kit& kit);
-/// A teleport pickup ("tele") at local `pos`.
-eng::GameObject& addTelePickup(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const kit::Kit& kit);
-/// The teleport target ("finaltele") at local `pos`.
-eng::GameObject& addTeleTarget(eng::Scene& scene, eng::GameObject& parent, eng::Vec3 pos, const kit::Kit& kit);
-
 /// A two-car train heading along its own -z, tagged "obstacle".
 [[nodiscard]] eng::Prefab trainTemplate(const TrackKitPtr& kit);
 /// A crate that drives in a circle (MovingBox turned by a constant rotator).

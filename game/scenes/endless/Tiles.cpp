@@ -8,6 +8,7 @@
 #include "engine/components/Shapes.h"
 #include "engine/physics/BoxVolume.h"
 #include "game/models/TrackSurfaces.h"
+#include "game/scenes/kit/Pickups.h"
 #include "game/scenes/kit/SceneObjects.h"
 
 namespace game::scenes::endless {
@@ -182,17 +183,17 @@ std::vector<eng::Prefab> coinLines(const TrackKitPtr& kit) {
             const float from = kLaneX[line.items[0].lane], to = line.items[0].lane == 1 ? kLaneX[2] : kLaneX[1];
             for (int i = 0; i < 5; ++i) {
                 const float t = static_cast<float>(i) / 4.0f;
-                addCoin(s, root, {from + (to - from) * t, 1.0f, 5.0f + 8.0f * static_cast<float>(i)}, *kit);
+                kit::addCoin(s, root, {from + (to - from) * t, 1.0f, 5.0f + 8.0f * static_cast<float>(i)}, *kit);
             }
             return root;
         }));
     }
     out.push_back(eng::makePrefab("TeleLine", [kit](eng::Scene& s) -> eng::GameObject& {
         eng::GameObject& root = s.create("TeleLine");
-        addTelePickup(s, root, kTelePortal, *kit);
+        kit::addTelePickup(s, root, kTelePortal, *kit);
         // Coins along the flight, collected on the way.
-        for (float z = 15.0f; z < kTeleGate.z - 5.0f; z += 10.0f) addCoin(s, root, {0.0f, 1.0f, z}, *kit);
-        addTeleTarget(s, root, kTeleGate, *kit);
+        for (float z = 15.0f; z < kTeleGate.z - 5.0f; z += 10.0f) kit::addCoin(s, root, {0.0f, 1.0f, z}, *kit);
+        kit::addTeleTarget(s, root, kTeleGate, *kit);
         return root;
     }));
     return out;

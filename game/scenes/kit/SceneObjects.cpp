@@ -1,6 +1,7 @@
 #include "game/scenes/kit/SceneObjects.h"
 
 #include "engine/components/Renderer.h"
+#include "engine/physics/SphereVolume.h"
 
 namespace game::scenes::kit {
 
@@ -16,5 +17,14 @@ eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject
     o.add<eng::Renderer>().material = std::move(material);
     return o;
 }
+
+eng::GameObject& taggedObject(eng::Scene& scene, std::string name, eng::GameObject& parent, const char* tag, Vec3 pos) {
+    eng::GameObject& o = scene.create(std::move(name), &parent);
+    o.setTag(tag);
+    o.transform().setLocalPosition(pos);
+    return o;
+}
+
+void triggerSphere(eng::GameObject& object, float radius) { object.add<eng::SphereVolume>(radius).setTrigger(true); }
 
 } // namespace game::scenes::kit

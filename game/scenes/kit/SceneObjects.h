@@ -14,5 +14,10 @@ namespace game::scenes::kit {
 eng::GameObject& meshObject(eng::Scene& scene, std::string name, eng::GameObject* parent, eng::MeshPtr mesh,
                             eng::MaterialPtr material, eng::Vec3 pos = eng::Vec3(0.0f),
                             eng::Vec3 euler = eng::Vec3(0.0f), eng::Vec3 scale = eng::Vec3(1.0f));
+/// An empty object tagged `tag` (what the riders' contacts read), at local `pos` under `parent`.
+eng::GameObject& taggedObject(eng::Scene& scene, std::string name, eng::GameObject& parent, const char* tag,
+                              eng::Vec3 pos);
+/// A trigger sphere of `radius` on `object`, centred on it.
+void triggerSphere(eng::GameObject& object, float radius);
 
 } // namespace game::scenes::kit
