@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/common/ShownNumber.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/state/BikeTable.h"
 
 namespace game {
@@ -16,7 +16,7 @@ eng::HouseAd bikeAd(int index) {
     return {"THE " + std::string(b.shownName),
             "Wheelie boost at " + std::to_string(static_cast<int>(b.wheelieBoostSpeed)) + ", " +
                 std::to_string(b.rewindsPerRun) + " rewinds a run - in the shop for " + std::string(b.priceLabel),
-            menus::colors::kGold};
+            interface::colors::kGold};
 }
 
 } // namespace
@@ -25,9 +25,9 @@ std::vector<eng::HouseAd> houseAds() {
     return {
         {"NEON NIGHT", "One ride in three takes you through the city lights", eng::Vec4(0.2f, 0.95f, 1.0f, 1.0f)},
         bikeAd(0),
-        {"ROAD WORKSHOP", "Lay roads of your own and ride them: ROADS in the main menu", menus::colors::kGo},
+        {"ROAD WORKSHOP", "Lay roads of your own and ride them: ROADS in the main menu", interface::colors::kGo},
         bikeAd(7),
-        {"BEAT YOUR BEST", "A new best score pays 300 coins", menus::colors::kYellowText},
+        {"BEAT YOUR BEST", "A new best score pays 300 coins", interface::colors::kYellowText},
         bikeAd(3),
     };
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 
 namespace game {
 
@@ -14,12 +14,12 @@ constexpr int kNoticeLayer = 200;
 void showNotice(eng::Scene& scene, std::string text, float seconds) {
     if (eng::GameObject* old = scene.find("Notice")) scene.destroy(*old);
     eng::GameObject* canvas = scene.find("Canvas");
-    eng::GameObject& parent = canvas ? *canvas : menus::canvas(scene);
-    eng::GameObject& banner =
-        menus::panel(scene, parent, "Notice", menus::at({0.5f, 0.0f}, {0.0f, 76.0f}, {460.0f, 56.0f}, kNoticeLayer),
-                     menus::colors::kModal, 14.0f);
-    menus::label(scene, banner, "NoticeText", menus::fill(kNoticeLayer + 1), std::move(text), 22.0f).color =
-        menus::colors::kYellowText;
+    eng::GameObject& parent = canvas ? *canvas : interface::canvas(scene);
+    eng::GameObject& banner = interface::panel(
+        scene, parent, "Notice", interface::at({0.5f, 0.0f}, {0.0f, 76.0f}, {460.0f, 56.0f}, kNoticeLayer),
+        interface::colors::kModal, 14.0f);
+    interface::label(scene, banner, "NoticeText", interface::fill(kNoticeLayer + 1), std::move(text), 22.0f).color =
+        interface::colors::kYellowText;
     banner.add<NoticeTimer>().secondsLeft = seconds;
 }
 

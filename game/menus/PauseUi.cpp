@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/menus/GuiController.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "engine/core/ButtonNames.h"
 
 namespace game {
@@ -15,7 +15,7 @@ constexpr int kPauseLayer = 50;
 
 /// The sensitivity row: its title and an interactable slider under it.
 eng::Slider& sensitivityRow(eng::Scene& scene, eng::GameObject& box, float y, float minValue, float maxValue) {
-    using namespace menus;
+    using namespace interface;
     label(scene, box, "SensitivityTitle", at({0.5f, 0.0f}, {0.0f, y}, {280.0f, 24.0f}, kPauseLayer + 3), "STEERING",
           18.0f);
     eng::Slider& s =
@@ -30,18 +30,18 @@ eng::Slider& sensitivityRow(eng::Scene& scene, eng::GameObject& box, float y, fl
 
 PauseWidgets addPauseWidgets(eng::Scene& scene, eng::GameObject& canvas, bool withSensitivity, float sensitivityMin,
                              float sensitivityMax) {
-    using namespace menus;
+    using namespace interface;
     PauseWidgets w;
     w.holder = &node(scene, canvas, "PauseUi", fill(kPauseLayer));
     w.pause = &button(scene, *w.holder, eng::buttons::kPause,
                       at({1.0f, 0.0f}, {-12.0f, 12.0f}, {64.0f, 64.0f}, kPauseLayer), "", colors::kAction);
     w.pause->icon = "pause";
 
-    w.panel = &menus::panel(scene, *w.holder, "PausePanel", fill(kPauseLayer + 1), colors::kDim, 0.0f);
+    w.panel = &interface::panel(scene, *w.holder, "PausePanel", fill(kPauseLayer + 1), colors::kDim, 0.0f);
     const float extra = withSensitivity ? 64.0f : 0.0f;
-    eng::GameObject& box =
-        menus::panel(scene, *w.panel, "PauseBox",
-                     at({0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 330.0f + extra}, kPauseLayer + 2), colors::kModal, 18.0f);
+    eng::GameObject& box = interface::panel(scene, *w.panel, "PauseBox",
+                                            at({0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 330.0f + extra}, kPauseLayer + 2),
+                                            colors::kModal, 18.0f);
     eng::Label& title = label(scene, box, "PauseTitle",
                               at({0.5f, 0.0f}, {0.0f, 22.0f}, {340.0f, 44.0f}, kPauseLayer + 3), "PAUSED", 38.0f);
     title.color = colors::kYellowText;

@@ -2,7 +2,7 @@
 // Sounds that carry information are also shown: each time a scene's sound with a caption
 // (eng::AudioSource::caption) starts, its caption shows on a strip low in the middle of the
 // screen for a moment (real time), the newest replacing the one showing. It sits on every
-// scene's canvas (menus::canvas).
+// scene's canvas (interface::canvas).
 #include <cstdint>
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game is played in landscape: on a screen taller than wide (a phone held upright) a
 // full-screen "turn your device" card covers the interface until the screen is turned.
-// It sits on the canvas of every scene (menus::canvas) and shows or hides `card`.
+// It sits on the canvas of every scene (interface::canvas) and shows or hides `card`.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 

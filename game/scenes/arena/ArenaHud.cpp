@@ -4,7 +4,7 @@
 #include "game/common/KeyHints.h"
 #include "game/duel/SteerHintText.h"
 #include "game/lives/LivesControls.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "engine/core/ButtonNames.h"
 #include "game/scenes/kit/HudWidgets.h"
 
@@ -13,37 +13,37 @@ namespace game::scenes::arena {
 namespace {
 
 using eng::Vec4;
-using menus::at;
-using menus::fill;
+using interface::at;
+using interface::fill;
 using Align = eng::Label::Align;
 
-using menus::kHudLayer;
-using menus::kOverLayer;
+using interface::kHudLayer;
+using interface::kOverLayer;
 constexpr int kOfferLayer = 36;
-using menus::kTutorialLayer;
+using interface::kTutorialLayer;
 
-using menus::iconButton;
+using interface::iconButton;
 
 void topRow(eng::Scene& s, Hud& h, eng::GameObject& hud, const kit::Palette& p) {
     h.kills =
-        &menus::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "KILLS 0", 34, Align::Left);
+        &interface::label(s, hud, "KillsLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "KILLS 0", 34, Align::Left);
     h.points =
-        &menus::label(s, hud, "PointsLabel", at({0, 0}, {18, 50}, {280, 26}, kHudLayer), "POINTS 0", 20, Align::Left);
+        &interface::label(s, hud, "PointsLabel", at({0, 0}, {18, 50}, {280, 26}, kHudLayer), "POINTS 0", 20, Align::Left);
     h.points->color = p.hudAccent;
     h.magnet = &kit::magnetBar(s, hud, 84);
     eng::GameObject& clockBox =
-        menus::panel(s, hud, "ClockBox", at({0.5f, 0}, {0, 10}, {120, 54}, kHudLayer), p.panel, 14.0f);
-    h.clock = &menus::label(s, clockBox, "ClockLabel", fill(kHudLayer + 1), "60", 40);
+        interface::panel(s, hud, "ClockBox", at({0.5f, 0}, {0, 10}, {120, 54}, kHudLayer), p.panel, 14.0f);
+    h.clock = &interface::label(s, clockBox, "ClockLabel", fill(kHudLayer + 1), "60", 40);
     h.clock->color = p.hudAccent;
-    h.killMessage = &menus::label(s, hud, "KillMessage", at({0.5f, 0}, {0, 72}, {380, 44}, kHudLayer), "", 34);
-    h.killMessage->color = menus::colors::kYellowText;
+    h.killMessage = &interface::label(s, hud, "KillMessage", at({0.5f, 0}, {0, 72}, {380, 44}, kHudLayer), "", 34);
+    h.killMessage->color = interface::colors::kYellowText;
     h.killMessage->object().setActive(false);
-    h.speedHint = &menus::hudHint(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
+    h.speedHint = &interface::hudHint(s, hud, "SpeedHint", at({0.5f, 0}, {0, 118}, {560, 24}, kHudLayer),
                                   "LIGHTNING: THREE SECONDS AT TOP SPEED")
                        .object();
     h.speedHint->setActive(false); // shown while a lightning's boost runs
-    h.countdown = &menus::label(s, *h.canvas, "Countdown", at({0.5f, 0.5f}, {0, -60}, {400, 150}, kHudLayer), "", 120);
-    h.countdown->color = menus::colors::kYellowText;
+    h.countdown = &interface::label(s, *h.canvas, "Countdown", at({0.5f, 0.5f}, {0, -60}, {400, 150}, kHudLayer), "", 120);
+    h.countdown->color = interface::colors::kYellowText;
     h.countdown->object().setActive(false);
     h.coins = &kit::coinCounter(s, hud);
 }
@@ -53,7 +53,7 @@ void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
     h.controlType = riding.controlType;
     h.toggleControls = riding.toggleControls;
     h.wheelie = riding.wheelie;
-    h.jump = &menus::button(s, hud, eng::buttons::kJump, at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
+    h.jump = &interface::button(s, hud, eng::buttons::kJump, at({1, 1}, {-152, -40}, {96, 96}, kHudLayer), "JUMP",
                             Vec4(0.2f, 0.8f, 0.45f, 0.85f));
 
     const kit::SteeringButtons steering = kit::steeringButtons(s, *h.canvas);
@@ -63,14 +63,14 @@ void buttons(eng::Scene& s, Hud& h, eng::GameObject& hud) {
 }
 
 void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
-    eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
+    eng::GameObject& dim = interface::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), interface::colors::kDim, 0.0f);
     eng::GameObject& box =
-        menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {580, 330}, kTutorialLayer + 1), p.panel, 18.0f);
+        interface::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {580, 330}, kTutorialLayer + 1), p.panel, 18.0f);
     eng::Label& title =
-        menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2), "HOW TO DUEL", 34);
+        interface::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 18}, {500, 40}, kTutorialLayer + 2), "HOW TO DUEL", 34);
     title.color = p.hudAccent;
     eng::Label& steer =
-        menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, 70}, {540, 30}, kTutorialLayer + 2), "", 19);
+        interface::label(s, box, "TutorialLine", at({0.5f, 0}, {0, 70}, {540, 30}, kTutorialLayer + 2), "", 19);
     auto& steerWords = steer.object().add<SteerHintText>();
     steerWords.label = &steer;
     steerWords.buttonsText = "Hold the arrows (or A / D) to turn";
@@ -83,26 +83,26 @@ void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
     float y = 106;
     for (const char* line : lines) {
         common::followKeyHints(
-            menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19));
+            interface::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {540, 30}, kTutorialLayer + 2), line, 19));
         y += 36;
     }
     h.tutorialDone =
-        &menus::button(s, box, eng::buttons::kTutorial, at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
-                       "GOT IT - FIGHT!", menus::colors::kGo);
+        &interface::button(s, box, eng::buttons::kTutorial, at({0.5f, 1}, {0, -18}, {260, 56}, kTutorialLayer + 2),
+                       "GOT IT - FIGHT!", interface::colors::kGo);
     h.tutorial = &dim;
     dim.setActive(false);
 }
 
 eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y) {
-    menus::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
-    return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
+    interface::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
+    return interface::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
 }
 
 void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& box =
-        menus::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 420}, kOverLayer), p.panel, 18.0f);
+        interface::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 420}, kOverLayer), p.panel, 18.0f);
     kit::gameOverTitle(s, box, "MATCH OVER", 420, p.hudAccent);
-    h.overInfo = &menus::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
+    h.overInfo = &interface::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
     h.overKills = &row(s, box, "KILLS", 82);
     h.overPoints = &row(s, box, "POINTS", 106);
     h.overBest = &row(s, box, "BEST POINTS", 130);
@@ -110,18 +110,18 @@ void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     h.overBonus = &row(s, box, "BONUS", 178);
     h.overTotal = &row(s, box, "TOTAL COINS", 202);
     // Tall enough for a fingertip on a phone, clear of the two buttons under it.
-    h.lives = &menus::button(s, box, "LivesButton", at({0.5f, 1}, {0, -90}, {260, 56}, kOverLayer + 1), "GET LIVES",
-                             menus::colors::kViolet);
-    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN",
-                               menus::colors::kGo);
-    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
-                            menus::colors::kWarn);
+    h.lives = &interface::button(s, box, "LivesButton", at({0.5f, 1}, {0, -90}, {260, 56}, kOverLayer + 1), "GET LIVES",
+                             interface::colors::kViolet);
+    h.restart = &interface::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1), "FIGHT AGAIN",
+                               interface::colors::kGo);
+    h.menu = &interface::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
+                            interface::colors::kWarn);
     h.menu->answersBack = true; // Esc: back to the menu
     // Inside the panel, between the totals and the buttons (above it, the card was cut off
     // by the top of a 16:9 screen).
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 240}, {420, 34}, kOverLayer + 2),
-                                         menus::colors::kModal, 10.0f);
-    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 15);
+    eng::GameObject& tips = interface::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 240}, {420, 34}, kOverLayer + 2),
+                                         interface::colors::kModal, 10.0f);
+    interface::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 15);
     tips.setActive(false);
     h.stuffHolder = &tips;
     h.gameOverPanel = &box;
@@ -133,26 +133,26 @@ void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
 }
 
 void livesOffer(eng::Scene& s, Hud& h, const kit::Palette& p) {
-    eng::GameObject& dim = menus::panel(s, *h.canvas, "LivesOffer", fill(kOfferLayer), menus::colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 340}, kOfferLayer + 1),
-                                        menus::colors::kModal, 18.0f);
+    eng::GameObject& dim = interface::panel(s, *h.canvas, "LivesOffer", fill(kOfferLayer), interface::colors::kDim, 0.0f);
+    eng::GameObject& box = interface::panel(s, dim, "LivesBox", at({0.5f, 0.5f}, {0, 0}, {420, 340}, kOfferLayer + 1),
+                                        interface::colors::kModal, 18.0f);
     eng::Label& title =
-        menus::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 14}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
+        interface::label(s, box, "LivesTitle", at({0.5f, 0}, {0, 14}, {380, 40}, kOfferLayer + 2), "MORE LIVES", 32);
     title.color = p.hudAccent;
     // The count the buttons change, then the purse they spend, each with its name.
-    eng::Label& count = menus::label(s, box, "LivesCount", at({0.5f, 0}, {0, 56}, {380, 30}, kOfferLayer + 2), "", 24);
-    menus::label(s, box, "LivesPurseTitle", at({0, 0}, {60, 90}, {150, 26}, kOfferLayer + 2), "COINS", 20, Align::Left);
+    eng::Label& count = interface::label(s, box, "LivesCount", at({0.5f, 0}, {0, 56}, {380, 30}, kOfferLayer + 2), "", 24);
+    interface::label(s, box, "LivesPurseTitle", at({0, 0}, {60, 90}, {150, 26}, kOfferLayer + 2), "COINS", 20, Align::Left);
     h.purse =
-        &menus::label(s, box, "LivesPurse", at({1, 0}, {-60, 90}, {150, 26}, kOfferLayer + 2), "0", 22, Align::Right);
-    h.purse->color = menus::colors::kYellowText;
-    h.video = &menus::button(s, box, "VideoButton", at({0.5f, 0}, {0, 126}, {320, 52}, kOfferLayer + 2),
-                             "WATCH A VIDEO: +5 LIVES", menus::colors::kViolet);
-    h.buyLife = &menus::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 186}, {320, 52}, kOfferLayer + 2),
-                               "BUY A LIFE: 300 COINS", menus::colors::kGold);
+        &interface::label(s, box, "LivesPurse", at({1, 0}, {-60, 90}, {150, 26}, kOfferLayer + 2), "0", 22, Align::Right);
+    h.purse->color = interface::colors::kYellowText;
+    h.video = &interface::button(s, box, "VideoButton", at({0.5f, 0}, {0, 126}, {320, 52}, kOfferLayer + 2),
+                             "WATCH A VIDEO: +5 LIVES", interface::colors::kViolet);
+    h.buyLife = &interface::button(s, box, "BuyLifeButton", at({0.5f, 0}, {0, 186}, {320, 52}, kOfferLayer + 2),
+                               "BUY A LIFE: 300 COINS", interface::colors::kGold);
     eng::Label& reason =
-        menus::label(s, box, "LivesReason", at({0.5f, 0}, {0, 244}, {380, 22}, kOfferLayer + 2), "", 17);
-    h.closeOffer = &menus::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -14}, {200, 48}, kOfferLayer + 2),
-                                  "CLOSE", menus::colors::kWarn);
+        interface::label(s, box, "LivesReason", at({0.5f, 0}, {0, 244}, {380, 22}, kOfferLayer + 2), "", 17);
+    h.closeOffer = &interface::button(s, box, "CloseLivesButton", at({0.5f, 1}, {0, -14}, {200, 48}, kOfferLayer + 2),
+                                  "CLOSE", interface::colors::kWarn);
     h.closeOffer->answersBack = true; // Esc: back to the result
     auto& look = dim.add<LivesControls>(); // greys what would do nothing and says why
     look.buy = h.buyLife;
@@ -168,11 +168,11 @@ void livesOffer(eng::Scene& s, Hud& h, const kit::Palette& p) {
 
 Hud buildHud(eng::Scene& scene, const kit::Palette& palette) {
     Hud h;
-    h.canvas = &menus::canvas(scene);
+    h.canvas = &interface::canvas(scene);
     // The scaler GAds sets to screen height / 450 at start-up.
     h.scaler = h.canvas->get<eng::UiScaler>();
     if (!h.scaler) h.scaler = &h.canvas->add<eng::UiScaler>();
-    h.onScreen = &menus::node(scene, *h.canvas, "OnScreenHud", fill(kHudLayer));
+    h.onScreen = &interface::node(scene, *h.canvas, "OnScreenHud", fill(kHudLayer));
     topRow(scene, h, *h.onScreen, palette);
     buttons(scene, h, *h.onScreen);
     h.pause = addPauseWidgets(scene, *h.canvas, true);

@@ -4,7 +4,7 @@
 #include "game/common/KeyHints.h"
 #include "game/endless/TutorialCard.h"
 #include "game/menus/GuiController.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/menus/PauseUi.h"
 #include "game/menus/SlideIn.h"
 #include "engine/core/ButtonNames.h"
@@ -16,36 +16,36 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec4;
-using menus::at;
-using menus::fill;
+using interface::at;
+using interface::fill;
 using Align = eng::Label::Align;
 
-using menus::kHudLayer;
-using menus::kOverLayer;
-using menus::kTutorialLayer;
+using interface::kHudLayer;
+using interface::kOverLayer;
+using interface::kTutorialLayer;
 
-using menus::iconButton;
+using interface::iconButton;
 
 void runHud(eng::Scene& s, Hud& h, const kit::Palette& p) {
-    eng::GameObject& hud = menus::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
+    eng::GameObject& hud = interface::node(s, *h.canvas, "OnScreenHud", fill(kHudLayer));
     h.onScreen = &hud;
     h.distance =
-        &menus::label(s, hud, "DistanceLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "0 M", 34, Align::Left);
+        &interface::label(s, hud, "DistanceLabel", at({0, 0}, {16, 10}, {280, 40}, kHudLayer), "0 M", 34, Align::Left);
     h.score =
-        &menus::label(s, hud, "ScoreLabel", at({0, 0}, {16, 50}, {280, 28}, kHudLayer), "SCORE 0", 22, Align::Left);
-    h.boost = &menus::bar(s, hud, "BoostBar", at({0, 0}, {16, 86}, {200, 16}, kHudLayer), 0.0f, 10.0f, p.hudAccent);
-    menus::label(s, h.boost->object(), "BoostTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
-                 "BOOST", 15, Align::Left);
+        &interface::label(s, hud, "ScoreLabel", at({0, 0}, {16, 50}, {280, 28}, kHudLayer), "SCORE 0", 22, Align::Left);
+    h.boost = &interface::bar(s, hud, "BoostBar", at({0, 0}, {16, 86}, {200, 16}, kHudLayer), 0.0f, 10.0f, p.hudAccent);
+    interface::label(s, h.boost->object(), "BoostTitle",
+                     interface::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "BOOST", 15, Align::Left);
     h.magnet = &kit::magnetBar(s, hud, 110);
 
     h.coins = &kit::coinCounter(s, hud);
 
-    h.nearMiss = &menus::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
-    h.nearMiss->color = menus::colors::kYellowText;
+    h.nearMiss = &interface::label(s, hud, "NearMissLabel", at({0.5f, 0}, {0, 64}, {380, 40}, kHudLayer), "", 30);
+    h.nearMiss->color = interface::colors::kYellowText;
     h.nearMiss->object().setActive(false);
     // A quiet reminder under the bars, out of the way of the near-miss streak at the top.
-    h.speedHint = &menus::hudHint(s, hud, "SpeedHint", at({0, 0}, {16, 132}, {400, 24}, kHudLayer),
-                                  "LIGHTNING: SMASH CRATES AND FIRE", Align::Left)
+    h.speedHint = &interface::hudHint(s, hud, "SpeedHint", at({0, 0}, {16, 132}, {400, 24}, kHudLayer),
+                                      "LIGHTNING: SMASH CRATES AND FIRE", Align::Left)
                        .object();
 
     const kit::RidingControls riding = kit::ridingControls(s, hud, 124, 120);
@@ -53,9 +53,9 @@ void runHud(eng::Scene& s, Hud& h, const kit::Palette& p) {
     h.toggleControls = riding.toggleControls;
     h.wheelie = riding.wheelie;
     h.rewind = &iconButton(s, hud, eng::buttons::kRewind, at({1, 0}, {-12, 90}, {64, 64}, kHudLayer), "rewind",
-                           menus::colors::kViolet);
+                           interface::colors::kViolet);
     h.rewindCount =
-        &menus::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1), "0", 20);
+        &interface::label(s, h.rewind->object(), "RewindCount", at({0, 1}, {-8, 8}, {30, 26}, kHudLayer + 1), "0", 20);
 
     const kit::SteeringButtons steering = kit::steeringButtons(s, *h.canvas);
     h.controls = steering.holder;
@@ -64,12 +64,14 @@ void runHud(eng::Scene& s, Hud& h, const kit::Palette& p) {
 }
 
 void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
-    eng::GameObject& dim = menus::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), menus::colors::kDim, 0.0f);
+    eng::GameObject& dim =
+        interface::panel(s, *h.canvas, "Tutorial", fill(kTutorialLayer), interface::colors::kDim, 0.0f);
     // Opaque, so the HUD behind it (near-miss streak, hints) never shows through the words.
-    eng::GameObject& box = menus::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 350}, kTutorialLayer + 1),
-                                        eng::Vec4(p.panel.x, p.panel.y, p.panel.z, 1.0f), 18.0f);
-    eng::Label& title =
-        menus::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2), "HOW TO RIDE", 34);
+    eng::GameObject& box =
+        interface::panel(s, dim, "TutorialBox", at({0.5f, 0.5f}, {0, 0}, {620, 350}, kTutorialLayer + 1),
+                         eng::Vec4(p.panel.x, p.panel.y, p.panel.z, 1.0f), 18.0f);
+    eng::Label& title = interface::label(s, box, "TutorialTitle", at({0.5f, 0}, {0, 16}, {560, 40}, kTutorialLayer + 2),
+                                         "HOW TO RIDE", 34);
     title.color = p.hudAccent;
     // The first line follows the control mode (TutorialCard); the others hold in both.
     const char* lines[] = {
@@ -83,18 +85,18 @@ void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::Label* steer = nullptr;
     for (const char* line : lines) {
         eng::Label& l =
-            menus::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
+            interface::label(s, box, "TutorialLine", at({0.5f, 0}, {0, y}, {580, 30}, kTutorialLayer + 2), line, 19);
         if (!steer) steer = &l;
         else common::followKeyHints(l);
         y += 36;
     }
-    steer->color = menus::colors::kYellowText;
-    eng::Label& switchCaption = menus::labelledButton(
-        s, box, "TutorialSwitch", at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2), menus::colors::kTab, 18);
+    steer->color = interface::colors::kYellowText;
+    eng::Label& switchCaption = interface::labelledButton(
+        s, box, "TutorialSwitch", at({0, 1}, {24, -20}, {290, 60}, kTutorialLayer + 2), interface::colors::kTab, 18);
     h.tutorialSwitch = switchCaption.object().get<eng::Button>();
     h.tutorialDone =
-        &menus::button(s, box, eng::buttons::kTutorial, at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
-                       "GOT IT - RIDE!", menus::colors::kGo);
+        &interface::button(s, box, eng::buttons::kTutorial, at({1, 1}, {-24, -20}, {260, 60}, kTutorialLayer + 2),
+                           "GOT IT - RIDE!", interface::colors::kGo);
     auto& card = dim.add<TutorialCard>();
     card.steerLine = steer;
     card.switchCaption = &switchCaption;
@@ -103,8 +105,8 @@ void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
 }
 
 eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y) {
-    menus::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
-    return menus::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
+    interface::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
+    return interface::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
 }
 
 /// The game-over panel stands at the right, clear of the centre where the crash camera
@@ -114,26 +116,26 @@ constexpr float kOverSlideDelay = 0.8f; // real seconds of crash picture before 
 constexpr float kOverSlideSeconds = 0.45f;
 
 void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
-    eng::GameObject& box =
-        menus::panel(s, *h.canvas, "GameOverPanel", at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer), p.panel, 18.0f);
+    eng::GameObject& box = interface::panel(s, *h.canvas, "GameOverPanel",
+                                            at({1.0f, 0.5f}, {-16, 0}, kOverSize, kOverLayer), p.panel, 18.0f);
     kit::gameOverTitle(s, box, "GAME OVER", 340, p.hudAccent);
     h.overDistance =
-        &menus::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
+        &interface::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
     h.overScore = &row(s, box, "SCORE", 100);
     h.overCoins = &row(s, box, "COINS", 132);
     h.overBonus = &row(s, box, "BONUS", 164);
     h.overTotal = &row(s, box, "TOTAL COINS", 196);
     h.overBest = &row(s, box, "BEST", 228);
-    h.restart = &menus::button(s, box, "RestartButton", at({0, 1}, {20, -18}, {162, 60}, kOverLayer + 1), "RIDE AGAIN",
-                               menus::colors::kGo);
-    h.menu = &menus::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",
-                            menus::colors::kWarn);
+    h.restart = &interface::button(s, box, "RestartButton", at({0, 1}, {20, -18}, {162, 60}, kOverLayer + 1),
+                                   "RIDE AGAIN", interface::colors::kGo);
+    h.menu = &interface::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",
+                                interface::colors::kWarn);
     h.menu->answersBack = true; // Esc: back to the menu
     // Inside the panel, between the totals and the buttons: a tap on the crash picture
     // (not on the panel) shows or hides it.
-    eng::GameObject& tips = menus::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 270}, {348, 52}, kOverLayer + 2),
-                                         menus::colors::kModal, 12.0f);
-    menus::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: wheelie early, the drone falls back", 16);
+    eng::GameObject& tips = interface::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 270}, {348, 52}, kOverLayer + 2),
+                                             interface::colors::kModal, 12.0f);
+    interface::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: wheelie early, the drone falls back", 16);
     tips.setActive(false);
     h.stuffHolder = &tips;
     h.gameOverPanel = &box;
@@ -153,7 +155,7 @@ void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
 
 Hud buildHud(eng::Scene& scene, const kit::Palette& palette) {
     Hud h;
-    h.canvas = &menus::canvas(scene);
+    h.canvas = &interface::canvas(scene);
     // The scaler GAds sets to screen height / 450 at start-up.
     h.scaler = h.canvas->get<eng::UiScaler>();
     if (!h.scaler) h.scaler = &h.canvas->add<eng::UiScaler>();

@@ -2,80 +2,81 @@
 
 #include "engine/components/Image.h"
 #include "engine/core/ButtonNames.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 
 namespace game::scenes::kit {
 
 namespace {
 using eng::Vec4;
-using menus::at;
-using menus::fill;
-using menus::kHudLayer;
-using menus::kOverLayer;
+using interface::at;
+using interface::fill;
+using interface::kHudLayer;
+using interface::kOverLayer;
 using Align = eng::Label::Align;
 } // namespace
 
 RidingControls ridingControls(eng::Scene& s, eng::GameObject& hud, float wheelieSize, float captionWidth) {
     RidingControls c;
-    c.controlType =
-        &menus::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    c.toggleControls = &menus::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
-                                      "SWITCH CONTROLS", menus::colors::kTab);
-    c.wheelie = &menus::iconButton(s, hud, eng::buttons::kWheelie,
-                                   at({1, 1}, {-24, -24}, {wheelieSize, wheelieSize}, kHudLayer), "wheelie",
-                                   Vec4(0.95f, 0.45f, 0.1f, 0.85f));
+    c.controlType = &interface::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
+                                      "TOUCH CONTROL", 16);
+    c.toggleControls =
+        &interface::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+                           "SWITCH CONTROLS", interface::colors::kTab);
+    c.wheelie = &interface::iconButton(s, hud, eng::buttons::kWheelie,
+                                       at({1, 1}, {-24, -24}, {wheelieSize, wheelieSize}, kHudLayer), "wheelie",
+                                       Vec4(0.95f, 0.45f, 0.1f, 0.85f));
     // The icon alone reads as "turn back" to some players: name the move under it.
-    menus::label(s, c.wheelie->object(), "WheelieCaption", at({0.5f, 1}, {0, -4}, {captionWidth, 22}, kHudLayer + 1),
-                 "WHEELIE", 16);
+    interface::label(s, c.wheelie->object(), "WheelieCaption",
+                     at({0.5f, 1}, {0, -4}, {captionWidth, 22}, kHudLayer + 1), "WHEELIE", 16);
     return c;
 }
 
 SteeringButtons steeringButtons(eng::Scene& s, eng::GameObject& canvas) {
     SteeringButtons b;
-    eng::GameObject& holder = menus::node(s, canvas, "SteerButtons", fill(kHudLayer));
+    eng::GameObject& holder = interface::node(s, canvas, "SteerButtons", fill(kHudLayer));
     b.holder = &holder;
     const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    b.left =
-        &menus::iconButton(s, holder, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    b.right = &menus::iconButton(s, holder, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer),
-                                 "right", steer);
+    b.left = &interface::iconButton(s, holder, eng::buttons::kLeft, at({0, 1}, {24, -24}, {112, 112}, kHudLayer),
+                                    "left", steer);
+    b.right = &interface::iconButton(s, holder, eng::buttons::kRight, at({0, 1}, {152, -24}, {112, 112}, kHudLayer),
+                                     "right", steer);
     return b;
 }
 
 eng::Label& coinCounter(eng::Scene& s, eng::GameObject& hud) {
     eng::Label& coins =
-        menus::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
-    coins.color = menus::colors::kYellowText;
-    eng::GameObject& icon =
-        menus::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer), menus::colors::kGold, 16.0f);
+        interface::label(s, hud, "CoinLabel", at({1, 0}, {-122, 16}, {140, 40}, kHudLayer), "0", 30, Align::Right);
+    coins.color = interface::colors::kYellowText;
+    eng::GameObject& icon = interface::panel(s, hud, "CoinIcon", at({1, 0}, {-84, 20}, {32, 32}, kHudLayer),
+                                             interface::colors::kGold, 16.0f);
     icon.get<eng::Image>()->icon = "coin";
     return coins;
 }
 
 eng::Slider& magnetBar(eng::Scene& s, eng::GameObject& hud, float y) {
-    eng::Slider& bar = menus::bar(s, hud, "MagnetBar", at({0, 0}, {16, y}, {200, 16}, kHudLayer), 0.0f, 5.0f,
-                                  Vec4(0.95f, 0.2f, 0.25f, 1.0f));
-    menus::label(s, bar.object(), "MagnetTitle", menus::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer},
-                 "MAGNET", 15, Align::Left);
+    eng::Slider& bar = interface::bar(s, hud, "MagnetBar", at({0, 0}, {16, y}, {200, 16}, kHudLayer), 0.0f, 5.0f,
+                                      Vec4(0.95f, 0.2f, 0.25f, 1.0f));
+    interface::label(s, bar.object(), "MagnetTitle",
+                     interface::Place{{1, 0.5f}, {0, 0.5f}, {8, 0}, {120, 20}, kHudLayer}, "MAGNET", 15, Align::Left);
     bar.object().setActive(false);
     return bar;
 }
 
 eng::Label& gameOverTitle(eng::Scene& s, eng::GameObject& panel, const char* text, float width, eng::Vec4 accent) {
     eng::Label& title =
-        menus::label(s, panel, "GameOverTitle", at({0.5f, 0}, {0, 14}, {width, 42}, kOverLayer + 1), text, 36);
+        interface::label(s, panel, "GameOverTitle", at({0.5f, 0}, {0, 14}, {width, 42}, kOverLayer + 1), text, 36);
     title.color = accent;
     return title;
 }
 
 NewBestBanner newBestBanner(eng::Scene& s, eng::GameObject& canvas, eng::Vec4 panelColor, const char* figureName) {
     NewBestBanner b;
-    eng::GameObject& banner = menus::panel(s, canvas, "NewBestBanner",
-                                           at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), panelColor, 18.0f);
+    eng::GameObject& banner = interface::panel(s, canvas, "NewBestBanner",
+                                               at({0.5f, 0.3f}, {0, 0}, {440, 130}, kOverLayer + 5), panelColor, 18.0f);
     eng::Label& best =
-        menus::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
-    best.color = menus::colors::kYellowText;
-    b.figure = &menus::label(s, banner, figureName, at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
+        interface::label(s, banner, "NewBestTitle", at({0.5f, 0}, {0, 12}, {400, 50}, kOverLayer + 6), "NEW BEST!", 44);
+    best.color = interface::colors::kYellowText;
+    b.figure = &interface::label(s, banner, figureName, at({0.5f, 1}, {0, -14}, {400, 44}, kOverLayer + 6), "", 36);
     b.banner = &banner;
     banner.setActive(false);
     return b;

@@ -5,14 +5,14 @@
 #include "game/common/RefActions.h"
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/GhostSetting.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/scenes/menu/MenuParts.h"
 
 namespace game::scenes::menu {
 
 namespace {
 
-using namespace game::menus;
+using namespace game::interface;
 
 /// Above the settings box (31..34).
 constexpr int kLayer = 36;

@@ -7,7 +7,7 @@
 #include "game/lives/EnergyManager.h"
 #include "game/lives/GiveEnergy.h"
 #include "game/lives/LivesControls.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/scenes/menu/MenuParts.h"
 #include "game/state/StoredKeys.h"
 
@@ -17,12 +17,12 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec4;
-using namespace game::menus;
+using namespace game::interface;
 
 eng::GameObject& rewardPanel(eng::Scene& scene, eng::GameObject& canvas, EnergyManager& lives) {
-    eng::GameObject& dim = menus::panel(scene, canvas, "RewardPanel", fill(80), colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(scene, dim, "RewardBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {430.0f, 280.0f}, 81),
-                                        colors::kModal, 18.0f);
+    eng::GameObject& dim = interface::panel(scene, canvas, "RewardPanel", fill(80), colors::kDim, 0.0f);
+    eng::GameObject& box = interface::panel(
+        scene, dim, "RewardBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {430.0f, 280.0f}, 81), colors::kModal, 18.0f);
     label(scene, box, "RewardTitle", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 82), "THANKS FOR WATCHING!",
           30.0f)
         .color = colors::kYellowText;
@@ -47,20 +47,21 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     owner.add<GiveEnergy>();
     auto& lives = owner.add<EnergyManager>();
 
-    eng::GameObject& purse = menus::panel(
+    eng::GameObject& purse = interface::panel(
         scene, canvas, "PursePanel", at({1.0f, 0.0f}, {-12.0f, 12.0f}, {214.0f, 50.0f}, 20), colors::kPanel, 25.0f);
-    menus::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold, 16.0f)
+    interface::panel(scene, purse, "PurseCoin", at({0.0f, 0.5f}, {10.0f, 0.0f}, {32.0f, 32.0f}, 21), colors::kGold,
+                     16.0f)
         .get<eng::Image>()
         ->icon = "coin";
     eng::Label& cash = label(scene, purse, "CoinsText", at({0.0f, 0.5f}, {52.0f, 0.0f}, {150.0f, 40.0f}, 21), "0",
                              28.0f, eng::Label::Align::Left);
     cash.color = colors::kYellowText;
 
-    eng::GameObject& count = menus::panel(
+    eng::GameObject& count = interface::panel(
         scene, canvas, "LivesPanel", at({1.0f, 0.0f}, {-12.0f, 70.0f}, {214.0f, 50.0f}, 20), colors::kPanel, 25.0f);
     eng::GameObject& heart =
-        menus::panel(scene, count, "LivesBadge", at({0.0f, 0.5f}, {8.0f, 0.0f}, {72.0f, 34.0f}, 21),
-                     Vec4(0.92f, 0.20f, 0.32f, 1.0f), 17.0f);
+        interface::panel(scene, count, "LivesBadge", at({0.0f, 0.5f}, {8.0f, 0.0f}, {72.0f, 34.0f}, 21),
+                         Vec4(0.92f, 0.20f, 0.32f, 1.0f), 17.0f);
     label(scene, heart, "LivesCaption", fill(22), "LIVES", 16.0f);
     eng::Label& countText = label(scene, count, "LivesText", at({0.0f, 0.5f}, {92.0f, 0.0f}, {110.0f, 40.0f}, 21), "",
                                   28.0f, eng::Label::Align::Left);
@@ -86,10 +87,10 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     constexpr float kVideoRight = 348.0f, kVideoWidth = 106.0f, kHintWidth = 170.0f;
     // The hint the Multiplayer tab shows for 3 s offers lives only while a video can add
     // some: at full lives (every launch, as no mode spends one) its card stays hidden.
-    eng::GameObject& hint = menus::node(
+    eng::GameObject& hint = interface::node(
         scene, canvas, "AdHint",
         at({1.0f, 0.0f}, {-(kVideoRight + (kVideoWidth - kHintWidth) * 0.5f), 128.0f}, {kHintWidth, 52.0f}, 40));
-    eng::GameObject& card = menus::panel(scene, hint, "AdHintCard", fill(40), colors::kViolet, 12.0f);
+    eng::GameObject& card = interface::panel(scene, hint, "AdHintCard", fill(40), colors::kViolet, 12.0f);
     label(scene, card, "AdHintArrow", at({0.5f, 0.0f}, {0.0f, 2.0f}, {40.0f, 20.0f}, 41), "^", 20.0f);
     label(scene, card, "AdHintText", at({0.5f, 1.0f}, {0.0f, -4.0f}, {160.0f, 26.0f}, 41), "+5 LIVES FOR A VIDEO",
           16.0f);
@@ -99,8 +100,8 @@ LivesUi buildLivesUi(eng::Scene& scene, eng::GameObject& canvas, const Sounds& s
     offered.when = [store] { return store->getInt(keys::kEnergy) < GiveEnergy::MAX_LIVES; };
     hint.setActive(false);
 
-    eng::GameObject& noAd =
-        menus::panel(scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45), colors::kWarn, 12.0f);
+    eng::GameObject& noAd = interface::panel(
+        scene, canvas, "NoAd", at({0.5f, 0.0f}, {0.0f, 76.0f}, {400.0f, 54.0f}, 45), colors::kWarn, 12.0f);
     label(scene, noAd, "NoAdText", fill(46), "NO VIDEO RIGHT NOW - TRY AGAIN SOON", 20.0f);
     noAd.setActive(false);
 

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/menus/QuitPrompt.h"
 #include "game/menus/SceneSound.h"
 #include "game/menus/StoredSlider.h"
@@ -29,7 +29,7 @@ namespace {
 
 using eng::Vec2;
 using eng::Vec4;
-using namespace game::menus;
+using namespace game::interface;
 
 /// A tab button whose caption is a small label (the three must fit side by side).
 eng::Button& tab(eng::Scene& scene, eng::GameObject& parent, const char* name, float x, const char* text) {
@@ -52,7 +52,7 @@ eng::GameObject& tabPanel(eng::Scene& scene, eng::GameObject& parent, const char
 }
 
 void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu) {
-    eng::GameObject& start = menus::panel(
+    eng::GameObject& start = interface::panel(
         scene, canvas, "StartPanel", at({0.0f, 1.0f}, {12.0f, -12.0f}, {300.0f, 352.0f}, 20), colors::kPanel, 16.0f);
     eng::Button& endlessTab = tab(scene, start, "TabEndless", 8.0f, "ENDLESS");
     // Named for what they hold: the level races and the arena duel.
@@ -152,13 +152,13 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
     eng::Button& open = button(scene, canvas, "SettingsButton", at({0.0f, 0.0f}, {12.0f, 12.0f}, {140.0f, 52.0f}, 20),
                                "SETTINGS", colors::kTab);
     open.bindClick([&menu] { menu.OpenSettings(); });
-    eng::GameObject& hint = menus::panel(
+    eng::GameObject& hint = interface::panel(
         scene, canvas, "SettingsHint", at({0.0f, 0.0f}, {160.0f, 14.0f}, {212.0f, 48.0f}, 40), colors::kAction, 12.0f);
     label(scene, hint, "SettingsHintText", fill(41), "< GRAPHICS QUALITY", 18.0f);
 
-    eng::GameObject& dim = menus::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 420.0f}, 31),
-                                        colors::kModal, 18.0f);
+    eng::GameObject& dim = interface::panel(scene, canvas, "SettingsPanel", fill(30), colors::kDim, 0.0f);
+    eng::GameObject& box = interface::panel(
+        scene, dim, "SettingsBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {640.0f, 420.0f}, 31), colors::kModal, 18.0f);
     label(scene, box, "SettingsTitle", at({0.5f, 0.0f}, {0.0f, 12.0f}, {440.0f, 40.0f}, 32), "SETTINGS", 32.0f).color =
         colors::kYellowText;
     label(scene, box, "QualityCaption", at({0.5f, 0.0f}, {0.0f, 54.0f}, {440.0f, 24.0f}, 32), "GRAPHICS QUALITY",
@@ -184,8 +184,8 @@ void buildSettings(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu
         const Pick pick = c.pick;
         b.bindClick([&menu, pick] { (menu.*pick)(); });
         eng::GameObject& tick =
-            menus::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
-                         Vec4(0.15f, 0.85f, 0.35f, 1.0f), 14.0f);
+            interface::panel(scene, b.object(), c.tick, at({1.0f, 0.0f}, {10.0f, -12.0f}, {48.0f, 28.0f}, 33),
+                             Vec4(0.15f, 0.85f, 0.35f, 1.0f), 14.0f);
         label(scene, tick, std::string(c.tick) + "Text", fill(34), "ON", 18.0f);
         tick.setActive(false);
         menu.theticks[static_cast<std::size_t>(i)] = &tick;
@@ -216,10 +216,10 @@ bool opensTheLaunch(const eng::Scene& scene) { return scene.loadSerial() == 1; }
 /// with LATER came back within minutes of play.
 void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas) {
     if (!opensTheLaunch(scene)) return;
-    eng::GameObject& prompt = menus::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
+    eng::GameObject& prompt = interface::panel(scene, canvas, "TheAd", fill(90), colors::kDim, 0.0f);
     auto& rater = prompt.add<ShowAd>();
-    eng::GameObject& box = menus::panel(scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91),
-                                        colors::kModal, 18.0f);
+    eng::GameObject& box = interface::panel(
+        scene, prompt, "RateBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {470.0f, 250.0f}, 91), colors::kModal, 18.0f);
     label(scene, box, "RateTitle", at({0.5f, 0.0f}, {0.0f, 22.0f}, {440.0f, 40.0f}, 92), "ENJOYING NITRO RIDER?", 30.0f)
         .color = colors::kYellowText;
     label(scene, box, "RateText", at({0.5f, 0.0f}, {0.0f, 74.0f}, {440.0f, 30.0f}, 92),
@@ -234,9 +234,9 @@ void buildRatePrompt(eng::Scene& scene, eng::GameObject& canvas) {
 
 /// "Quit?" for Esc, over everything but the rate prompt.
 void buildQuitPrompt(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& menu) {
-    eng::GameObject& dim = menus::panel(scene, canvas, "QuitPanel", fill(85), colors::kDim, 0.0f);
-    eng::GameObject& box = menus::panel(scene, dim, "QuitBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 200.0f}, 86),
-                                        colors::kModal, 18.0f);
+    eng::GameObject& dim = interface::panel(scene, canvas, "QuitPanel", fill(85), colors::kDim, 0.0f);
+    eng::GameObject& box = interface::panel(scene, dim, "QuitBox", at({0.5f, 0.5f}, {0.0f, 0.0f}, {440.0f, 200.0f}, 86),
+                                            colors::kModal, 18.0f);
     label(scene, box, "QuitTitle", at({0.5f, 0.0f}, {0.0f, 24.0f}, {400.0f, 40.0f}, 87), "QUIT NITRO RIDER?", 30.0f)
         .color = colors::kYellowText;
     auto& prompt = menu.object().add<QuitPrompt>();
@@ -259,12 +259,12 @@ void buildTitle(eng::Scene& scene, eng::GameObject& canvas) {
     constexpr float kLeftGroupEnd = 372.0f;
     constexpr float kRightGroupWidth = 226.0f;
     eng::GameObject& rim =
-        menus::panel(scene, canvas, "TitlePlate",
-                     at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
-                     colors::kGold, 25.0f);
+        interface::panel(scene, canvas, "TitlePlate",
+                         at({0.5f, 0.0f}, {(kLeftGroupEnd - kRightGroupWidth) * 0.5f, 12.0f}, {186.0f, 50.0f}, 20),
+                         colors::kGold, 25.0f);
     eng::GameObject& plate =
-        menus::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
-                     Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
+        interface::panel(scene, rim, "TitleFill", Place{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-6.0f, -6.0f}, 21},
+                         Vec4(0.06f, 0.09f, 0.18f, 1.0f), 22.0f);
     label(scene, plate, "Title", fill(22), "NITRO RIDER", 25.0f).color = colors::kYellowText;
 }
 
@@ -276,7 +276,7 @@ void buildMenuScene(eng::Scene& scene) {
     const scenes::menu::Sounds sounds = scenes::menu::buildSounds(scene);
     addSceneSound(scene);
 
-    eng::GameObject& canvas = menus::canvas(scene);
+    eng::GameObject& canvas = interface::canvas(scene);
     buildTitle(scene, canvas);
     auto& menu = scene.create("MenuManager").add<mENUmANAGER>();
     menu.object().add<WorkshopKey>(); // desktop: B opens the road workshop

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/menus/Shop.h"
 #include "game/scenes/menu/MenuParts.h"
 #include "game/state/BikeTable.h"
@@ -15,7 +15,7 @@ namespace game::scenes::menu {
 namespace {
 
 using eng::Vec2;
-using namespace game::menus;
+using namespace game::interface;
 
 /// An arrow button: held flags on press / release, the next bike on a click.
 eng::Button& arrow(eng::Scene& scene, eng::GameObject& parent, const char* name, float side, const char* icon) {
@@ -50,7 +50,7 @@ void priceLook(eng::GameObject& panel, Shop& shop, eng::Label& price, eng::Image
 
 Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& shopObject, int startBike,
                   const Sounds& sounds, eng::Label& purse) {
-    eng::GameObject& panel = menus::panel(
+    eng::GameObject& panel = interface::panel(
         scene, canvas, "ShopPanel", at({1.0f, 1.0f}, {-12.0f, -12.0f}, {470.0f, 152.0f}, 20), colors::kPanel, 16.0f);
     auto& shop = shopObject.add<Shop>();
     shop.TheObject = startBike;
@@ -64,8 +64,8 @@ Shop& buildShopUi(eng::Scene& scene, eng::GameObject& canvas, eng::GameObject& s
     left.bindClick([&shop] { shop.Previous(); });
     right.bindClick([&shop] { shop.Next(); });
 
-    auto& coin = menus::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21),
-                              colors::kGold, 14.0f);
+    auto& coin = interface::panel(scene, panel, "PriceCoin", at({0.5f, 0.0f}, {-150.0f, 16.0f}, {28.0f, 28.0f}, 21),
+                                  colors::kGold, 14.0f);
     coin.get<eng::Image>()->icon = "coin";
     auto& price = label(scene, panel, "PriceText", at({0.5f, 0.0f}, {-62.0f, 10.0f}, {150.0f, 40.0f}, 21), "", 30.0f,
                         eng::Label::Align::Left);

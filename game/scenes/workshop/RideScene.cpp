@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/store/SettingsStore.h"
 #include "game/levels/MoveMent.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/models/Models.h"
 #include "game/roads/RoadPaver.h"
 #include "game/roads/RoadRide.h"
@@ -73,9 +73,9 @@ struct RideHud {
 };
 
 RideHud buildHud(eng::Scene& s, MoveMent& m) {
-    using namespace game::menus;
+    using namespace game::interface;
     RideHud h;
-    eng::GameObject& canvas = menus::canvas(s);
+    eng::GameObject& canvas = interface::canvas(s);
     eng::Engine* engine = &s.engine();
     button(s, canvas, "WorkshopButton", at({1, 0}, {-12, 12}, {170, 60}, kHudLayer), "WORKSHOP", colors::kTab)
         .bindClick([engine] { engine->loadScene(kRoadWorkshopScene); });

@@ -1,7 +1,7 @@
 #include "game/scenes/workshop/WorkshopKey.h"
 
 #include "engine/core/Engine.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/scenes/SceneTable.h"
 
 namespace game {
@@ -11,7 +11,7 @@ void WorkshopKey::update() {
 }
 
 void addWorkshopButton(eng::Scene& scene, eng::GameObject& canvas) {
-    using namespace game::menus;
+    using namespace game::interface;
     // Top right under the lives row (which ends 120 from the top), clear of the bike on its
     // stage on every screen width.
     eng::Engine* engine = &scene.engine();

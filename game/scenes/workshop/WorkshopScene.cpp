@@ -16,7 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/MeshVolume.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/common/RefActions.h"
 #include "game/menus/Notice.h"
 #include "game/scenes/SceneTable.h"
@@ -165,7 +165,7 @@ roads::ItemPlacer& buildRoadTool(eng::Scene& scene) {
 
 /// CLEAR asks first: a panel over the workshop with YES and NO.
 eng::GameObject& buildClearQuestion(eng::Scene& scene, eng::GameObject& canvas, eng::Ref<roads::RoadPaver> paver) {
-    using namespace game::menus;
+    using namespace game::interface;
     eng::GameObject& ask =
         panel(scene, canvas, "ClearQuestion", at({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 170.0f}, 40), colors::kPanel, 14.0f);
     label(scene, ask, "ClearQuestionText", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 41), "CLEAR EVERY ROAD?",
@@ -183,8 +183,8 @@ eng::GameObject& buildClearQuestion(eng::Scene& scene, eng::GameObject& canvas, 
 }
 
 void buildInterface(eng::Scene& scene, roads::RoadPaver& paverBehaviour, roads::ItemPlacer& placer) {
-    using namespace game::menus;
-    eng::GameObject& canvas = menus::canvas(scene);
+    using namespace game::interface;
+    eng::GameObject& canvas = interface::canvas(scene);
     eng::Engine* engine = &scene.engine();
     eng::Ref<roads::RoadPaver> paver(&paverBehaviour);
     eng::Scene* s = &scene;

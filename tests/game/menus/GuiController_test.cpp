@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/menus/GuiController.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/menus/PauseUi.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -26,8 +26,8 @@ struct RunWorld {
         h.engine.registerScene(0, "menu stand-in", [](eng::Scene&) {});
         h.load(
             [this](eng::Scene& s) {
-                eng::GameObject& canvas = game::menus::canvas(s);
-                controls = &game::menus::node(s, canvas, "Controls", game::menus::fill());
+                eng::GameObject& canvas = game::interface::canvas(s);
+                controls = &game::interface::node(s, canvas, "Controls", game::interface::fill());
                 ui = game::addPauseUi(s, canvas, *controls);
             },
             7);

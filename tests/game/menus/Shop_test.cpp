@@ -9,7 +9,7 @@
 #include "engine/components/Slider.h"
 #include "engine/components/Image.h"
 #include "engine/components/Label.h"
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 #include "game/menus/Shop.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/menus/MenuFixture.h"
@@ -243,7 +243,7 @@ TEST(Shop, APriceThePurseCannotPayShowsAndTheBuyButtonGreys) {
         EXPECT_EQ(buy.interactable, c.buyable) << c.bike << " with " << c.coins;
         EXPECT_EQ(buy.showsCurrent, c.bought || c.bike == game::kFreeBike) << "owned reads as a state";
         const eng::Vec4 price = menu_test::object(w.scene(), "PriceText").get<eng::Label>()->color;
-        EXPECT_EQ(price == game::menus::colors::kShort, c.red) << c.bike << " with " << c.coins;
+        EXPECT_EQ(price == game::interface::colors::kShort, c.red) << c.bike << " with " << c.coins;
         // Not by colour alone: the coin beside the price becomes a cross.
         EXPECT_EQ(menu_test::object(w.scene(), "PriceCoin").get<eng::Image>()->icon, c.red ? "close" : "coin");
     }

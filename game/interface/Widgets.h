@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
-namespace game::menus {
+namespace game::interface {
 
 /// The interface palette: saturated fills with white outlined text.
 namespace colors {
@@ -92,4 +92,4 @@ eng::Label& labelledButton(eng::Scene& scene, eng::GameObject& parent, std::stri
 eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, const Place& place, float minValue,
                  float maxValue, eng::Vec4 fill);
 
-} // namespace game::menus
+} // namespace game::interface

@@ -1,4 +1,4 @@
-#include "game/menus/MenuWidgets.h"
+#include "game/interface/Widgets.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "game/menus/SoundCaptions.h"
 #include "game/menus/TurnDeviceNotice.h"
 
-namespace game::menus {
+namespace game::interface {
 
 Place at(eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, int layer) {
     return Place{anchor, anchor, offset, size, layer};
@@ -119,4 +119,4 @@ eng::Slider& bar(eng::Scene& scene, eng::GameObject& parent, std::string name, c
     return s;
 }
 
-} // namespace game::menus
+} // namespace game::interface
