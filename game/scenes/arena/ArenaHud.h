@@ -13,7 +13,7 @@
 #include "engine/components/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/menus/PauseUi.h"
+#include "game/interface/PauseUi.h"
 #include "game/scenes/kit/Palette.h"
 
 namespace game::scenes::arena {

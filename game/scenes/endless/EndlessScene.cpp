@@ -10,7 +10,7 @@
 #include "game/endless/Spawner.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
-#include "game/menus/SceneSound.h"
+#include "game/interface/SceneSound.h"
 #include "engine/store/SettingsStore.h"
 #include "game/replay/BestRuns.h"
 #include "game/scenes/endless/BestMarker.h"

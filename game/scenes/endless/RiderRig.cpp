@@ -15,7 +15,7 @@
 #include "game/endless/NearMiss.h"
 #include "game/endless/Timebody.h"
 #include "game/ads/GAds.h"
-#include "game/menus/GuiController.h"
+#include "game/interface/GuiController.h"
 #include "game/models/Models.h"
 #include "game/scenes/kit/Cosmetics.h"
 #include "game/scenes/kit/RiderKit.h"

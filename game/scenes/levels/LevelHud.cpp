@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/levels/GameOverCS.h"
-#include "game/menus/GuiController.h"
+#include "game/interface/GuiController.h"
 #include "game/interface/Widgets.h"
-#include "game/menus/PauseUi.h"
+#include "game/interface/PauseUi.h"
 #include "game/scenes/SceneTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

@@ -12,7 +12,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/interface/Widgets.h"
 #include "game/menus/QuitPrompt.h"
-#include "game/menus/SceneSound.h"
+#include "game/interface/SceneSound.h"
 #include "game/menus/StoredSlider.h"
 #include "game/menus/TiltSettings.h"
 #include "game/ads/ShowAd.h"

@@ -8,7 +8,7 @@
 #include "engine/components/AudioSource.h"
 #include "engine/components/Button.h"
 #include "engine/core/Input.h"
-#include "game/menus/SceneSound.h"
+#include "game/interface/SceneSound.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ImmediateGui.h"
 #include "engine/store/MemoryStore.h"

@@ -1,8 +1,8 @@
-#include "game/menus/PauseUi.h"
+#include "game/interface/PauseUi.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/menus/GuiController.h"
+#include "game/interface/GuiController.h"
 #include "game/interface/Widgets.h"
 #include "engine/core/ButtonNames.h"
 

@@ -1,4 +1,4 @@
-#include "game/menus/SceneSound.h"
+#include "game/interface/SceneSound.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/menus/GuiController.h"
+#include "game/interface/GuiController.h"
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "game/menus/GuiController.h"
+#include "game/interface/GuiController.h"
 #include "game/interface/Widgets.h"
-#include "game/menus/PauseUi.h"
+#include "game/interface/PauseUi.h"
 #include "game/state/StoredKeys.h"
 #include "tests/game/menus/MenuFixture.h"
 

@@ -5,7 +5,7 @@
 //
 // The scene fills in the controls, the pause panel, the pause button and the sound
 // button's label, and binds PauseTheGame, resumeGame, MainMenu and MusicToggle to buttons
-// (game/menus/PauseUi.h builds all of it). A missing reference ends the operation at the
+// (game/interface/PauseUi.h builds all of it). A missing reference ends the operation at the
 // step that needs it.
 #include "engine/components/Label.h"
 #include "engine/core/Behaviour.h"
