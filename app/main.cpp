@@ -23,7 +23,7 @@
 #include "engine/store/SavePath.h"
 #include "engine/store/SqliteStore.h"
 #include "game/ads/HouseAds.h"
-#include "game/menus/Notice.h"
+#include "game/interface/Notice.h"
 #include "game/replay/BestRunKeeper.h"
 #include "game/replay/ControlsView.h"
 #include "game/replay/Ghosts.h"

@@ -17,7 +17,7 @@ public:
     bool music = false;
     float pitch = 1.0f;
     /// What the sound tells, shown on screen each time it plays (for players who cannot
-    /// hear it; game/menus/SoundCaptions.h); empty for sounds that tell nothing new.
+    /// hear it; game/interface/SoundCaptions.h); empty for sounds that tell nothing new.
     std::string caption;
 
     /// Plays from the beginning (also when already playing).

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/components/UiRect.h"
-#include "game/menus/SoundCaptions.h"
-#include "game/menus/TurnDeviceNotice.h"
+#include "game/interface/SoundCaptions.h"
+#include "game/interface/TurnDeviceNotice.h"
 
 namespace game::interface {
 

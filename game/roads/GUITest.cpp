@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/menus/TurnDeviceNotice.h"
+#include "game/interface/TurnDeviceNotice.h"
 #include "game/roads/ItemPlacer.h"
 
 namespace game::roads {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/menus/AccessibilitySettings.h"
-#include "game/menus/Notice.h"
+#include "game/interface/Notice.h"
 #include "game/scenes/ModeTable.h"
 
 namespace game {

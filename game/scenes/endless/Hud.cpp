@@ -6,7 +6,7 @@
 #include "game/interface/GuiController.h"
 #include "game/interface/Widgets.h"
 #include "game/interface/PauseUi.h"
-#include "game/menus/SlideIn.h"
+#include "game/interface/SlideIn.h"
 #include "engine/core/ButtonNames.h"
 #include "game/scenes/kit/HudWidgets.h"
 

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/cameras/CameraClearance.h"
-#include "game/menus/SoundCaptions.h"
+#include "game/interface/SoundCaptions.h"
 #include "game/models/Models.h"
 #include "game/scenes/kit/Cosmetics.h"
 #include "game/scenes/kit/SceneFx.h"

@@ -18,7 +18,7 @@
 #include "engine/physics/MeshVolume.h"
 #include "game/interface/Widgets.h"
 #include "game/common/RefActions.h"
-#include "game/menus/Notice.h"
+#include "game/interface/Notice.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/workshop/WorkshopHint.h"
 #include "game/roads/CurveImplementation.h"

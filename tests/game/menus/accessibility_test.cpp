@@ -13,7 +13,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/menus/AccessibilitySettings.h"
-#include "game/menus/SlideIn.h"
+#include "game/interface/SlideIn.h"
 #include "game/cosmetics/TheRot.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"

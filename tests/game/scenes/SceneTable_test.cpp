@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/core/Input.h"
-#include "game/menus/Notice.h"
+#include "game/interface/Notice.h"
 #include "game/scenes/ModeTable.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/levels/LevelTable.h"

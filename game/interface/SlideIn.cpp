@@ -1,4 +1,4 @@
-#include "game/menus/SlideIn.h"
+#include "game/interface/SlideIn.h"
 
 #include <algorithm>
 

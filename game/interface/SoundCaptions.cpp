@@ -1,4 +1,4 @@
-#include "game/menus/SoundCaptions.h"
+#include "game/interface/SoundCaptions.h"
 
 #include <string_view>
 

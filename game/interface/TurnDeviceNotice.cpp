@@ -1,4 +1,4 @@
-#include "game/menus/TurnDeviceNotice.h"
+#include "game/interface/TurnDeviceNotice.h"
 
 #include "engine/core/Engine.h"
 #include "game/common/RefActions.h"

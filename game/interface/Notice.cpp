@@ -1,4 +1,4 @@
-#include "game/menus/Notice.h"
+#include "game/interface/Notice.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

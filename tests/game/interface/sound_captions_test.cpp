@@ -6,7 +6,7 @@
 #include "engine/components/Label.h"
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryStore.h"
-#include "game/menus/SoundCaptions.h"
+#include "game/interface/SoundCaptions.h"
 #include "game/scenes/SceneTable.h"
 #include "game/state/StoredKeys.h"
 
