@@ -85,39 +85,14 @@ eng::QueryRegion lookAheadRegion(eng::Scene& scene, eng::Vec3 rider, float reach
 } // namespace
 
 void EndlessAutopilot::resetFor() {
-    left_.held = right_.held = wheelie_.held = false;
-    left_.button = right_.button = wheelie_.button = nullptr;
+    releaseAll();
     targetPlace_ = -1;
     boosting_ = false;
 }
 
-void EndlessAutopilot::set(eng::Scene& scene, Hold& hold, bool on) {
-    if (on == hold.held) return;
-    if (on) {
-        eng::Button* b = hold.button.get(); // found once per scene while it stays shown
-        if (!b || !b->object().activeInHierarchy()) {
-            eng::GameObject* o = scene.find(hold.name);
-            b = o ? o->get<eng::Button>() : nullptr;
-        }
-        if (!b || !b->accepting()) return;
-        hold.button = b;
-        hold.held = true;
-        b->press();
-    } else {
-        hold.held = false;
-        if (eng::Button* b = hold.button.get()) b->release();
-    }
-}
-
 void EndlessAutopilot::releaseAll() {
-    for (Hold* h : {&left_, &right_, &wheelie_}) {
-        if (h->held)
-            if (eng::Button* b = h->button.get()) b->release();
-        h->held = false;
-    }
+    for (HeldButton* b : {&left_, &right_, &wheelie_}) b->release();
 }
-
-bool EndlessAutopilot::tap(eng::Scene& scene, std::string_view name) { return autopilot::tap(scene, name); }
 
 void EndlessAutopilot::poll(eng::Engine& engine) {
     eng::Scene* scene = engine.scene();
@@ -263,8 +238,8 @@ void EndlessAutopilot::steerTo(eng::Scene& scene, float targetX, float x, const 
             best = input;
         }
     }
-    set(scene, right_, best > 0);
-    set(scene, left_, best < 0);
+    right_.set(scene, best > 0);
+    left_.set(scene, best < 0);
 }
 
 bool EndlessAutopilot::wantWheelie(eng::Scene& scene, const eng::GameObject& riderObject, const MoveMentEndless& rider,
@@ -319,8 +294,8 @@ void EndlessAutopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, Mov
     const float targetX = chosen.x;
     steerTo(scene, targetX, p.x, rider, std::max(rider.speed, kCruiseSpeed));
 
-    if (wheelie_.held && !rider.iswheelie) { // a speed pickup ended the wheelie: press again later
-        set(scene, wheelie_, false);
+    if (wheelie_.held() && !rider.iswheelie) { // a speed pickup ended the wheelie: press again later
+        wheelie_.set(scene, false);
         return;
     }
     bool wheel = false;
@@ -328,7 +303,7 @@ void EndlessAutopilot::ride(eng::Scene& scene, eng::GameObject& riderObject, Mov
         const LaneView path = look(scene, ahead, p.x, p.z, kBoostLook, vf, false);
         wheel = wantWheelie(scene, riderObject, rider, path, p.x, targetX, chosen.lane >= 0);
     }
-    set(scene, wheelie_, wheel);
+    wheelie_.set(scene, wheel);
 }
 
 } // namespace game::autopilot

@@ -17,14 +17,11 @@
 // it presses "RestartButton" on the game-over screen; without it a run ends at its crash,
 // which is what a headless run's summary reports.
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
-#include "engine/components/Button.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "game/autopilot/ButtonHands.h"
 #include "game/autopilot/PilotSession.h"
 #include "engine/core/ButtonNames.h"
@@ -67,17 +64,8 @@ public:
     };
 
 private:
-    /// One held on-screen button.
-    struct Hold {
-        std::string_view name;
-        eng::Ref<eng::Button> button; ///< found at the first press, kept for the scene
-        bool held = false;
-    };
-
     void resetFor();
-    void set(eng::Scene& scene, Hold& hold, bool on);
     void releaseAll();
-    static bool tap(eng::Scene& scene, std::string_view name);
     void handleScreens(eng::Scene& scene, MoveMentEndless& rider, bool goOn);
     /// A place to ride at: a lane centre (lane 0..3) or a line between two lanes (lane -1),
     /// where rows of obstacles leave gaps.
@@ -95,9 +83,9 @@ private:
                      const LaneView& path, float x, float targetX, bool onLaneCentre);
 
     PilotSession session_;
-    Hold left_{eng::buttons::kLeft};
-    Hold right_{eng::buttons::kRight};
-    Hold wheelie_{eng::buttons::kWheelie};
+    HeldButton left_{eng::buttons::kLeft};
+    HeldButton right_{eng::buttons::kRight};
+    HeldButton wheelie_{eng::buttons::kWheelie};
     int targetPlace_ = -1;
     bool boosting_ = false;
 };
