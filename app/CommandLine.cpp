@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/OneLine.h"
+#include "game/scenes/SceneTable.h"
 
 namespace app {
 
@@ -25,6 +26,30 @@ bool parseSize(std::string_view s, int& w, int& h) {
 
 std::string sceneRangeText(SceneRange scenes) {
     return std::to_string(scenes.first) + ".." + std::to_string(scenes.last);
+}
+
+/// Sets the switch `a` names; false when it names none.
+bool parseSwitch(std::string_view a, Options& o) {
+    bool* on = a == "--help" || a == "-h"      ? &o.help
+               : a == "--version" || a == "-v" ? &o.version
+               : a == "--headless"             ? &o.headless
+               : a == "--autopilot"            ? &o.autopilot
+               : a == "--verbose"              ? &o.verbose
+               : a == "--fullscreen"           ? &o.fullscreen
+               : a == "--debug-draw"           ? &o.debugDraw
+                                               : nullptr;
+    if (on) *on = true;
+    return on != nullptr;
+}
+
+/// The option that `a` names whose value is one file path, or none.
+std::string* pathOption(std::string_view a, Options& o) {
+    return a == "--save"           ? &o.save
+           : a == "--record"       ? &o.record
+           : a == "--replay"       ? &o.replay
+           : a == "--import-ghost" ? &o.importGhost
+           : a == "--screenshot"   ? &o.screenshot
+                                   : nullptr;
 }
 
 } // namespace
@@ -90,14 +115,11 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRan
             return true;
         };
         std::string_view v;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version" || a == "-v") o.version = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--debug-draw") o.debugDraw = true;
-        else if (a == "--scene") {
+        if (parseSwitch(a, o)) continue;
+        if (std::string* path = pathOption(a, o)) {
+            if (!value(v) || v.empty()) return fail(std::string(a) + " needs a file path");
+            *path = std::string(v);
+        } else if (a == "--scene") {
             if (!value(v) || !parseNumber(v, o.scene, scenes.first, scenes.last))
                 return fail("--scene needs a scene number " + sceneRangeText(scenes));
             o.sceneGiven = true;
@@ -110,23 +132,12 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args, SceneRan
                 return fail("--frames needs a positive number");
         } else if (a == "--fps") {
             if (!value(v) || !parseNumber(v, o.fps, 1, 1000)) return fail("--fps needs a number 1..1000");
-        } else if (a == "--save") {
-            if (!value(v) || v.empty()) return fail("--save needs a file path");
-            o.save = std::string(v);
-        } else if (a == "--record" || a == "--replay") {
-            if (!value(v) || v.empty()) return fail(std::string(a) + " needs a file path");
-            (a == "--record" ? o.record : o.replay) = std::string(v);
         } else if (a == "--export-ghost") {
             std::string_view path;
-            if (!value(v) || !parseNumber(v, o.exportGhostLevel, 1, 6) || !value(path) || path.empty())
-                return fail("--export-ghost needs a level 1..6 and a file path");
+            if (!value(v) || !parseNumber(v, o.exportGhostLevel, 1, game::kLevelCount) || !value(path) || path.empty())
+                return fail("--export-ghost needs a level 1.." + std::to_string(game::kLevelCount) +
+                            " and a file path");
             o.exportGhost = std::string(path);
-        } else if (a == "--import-ghost") {
-            if (!value(v) || v.empty()) return fail("--import-ghost needs a file path");
-            o.importGhost = std::string(v);
-        } else if (a == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file path");
-            o.screenshot = std::string(v);
         } else if (a == "--windowed") {
             if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
                 return fail("--windowed needs a size like 1280x720");
