@@ -143,19 +143,10 @@ int play(eng::Engine& engine, const app::Options& options, std::uint64_t seed,
     return app::runHeadless(engine, options, seed);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    eng::shareMallocArenas();
-    eng::startupMark("main");
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    const app::ParseResult parsed = app::parseCommandLine(args, sceneRange());
-    if (const std::optional<int> answered = answerWithoutPlaying(parsed)) return *answered;
-    app::Options options = parsed.options;
-    if (app::sharesGhost(options)) return app::shareGhost(options, NITRO_VERSION);
-    // A recording to ride or to make is checked before the save is opened: a refusal
-    // changes nothing.
-    std::optional<game::replay::Recording> replay;
+/// The recording --replay names (read and ridden) and the run --record asks for (its scene
+/// checked), before the save is opened, so that a refusal changes nothing; the exit status
+/// of a refusal.
+std::optional<int> prepareRecordings(app::Options& options, std::optional<game::replay::Recording>& replay) {
     if (!options.replay.empty()) {
         std::string error;
         replay = app::loadReplay(options, NITRO_VERSION, error);
@@ -172,6 +163,44 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    return std::nullopt;
+}
+
+/// What rides along with a run: a recording that rides it instead of the player, or the
+/// keeper of every run's best recording and the web page's ghost files.
+struct RunCompanions {
+    std::optional<game::replay::RunPlayer> player;
+    std::optional<game::replay::BestRunKeeper> bestRuns; ///< every run recorded, the best kept in the save
+    std::optional<game::replay::PageGhosts> pageGhosts;  ///< the web page's ghost files, on the live save
+};
+
+void addCompanions(RunCompanions& run, eng::Engine& engine, const app::Options& options,
+                   const std::optional<game::replay::Recording>& replay, std::uint64_t seed) {
+    if (replay) { // the recording rides: no pilot, and the player's buttons are not looked at
+        auto& player = run.player.emplace(*replay);
+        engine.addInputSource(player);
+        engine.addSceneLoadedHook([&player](eng::Scene& scene) { player.attach(scene); });
+        engine.random().restore(replay->random); // where it stood as the recorded run's scene loaded
+        if (!options.headless) game::replay::showControlsInEveryScene(engine, player);
+        return;
+    }
+    run.bestRuns.emplace(engine, NITRO_VERSION, seed, static_cast<std::uint32_t>(options.fps > 0 ? options.fps : 60));
+    engine.addInputSource(*run.bestRuns);
+    run.pageGhosts.emplace(engine, NITRO_VERSION);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    eng::shareMallocArenas();
+    eng::startupMark("main");
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::parseCommandLine(args, sceneRange());
+    if (const std::optional<int> answered = answerWithoutPlaying(parsed)) return *answered;
+    app::Options options = parsed.options;
+    if (app::sharesGhost(options)) return app::shareGhost(options, NITRO_VERSION);
+    std::optional<game::replay::Recording> replay;
+    if (const std::optional<int> refused = prepareRecordings(options, replay)) return *refused;
 
     std::string saveNotice;
     auto store = replay ? app::replaySave(*replay) : openSave(options, saveNotice);
@@ -190,23 +219,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     game::replay::showGhosts(engine, NITRO_VERSION);
-    std::optional<game::replay::RunPlayer> player;
-    std::optional<game::replay::BestRunKeeper> bestRuns; // every run recorded, the best kept in the save
-    std::optional<game::replay::PageGhosts> pageGhosts;   // the web page's ghost files, on the live save
-    if (replay) { // the recording rides: no pilot, and the player's buttons are not looked at
-        player.emplace(*replay);
-        engine.addInputSource(*player);
-        engine.addSceneLoadedHook([&player](eng::Scene& scene) { player->attach(scene); });
-        engine.random().restore(replay->random); // where it stood as the recorded run's scene loaded
-        if (!options.headless) game::replay::showControlsInEveryScene(engine, *player);
-    } else {
-        bestRuns.emplace(engine, NITRO_VERSION, seed, static_cast<std::uint32_t>(options.fps > 0 ? options.fps : 60));
-        engine.addInputSource(*bestRuns);
-        pageGhosts.emplace(engine, NITRO_VERSION);
-    }
+    RunCompanions run;
+    addCompanions(run, engine, options, replay, seed);
     int status = play(engine, options, seed, services);
-    if (bestRuns) bestRuns->lastLook(engine);
-    if (!options.record.empty()) status = app::writeRecording(options, bestRuns->run(), status);
+    if (run.bestRuns) run.bestRuns->lastLook(engine);
+    if (!options.record.empty()) // a replay keeps no runs: nothing to write then
+        status = app::writeRecording(options, run.bestRuns ? run.bestRuns->run() : nullptr, status);
     store->flush();
     return status;
 }
