@@ -15,12 +15,13 @@ using interface::kOverLayer;
 using Align = eng::Label::Align;
 } // namespace
 
-RidingControls ridingControls(eng::Scene& s, eng::GameObject& hud, float wheelieSize, float captionWidth) {
+RidingControls ridingControls(eng::Scene& s, eng::GameObject& hud, float wheelieSize, float captionWidth,
+                              eng::Vec2 toggleSize) {
     RidingControls c;
     c.controlType = &interface::label(s, hud, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer),
                                       "TOUCH CONTROL", 16);
     c.toggleControls =
-        &interface::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, {190, 40}, kHudLayer),
+        &interface::button(s, hud, eng::buttons::kControls, at({0.5f, 1}, {0, -40}, toggleSize, kHudLayer),
                            "SWITCH CONTROLS", interface::colors::kTab);
     c.wheelie = &interface::iconButton(s, hud, eng::buttons::kWheelie,
                                        at({1, 1}, {-24, -24}, {wheelieSize, wheelieSize}, kHudLayer), "wheelie",

@@ -14,14 +14,16 @@
 namespace game::scenes::kit {
 
 /// The bottom row's middle and right: the control-mode label ("TOUCH CONTROL"), the
-/// "SWITCH CONTROLS" button ("ControlsButton") and the wheelie button ("WheelieButton",
-/// `wheelieSize` square in the bottom-right corner) with its caption `captionWidth` wide.
+/// "SWITCH CONTROLS" button ("ControlsButton", `toggleSize`) and the wheelie button
+/// ("WheelieButton", `wheelieSize` square in the bottom-right corner) with its caption
+/// `captionWidth` wide.
 struct RidingControls {
     eng::Label* controlType = nullptr;
     eng::Button* toggleControls = nullptr;
     eng::Button* wheelie = nullptr;
 };
-RidingControls ridingControls(eng::Scene& s, eng::GameObject& hud, float wheelieSize, float captionWidth);
+RidingControls ridingControls(eng::Scene& s, eng::GameObject& hud, float wheelieSize, float captionWidth,
+                              eng::Vec2 toggleSize = {190, 40});
 
 /// The steering buttons ("LeftButton", "RightButton") bottom left, under their own holder
 /// "SteerButtons" on the canvas, which tilt steering hides.

@@ -12,6 +12,7 @@
 #include "game/roads/RoadRide.h"
 #include "game/scenes/kit/RiderKit.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/kit/HudWidgets.h"
 #include "game/scenes/kit/SceneObjects.h"
 #include "game/scenes/levels/LevelRacers.h"
 #include "game/scenes/workshop/WorkshopParts.h"
@@ -87,21 +88,14 @@ RideHud buildHud(eng::Scene& s, MoveMent& m) {
     end.setActive(false);
     h.endPanel = &end;
 
-    // The names the keyboard and gamepad press (as in the races).
-    eng::GameObject& controls = node(s, canvas, "SteerButtons", fill(kHudLayer));
-    h.controls = &controls;
-    const Vec4 steer{0.15f, 0.5f, 0.95f, 0.8f};
-    eng::Button& left =
-        iconButton(s, controls, "LeftButton", at({0, 1}, {24, -24}, {112, 112}, kHudLayer), "left", steer);
-    eng::Button& right =
-        iconButton(s, controls, "RightButton", at({0, 1}, {152, -24}, {112, 112}, kHudLayer), "right", steer);
-    eng::Button& wheelie = iconButton(s, controls, "WheelieButton", at({1, 1}, {-24, -24}, {124, 124}, kHudLayer),
-                                      "wheelie", Vec4(0.95f, 0.45f, 0.1f, 0.85f));
-    m.ControlType =
-        &label(s, controls, "ControlTypeLabel", at({0.5f, 1}, {0, -10}, {260, 24}, kHudLayer), "TOUCH CONTROL", 16);
-    eng::Button& toggle = button(s, controls, "ControlsButton", at({0.5f, 1}, {0, -40}, {210, 56}, kHudLayer),
-                                 "SWITCH CONTROLS", colors::kTab);
-    scenes::rig::bindRidingButtons(left, right, wheelie, toggle, m);
+    // The riding controls of the races, from the scene kit, under the steering buttons' holder:
+    // the ride hides them all with it. Its control switch is thumb-sized (a phone's 48 points).
+    const scenes::kit::SteeringButtons steering = scenes::kit::steeringButtons(s, canvas);
+    h.controls = steering.holder;
+    const scenes::kit::RidingControls riding =
+        scenes::kit::ridingControls(s, *steering.holder, 124, 120, {210, 56});
+    m.ControlType = riding.controlType;
+    scenes::rig::bindRidingButtons(*steering.left, *steering.right, *riding.wheelie, *riding.toggleControls, m);
     return h;
 }
 
