@@ -28,7 +28,8 @@ void mENUmANAGER::start() {
 void mENUmANAGER::update() {
     if (!checkQuality()) return;
     const std::array<const eng::Ref<eng::Button>*, 5> buttons{&Level2, &Level3, &Level4, &Level5, &Level6};
-    for (int level = 2; level <= 6; ++level) {
+    static_assert(buttons.size() == kLevelCount - 1, "a locked button for every level after the first");
+    for (int level = 2; level <= kLevelCount; ++level) {
         if (store().getInt(keys::kLevelUnlocked(level)) != 1) continue;
         if (!setInteractable(*buttons[static_cast<std::size_t>(level - 2)], true)) return;
     }

@@ -100,7 +100,7 @@ void resultPanel(eng::Scene& s, LevelHud& h, const LevelSpec& level) {
     h.restart = &interface::button(s, box, "RestartButton", at({0.5f, 1}, {restartX, -86}, {160, 54}, kOverLayer + 1),
                                    "RACE AGAIN", interface::colors::kWarn);
     h.next = &interface::button(s, box, "NextLevelButton", at({0.5f, 1}, {nextX, -86}, {140, 54}, kOverLayer + 1),
-                                level.number == 6 ? "ENDLESS" : "NEXT", interface::colors::kGo);
+                                level.number == kLevelCount ? "ENDLESS" : "NEXT", interface::colors::kGo);
     h.menu = &interface::button(s, box, "MenuButton", at({0.5f, 1}, {0, -18}, {200, 50}, kOverLayer + 1), "MAIN MENU",
                                 interface::colors::kTab);
     h.menu->answersBack = true; // Esc: back to the menu

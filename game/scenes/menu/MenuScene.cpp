@@ -18,6 +18,7 @@
 #include "game/ads/ShowAd.h"
 #include "game/menus/Shop.h"
 #include "game/menus/mENUmANAGER.h"
+#include "game/scenes/SceneTable.h"
 #include "game/scenes/menu/MenuParts.h"
 #include "game/scenes/workshop/WorkshopKey.h"
 #include "game/state/StoredFloat.h"
@@ -82,7 +83,8 @@ void buildStartPanel(eng::Scene& scene, eng::GameObject& canvas, mENUmANAGER& me
                                     &mENUmANAGER::loadlevel4, &mENUmANAGER::loadlevel5, &mENUmANAGER::loadlevel6};
     const std::array<eng::Ref<eng::Button>*, 6> fields{nullptr,      &menu.Level2, &menu.Level3,
                                                        &menu.Level4, &menu.Level5, &menu.Level6};
-    for (int i = 0; i < 6; ++i) {
+    static_assert(loads.size() == kLevelCount && fields.size() == kLevelCount, "a button for every level");
+    for (int i = 0; i < kLevelCount; ++i) {
         const float x = -92.0f + 92.0f * static_cast<float>(i % 3);
         const float y = 92.0f + 84.0f * static_cast<float>(i / 3);
         eng::Button& b = button(scene, vs, "Level" + std::to_string(i + 1),
