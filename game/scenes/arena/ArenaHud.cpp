@@ -93,22 +93,17 @@ void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
     dim.setActive(false);
 }
 
-eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y) {
-    interface::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
-    return interface::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
-}
-
 void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     eng::GameObject& box =
         interface::panel(s, *h.canvas, "GameOverPanel", at({0.5f, 0.5f}, {0, 0}, {470, 420}, kOverLayer), p.panel, 18.0f);
     kit::gameOverTitle(s, box, "MATCH OVER", 420, p.hudAccent);
     h.overInfo = &interface::label(s, box, "GameOverInfo", at({0.5f, 0}, {0, 58}, {420, 30}, kOverLayer + 1), "", 22);
-    h.overKills = &row(s, box, "KILLS", 82);
-    h.overPoints = &row(s, box, "POINTS", 106);
-    h.overBest = &row(s, box, "BEST POINTS", 130);
-    h.overCoins = &row(s, box, "COINS", 154);
-    h.overBonus = &row(s, box, "BONUS", 178);
-    h.overTotal = &row(s, box, "TOTAL COINS", 202);
+    h.overKills = &kit::totalsRow(s, box, "KILLS", 82);
+    h.overPoints = &kit::totalsRow(s, box, "POINTS", 106);
+    h.overBest = &kit::totalsRow(s, box, "BEST POINTS", 130);
+    h.overCoins = &kit::totalsRow(s, box, "COINS", 154);
+    h.overBonus = &kit::totalsRow(s, box, "BONUS", 178);
+    h.overTotal = &kit::totalsRow(s, box, "TOTAL COINS", 202);
     // Tall enough for a fingertip on a phone, clear of the two buttons under it.
     h.lives = &interface::button(s, box, "LivesButton", at({0.5f, 1}, {0, -90}, {260, 56}, kOverLayer + 1), "GET LIVES",
                              interface::colors::kViolet);

@@ -104,11 +104,6 @@ void tutorial(eng::Scene& s, Hud& h, const kit::Palette& p) {
     dim.setActive(false);
 }
 
-eng::Label& row(eng::Scene& s, eng::GameObject& box, const char* title, float y) {
-    interface::label(s, box, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
-    return interface::label(s, box, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24, Align::Right);
-}
-
 /// The game-over panel stands at the right, clear of the centre where the crash camera
 /// circles the wreck, and slides in once the crash has been seen.
 constexpr eng::Vec2 kOverSize{380, 420};
@@ -121,11 +116,11 @@ void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     kit::gameOverTitle(s, box, "GAME OVER", 340, p.hudAccent);
     h.overDistance =
         &interface::label(s, box, "GameOverDistance", at({0.5f, 0}, {0, 58}, {340, 34}, kOverLayer + 1), "", 28);
-    h.overScore = &row(s, box, "SCORE", 100);
-    h.overCoins = &row(s, box, "COINS", 132);
-    h.overBonus = &row(s, box, "BONUS", 164);
-    h.overTotal = &row(s, box, "TOTAL COINS", 196);
-    h.overBest = &row(s, box, "BEST", 228);
+    h.overScore = &kit::totalsRow(s, box, "SCORE", 100);
+    h.overCoins = &kit::totalsRow(s, box, "COINS", 132);
+    h.overBonus = &kit::totalsRow(s, box, "BONUS", 164);
+    h.overTotal = &kit::totalsRow(s, box, "TOTAL COINS", 196);
+    h.overBest = &kit::totalsRow(s, box, "BEST", 228);
     h.restart = &interface::button(s, box, "RestartButton", at({0, 1}, {20, -18}, {162, 60}, kOverLayer + 1),
                                    "RIDE AGAIN", interface::colors::kGo);
     h.menu = &interface::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",

@@ -70,6 +70,12 @@ eng::Label& gameOverTitle(eng::Scene& s, eng::GameObject& panel, const char* tex
     return title;
 }
 
+eng::Label& totalsRow(eng::Scene& s, eng::GameObject& panel, const char* title, float y) {
+    interface::label(s, panel, "RowTitle", at({0, 0}, {36, y}, {180, 30}, kOverLayer + 2), title, 22, Align::Left);
+    return interface::label(s, panel, "RowValue", at({1, 0}, {-36, y}, {200, 30}, kOverLayer + 2), "", 24,
+                            Align::Right);
+}
+
 NewBestBanner newBestBanner(eng::Scene& s, eng::GameObject& canvas, eng::Vec4 panelColor, const char* figureName) {
     NewBestBanner b;
     eng::GameObject& banner = interface::panel(s, canvas, "NewBestBanner",

@@ -1,9 +1,9 @@
 #pragma once
 // The pieces of a riding HUD that every mode shows the same way, built once for all of them
 // (a fix to one, at a phone's size say, is made here): the riding controls, the steering
-// buttons, the coin counter, the magnet bar, the game-over title and the new-best banner.
-// Each mode's HUD (endless/Hud.cpp, arena/ArenaHud.cpp, levels/LevelHud.cpp) composes them
-// with its own figures. Layout is in the interface's 450-pixel-high reference frame.
+// buttons, the coin counter, the magnet bar, the game-over title and totals, and the new-best
+// banner. Each mode's HUD (endless/Hud.cpp, arena/ArenaHud.cpp, levels/LevelHud.cpp and the
+// workshop's ride) composes them with its own figures. Layout is in the interface's 450-pixel-high reference frame.
 #include "engine/components/Button.h"
 #include "engine/components/Label.h"
 #include "engine/components/Slider.h"
@@ -43,6 +43,10 @@ eng::Slider& magnetBar(eng::Scene& s, eng::GameObject& hud, float y);
 
 /// The game-over panel's title ("GameOverTitle"), `width` wide, in the accent colour.
 eng::Label& gameOverTitle(eng::Scene& s, eng::GameObject& panel, const char* text, float width, eng::Vec4 accent);
+
+/// One row of the game-over panel's totals, `y` from its top: `title` on the left
+/// ("RowTitle") and the figure on the right, the label returned ("RowValue", empty).
+eng::Label& totalsRow(eng::Scene& s, eng::GameObject& panel, const char* title, float y);
 
 /// The new best's banner ("NewBestBanner", hidden) over the middle of the screen: "NEW
 /// BEST!" and the figure beaten, a label called `figureName`.
