@@ -21,7 +21,7 @@ using eng::Vec3;
 
 void bindControls(const Hud& hud, DuelMov& m) {
     eng::Ref<DuelMov> r(&m);
-    rig::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
+    kit::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
     hud.jump->bindPress([r] {
         if (r) r->jumpDown();
     });
@@ -57,14 +57,14 @@ void wireHud(DuelMov& m, const Hud& hud) {
 eng::GameObject& body(eng::Scene& s, eng::GameObject& rider, DuelMov& m, const kit::Kit& kit) {
     eng::GameObject& model = s.create("Body", &rider);
     m.TheModel = &model;
-    const auto models = scenes::rig::bikes(s, model, kit, true);
+    const auto models = scenes::kit::bikes(s, model, kit, true);
     for (std::size_t i = 0; i < m.TheModels.size(); ++i) m.TheModels[i] = models[i];
-    const scenes::rig::Effects fx = scenes::rig::riderEffects(s, rider, kit);
+    const scenes::kit::Effects fx = scenes::kit::riderEffects(s, rider, kit);
     m.SpeedWarp = fx.speedWarp;
     m.TheParticle = fx.disc;
     m.CoinParticles = fx.coin;
     m.FlyEffect = fx.fly;
-    m.GameOverObjects = &scenes::rig::crashObjects(s, rider, kit);
+    m.GameOverObjects = &scenes::kit::crashObjects(s, rider, kit);
     addUnderglow(s, model, kit, kPlayerTrail, kPlayerMark); // hidden with the model at a crash
     return model;
 }
@@ -82,10 +82,10 @@ TheTrail& trail(eng::Scene& s, eng::GameObject& rider, const kit::Kit& kit) {
 
 /// The crash camera circles the ragdoll above the arena's tallest block, so that a crash
 /// against a block never puts it inside one, looking down on the ragdoll from there.
-scenes::rig::CrashView crashView() {
+scenes::kit::CrashView crashView() {
     float tallest = 0.0f;
     for (const Block& b : kBlocks) tallest = std::max(tallest, b.size.y);
-    scenes::rig::CrashView v;
+    scenes::kit::CrashView v;
     v.height = tallest + kCrashCameraClearance;
     v.back = kCrashCameraBack;
     v.pitch = glm::degrees(std::atan2(v.height - kRagdollHeight, v.back));
@@ -93,13 +93,13 @@ scenes::rig::CrashView crashView() {
 }
 
 void cameras(eng::Scene& s, ArenaRider& out, const kit::Kit& kit, Vec3 start, DuelMov& m) {
-    eng::GameObject& cam = scenes::rig::camera(s, "RiderCamera", out.object, 0);
+    eng::GameObject& cam = scenes::kit::camera(s, "RiderCamera", out.object, 0);
     cam.transform().setLocalPosition(kCameraOffset);
     cam.transform().setLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
     m.Playercam = &cam;
     out.camera = &cam;
 
-    eng::GameObject& crashRig = scenes::rig::crashCameraRig(s, kit, start, nullptr, crashView());
+    eng::GameObject& crashRig = scenes::kit::crashCameraRig(s, kit, start, nullptr, crashView());
     m.RagdollCam = &crashRig;
     out.crashRig = &crashRig;
 }
@@ -108,13 +108,13 @@ void cameras(eng::Scene& s, ArenaRider& out, const kit::Kit& kit, Vec3 start, Du
 
 ArenaRider buildRider(eng::Scene& s, const kit::Kit& kit, Vec3 start, const Hud& hud) {
     ArenaRider out;
-    eng::GameObject& rider = scenes::rig::riderObject(s, start);
+    eng::GameObject& rider = scenes::kit::riderObject(s, start);
     out.object = &rider;
     auto& m = rider.add<DuelMov>();
     out.move = &m;
-    m.VehicleSound = &scenes::rig::sound(rider, "engine", 0.6f, true);
-    m.coinSound = &scenes::rig::sound(rider, "coin", 0.8f);
-    m.particlesound = &scenes::rig::sound(rider, "disc", 0.9f);
+    m.VehicleSound = &scenes::kit::sound(rider, "engine", 0.6f, true);
+    m.coinSound = &scenes::kit::sound(rider, "coin", 0.8f);
+    m.particlesound = &scenes::kit::sound(rider, "disc", 0.9f);
     wireHud(m, hud);
     body(s, rider, m, kit);
     out.trail = &trail(s, rider, kit);

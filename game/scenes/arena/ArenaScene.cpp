@@ -30,17 +30,17 @@ EnergySc& addMatch(const Hud& hud, eng::GameObject& sounds) {
     e.watchAd = hud.livesOffer;
     e.GameOverImage = hud.gameOverPanel;
     e.TotalMoney = hud.purse;
-    e.PowerUpSound = &scenes::rig::sound(sounds, "powerup");
+    e.PowerUpSound = &scenes::kit::sound(sounds, "powerup");
     e.TheControls = hud.controls;
     e.PauseHolder = hud.pause.panel;
     e.PauseBtn = &hud.pause.pause->object();
     e.musicText = hud.pause.soundLabel;
     e.Hud = hud.onScreen;
-    e.menuEffect = &scenes::rig::sound(sounds, "click");
+    e.menuEffect = &scenes::kit::sound(sounds, "click");
     e.sensivity = hud.pause.sensitivity;
     e.KillText = hud.killMessage;
     e.isArena = true;
-    e.hitsound = &scenes::rig::sound(sounds, "crash", 0.7f);
+    e.hitsound = &scenes::kit::sound(sounds, "crash", 0.7f);
     e.TimeText = hud.clock;
     return e;
 }
@@ -111,7 +111,7 @@ void buildArenaScene(eng::Scene& scene) {
     kit->mats = kit::makeMaterials(kit->palette);
     separateLayers(scene); // piled trails cost nothing
 
-    scenes::rig::applyLook(scene, kit->palette);
+    scenes::kit::applyLook(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
     eng::GameObject& floor = addFloor(scene, *kit);
     const std::vector<eng::GameObject*> blocks = addBlocks(scene, *kit);

@@ -80,7 +80,7 @@ void buildEndlessScene(eng::Scene& scene, const Variant& variant) {
     kit->mats = scenes::kit::makeMaterials(variant.palette);
     kit->movingBox = movingBoxTemplate(*kit);
 
-    scenes::rig::applyLook(scene, kit->palette);
+    scenes::kit::applyLook(scene, kit->palette);
     const Hud hud = buildHud(scene, kit->palette);
     const eng::Vec3 start{kLaneX[kit->layout.startLane], 0.0f, 0.0f};
     eng::GameObject& chaser = addChaser(scene, start + eng::Vec3(0.0f, 0.0f, -kChaserStartBehind), *kit);

@@ -36,15 +36,15 @@ constexpr float kCameraFieldOfView = 54.0f;
 
 using eng::Vec3;
 using eng::Vec4;
-using rig::bikes;
-using rig::camera;
-using rig::crashObjects;
-using rig::sound;
+using kit::bikes;
+using kit::camera;
+using kit::crashObjects;
+using kit::sound;
 
 void bindControls(const Hud& hud, MoveMentEndless& m, Timebody& t, eng::Engine& engine) {
     eng::Ref<MoveMentEndless> r(&m);
     eng::Ref<Timebody> tb(&t);
-    rig::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
+    kit::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
     hud.tutorialDone->bindClick([r] {
         if (r) r->FinishedTutorial();
     });
@@ -88,7 +88,7 @@ void wireHud(MoveMentEndless& m, const Hud& hud) {
 
 /// The rider's own effects and its head light.
 void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const kit::Kit& kit) {
-    const rig::Effects fx = rig::riderEffects(s, rider, kit);
+    const kit::Effects fx = kit::riderEffects(s, rider, kit);
     m.SpeedWarp = fx.speedWarp;
     m.TheParticle = fx.disc;
     m.CoinParticles = fx.coin;
@@ -104,7 +104,7 @@ void effects(eng::Scene& s, eng::GameObject& rider, MoveMentEndless& m, const ki
 
 RiderRig buildRider(eng::Scene& s, const kit::Kit& kit, Vec3 start, const Hud& hud, eng::GameObject* chaser) {
     RiderRig out;
-    eng::GameObject& rider = rig::riderObject(s, start);
+    eng::GameObject& rider = kit::riderObject(s, start);
     auto& m = rider.add<MoveMentEndless>();
     m.VehicleSound = &sound(rider, "engine", 0.6f, true);
     m.coinSound = &sound(rider, "coin", 0.8f);
@@ -143,7 +143,7 @@ RiderRig buildRider(eng::Scene& s, const kit::Kit& kit, Vec3 start, const Hud& h
     kit::addFollowCamera(cam, rider, kCameraOffset);
     m.Playercam = &cam;
 
-    eng::GameObject& crashRig = rig::crashCameraRig(s, kit, start, chaser);
+    eng::GameObject& crashRig = kit::crashCameraRig(s, kit, start, chaser);
     m.RagdollCam = &crashRig;
 
     bindControls(hud, m, rewind, s.engine());

@@ -12,15 +12,13 @@
 #include "game/scenes/kit/SceneFx.h"
 #include "game/scenes/kit/SceneObjects.h"
 
-namespace game::scenes::rig {
+namespace game::scenes::kit {
 
 namespace {
 
 using eng::Vec3;
 using eng::Vec4;
 using Kind = eng::ParticleEffect::Kind;
-using kit::Kit;
-using kit::meshObject;
 
 } // namespace
 
@@ -152,4 +150,4 @@ Effects riderEffects(eng::Scene& s, eng::GameObject& rider, const Kit& kit) {
     return out;
 }
 
-} // namespace game::scenes::rig
+} // namespace game::scenes::kit

@@ -15,7 +15,7 @@
 #include "game/scenes/kit/Kit.h"
 #include "game/state/BikeTable.h"
 
-namespace game::scenes::rig {
+namespace game::scenes::kit {
 
 /// The scene's sky, fog, ambient light and sun from `palette`.
 void applyLook(eng::Scene& s, const kit::Palette& palette);
@@ -83,4 +83,4 @@ void bindRidingButtons(eng::Button& left, eng::Button& right, eng::Button& wheel
     });
 }
 
-} // namespace game::scenes::rig
+} // namespace game::scenes::kit

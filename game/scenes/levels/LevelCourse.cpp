@@ -115,7 +115,7 @@ bool buildCourseNavigation(eng::Scene& scene, const Course& course) {
     return false;
 }
 
-void applyLevelLook(eng::Scene& scene, const LevelSpec& level) { rig::applyLook(scene, level.palette); }
+void applyLevelLook(eng::Scene& scene, const LevelSpec& level) { kit::applyLook(scene, level.palette); }
 
 Course buildCourse(eng::Scene& scene, const LevelSpec& level) {
     Course out;

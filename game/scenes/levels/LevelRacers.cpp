@@ -135,7 +135,7 @@ void wireHud(MoveMent& m, const LevelHud& hud) {
     m.PauseBtn = hud.pauseButton;
     m.ControlType = hud.controlType;
     m.OnScreenHud = hud.onScreen;
-    rig::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
+    kit::bindRidingButtons(*hud.left, *hud.right, *hud.wheelie, *hud.toggleControls, m);
 }
 
 /// The bike the player chose in the shop (the free bike when the choice is out of range).

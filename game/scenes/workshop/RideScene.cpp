@@ -92,10 +92,9 @@ RideHud buildHud(eng::Scene& s, MoveMent& m) {
     // the ride hides them all with it. Its control switch is thumb-sized (a phone's 48 points).
     const scenes::kit::SteeringButtons steering = scenes::kit::steeringButtons(s, canvas);
     h.controls = steering.holder;
-    const scenes::kit::RidingControls riding =
-        scenes::kit::ridingControls(s, *steering.holder, 124, 120, {210, 56});
+    const scenes::kit::RidingControls riding = scenes::kit::ridingControls(s, *steering.holder, 124, 120, {210, 56});
     m.ControlType = riding.controlType;
-    scenes::rig::bindRidingButtons(*steering.left, *steering.right, *riding.wheelie, *riding.toggleControls, m);
+    scenes::kit::bindRidingButtons(*steering.left, *steering.right, *riding.wheelie, *riding.toggleControls, m);
     return h;
 }
 
