@@ -239,6 +239,9 @@ void KeptPairs::contact(Pair& p) {
 
 void KeptPairs::collide() {
     ++pass_;
+    // With no kept-still volume there is nothing to meet, and no pair is held (a pair goes
+    // with the kept volume that leaves): a scene without any skips the moving bodies' look-ups.
+    if (kept_.empty()) return;
     for (PhysicsBody* m : moving_) {
         const btBroadphaseProxy& p = proxyOf(*m);
         ++visit_;

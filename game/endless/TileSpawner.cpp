@@ -10,6 +10,7 @@ namespace game {
 
 void TileSpawner::start() {
     activetiles.clear();
+    hidden_ = 0;
     if (tileprefabs.empty()) {
         // Nothing can be placed: say so once and stay out of the way for the whole run.
         inert_ = true;
@@ -25,6 +26,7 @@ void TileSpawner::update() {
     eng::GameObject* player = ThePlayer.get();
     if (!player) return;
     const float z = player->transform().position().z;
+    hideBehind(z);
     beforeSpawnTest(z);
     if (z - safazone > spawnx - tilelenght * static_cast<float>(amntoftiles)) spawnCycle();
 }
@@ -47,6 +49,17 @@ void TileSpawner::Delettile() {
     if (activetiles.empty()) return;
     if (eng::GameObject* oldest = activetiles.front().get()) destroy(*oldest);
     activetiles.pop_front();
+    if (hidden_ > 0) --hidden_;
+}
+
+void TileSpawner::hideBehind(float riderZ) {
+    if (hidden_ > activetiles.size()) hidden_ = 0; // the list was started again
+    while (hidden_ < activetiles.size()) {
+        eng::GameObject* copy = activetiles[hidden_].get();
+        if (copy && copy->transform().position().z + tilelenght > riderZ - restbehind) break;
+        if (copy) copy->setActive(false);
+        ++hidden_;
+    }
 }
 
 eng::GameObject& TileSpawner::place(const eng::Prefab& prefab, float z) {

@@ -4,6 +4,11 @@
 // `endlessspawner`, `Coinspawner` and `floorspawner` differ only in their defaults, how
 // many tiles they lay at start-up and what one spawn cycle does.
 //
+// A copy whose far end lies more than `restbehind` behind the rider is hidden: nothing in
+// the run can reach it again, and it lies past the fog, so a long run's pile of copies
+// behind costs nothing in the physics world, the scripts' updates or the renderer's pass,
+// while the copies themselves stay in the scene (and in activetiles) as before.
+//
 // Placement contract: a copy keeps its template's rotation, becomes a child of the spawner
 // object (keeping its world placement) and is put at world (0, 0, spawnx).
 // An empty `tileprefabs` array makes the spawner inert: it logs one line at start-up and
@@ -29,6 +34,7 @@ public:
     int lastprefabindex = 0;                ///< last random choice (shared with collectables)
     float safazone;                         ///< how far behind the rider the spawn test looks
     std::deque<eng::ObjectRef> activetiles; ///< every placed copy, oldest first
+    float restbehind = 1000.0f;             ///< how far behind the rider a copy's end must be to be hidden
 
     /// Lays the start tiles.
     void start() override;
@@ -43,6 +49,10 @@ public:
     virtual int Randomprefabindex();
     /// Destroys the oldest placed copy and forgets it.
     void Delettile();
+    /// Hides the copies whose far end (start plus a tile length) lies more than restbehind
+    /// behind `riderZ`; the copies lie in order along z, so it looks at the first one not
+    /// yet hidden.
+    void hideBehind(float riderZ);
 
     /// True when the spawner has no templates and places nothing.
     [[nodiscard]] bool inert() const { return inert_; }
@@ -69,6 +79,7 @@ protected:
 
 private:
     bool inert_ = false;
+    std::size_t hidden_ = 0; ///< copies at the front of activetiles already hidden
 };
 
 } // namespace game
