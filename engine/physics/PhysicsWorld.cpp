@@ -12,6 +12,9 @@ namespace {
 constexpr int kMaxSubsteps = 8;
 /// Still volumes joining within one frame that make the still tree worth rebuilding.
 constexpr int kRebalanceBatch = 1024;
+/// Steps between looks at the still tree's depth, and the volumes it needs to be looked at.
+constexpr std::int64_t kDepthLookSteps = 60;
+constexpr int kDepthLookLeaves = 64;
 
 /// Bullet's pools of contact manifolds and pair algorithms hold 4096 each by default (about
 /// 4 MB, all touched up front); the game's scenes keep under a dozen touching pairs, and
@@ -38,6 +41,7 @@ PhysicsWorld::Impl::Impl()
     kept = std::make_unique<KeptPairs>(*dispatcher, *world, filter);
     world->setForceUpdateAllAabbs(false);
     broadphase->m_fupdates = 0;            // see rebalance()
+    broadphase->m_deferedcollide = true;
     world->setGravity(btVector3(0, 0, 0)); // gravity is applied per body (useGravity)
 }
 
@@ -90,10 +94,19 @@ void PhysicsWorld::Impl::rebalance() {
         rebalanceAt = stepCount + btDbvtBroadphase::STAGECOUNT + 1;
     }
     staticJoins = 0;
+    btDbvt& still = broadphase->m_sets[1];
     if (rebalanceAt >= 0 && stepCount >= rebalanceAt) {
-        broadphase->m_sets[1].optimizeTopDown(8);
+        still.optimizeTopDown(8);
         rebalanceAt = -1;
+        return;
     }
+    // Laid a few at a time along a track, and settling there from the moving tree (a body
+    // still for a few steps moves over), volumes make the still tree deeper as a run goes
+    // on: every box update and search walks it. Now and then it is looked at, and rebuilt
+    // once much deeper than a balanced one (the same volumes: the same pairs and hits).
+    if (stepCount % kDepthLookSteps != 0 || still.m_leaves < kDepthLookLeaves) return;
+    const int balanced = static_cast<int>(std::ceil(std::log2(static_cast<double>(still.m_leaves))));
+    if (btDbvt::maxdepth(still.m_root) > 2 * balanced) still.optimizeTopDown(8);
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
