@@ -33,10 +33,13 @@ std::uint64_t keyOf(int x, int y, int z) {
 }
 
 const btBroadphaseProxy& proxyOf(const PhysicsBody& b) { return *b.co->getBroadphaseHandle(); }
+/// A kept-still volume's handle is its own entry's (KeptPairs::enter): read there, beside
+/// the rest of the entry, without going through its collision object.
+const btBroadphaseProxy& keptProxyOf(const PhysicsBody& b) { return b.keptEntry.handle; }
 
-bool boxesMeet(const PhysicsBody& a, const PhysicsBody& b) {
-    const btBroadphaseProxy& p = proxyOf(a);
-    const btBroadphaseProxy& q = proxyOf(b);
+bool boxesMeet(const PhysicsBody& moving, const PhysicsBody& kept) {
+    const btBroadphaseProxy& p = proxyOf(moving);
+    const btBroadphaseProxy& q = keptProxyOf(kept);
     return TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, q.m_aabbMin, q.m_aabbMax);
 }
 
@@ -201,12 +204,13 @@ void KeptPairs::eachCandidate(const CellRange& r, Visit&& visit) {
 }
 
 void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<const PhysicsBody*>& out, bool inOrder) {
+    if (kept_.empty()) return;
     const std::size_t first = out.size();
     ++visit_;
     eachCandidate(cellsOf(lo, hi), [&](PhysicsBody& k) {
         if (k.keptEntry.visit == visit_) return;
         k.keptEntry.visit = visit_;
-        const btBroadphaseProxy& p = proxyOf(k);
+        const btBroadphaseProxy& p = keptProxyOf(k);
         if (TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, lo, hi)) out.push_back(&k);
     });
     if (!inOrder) return;
