@@ -40,7 +40,7 @@ PhysicsWorld::Impl::Impl()
     world = std::make_unique<SceneDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get(), *this);
     kept = std::make_unique<KeptPairs>(*dispatcher, *world, filter);
     world->setForceUpdateAllAabbs(false);
-    broadphase->m_fupdates = 0;            // see rebalance()
+    broadphase->m_fupdates = 0; // see rebalance()
     broadphase->m_deferedcollide = true;
     world->setGravity(btVector3(0, 0, 0)); // gravity is applied per body (useGravity)
 }

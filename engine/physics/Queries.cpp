@@ -41,13 +41,54 @@ RaycastHit hitOf(const btCollisionObject* co, const btVector3& point, const btVe
     return h;
 }
 
+/// A ball moved along a segment: what a sphere sweep covers.
+struct SweptBall {
+    btVector3 from{0, 0, 0}, to{0, 0, 0};
+    btScalar radius = 0;
+};
+
+/// Added to a ball's reach in the box test below: far more than the distance at which
+/// Bullet's cast counts a touch (a millimetre) and than float error at a scene's distances.
+constexpr btScalar kMissSlop = 0.1f;
+
+/// True when the ball cannot come near the box volume `co` (false for any other shape):
+/// its path misses the box grown by the radius and a slop, in the box's own frame. Every
+/// point the ball may touch lies within that grown box, so Bullet's cast would find no hit;
+/// the test is cheap beside the cast, and boxes whose bounds are much larger than they are
+/// (a wall segment lying at an angle) are most of what a sweep's bounds meet.
+bool ballMisses(const SweptBall& ball, const btCollisionObject& co) {
+    const btCollisionShape* shape = co.getCollisionShape();
+    if (!shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btScalar grow = ball.radius + kMissSlop;
+    const btVector3 half =
+        static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin() + btVector3(grow, grow, grow);
+    const btTransform& place = co.getWorldTransform();
+    const btVector3 a = place.invXform(ball.from), b = place.invXform(ball.to);
+    const btVector3 d = b - a;
+    btScalar t0 = 0, t1 = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < btScalar(1e-12)) {
+            if (a[i] < -half[i] || a[i] > half[i]) return true;
+            continue;
+        }
+        btScalar ta = (-half[i] - a[i]) / d[i], tb = (half[i] - a[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return true;
+    }
+    return false;
+}
+
 /// Every body a sweep meets, with its earliest hit.
 struct SweepAll final : btCollisionWorld::ConvexResultCallback {
-    SweepAll(bool triggers, QueryFilter filter) : includeTriggers(triggers), only(filter) {
+    SweepAll(bool triggers, QueryFilter filter, const SweptBall& swept)
+        : includeTriggers(triggers), only(filter), ball(swept) {
         m_collisionFilterGroup = kQueryGroup;
     }
     bool needsCollision(btBroadphaseProxy* p) const override {
-        return ConvexResultCallback::needsCollision(p) && admits(p, includeTriggers, only);
+        return ConvexResultCallback::needsCollision(p) && admits(p, includeTriggers, only) &&
+               !ballMisses(ball, *static_cast<const btCollisionObject*>(p->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btVector3 n = normalInWorld ? r.m_hitNormalLocal
@@ -65,6 +106,7 @@ struct SweepAll final : btCollisionWorld::ConvexResultCallback {
     };
     bool includeTriggers;
     QueryFilter only;
+    SweptBall ball;
     std::vector<Hit> hits;
 };
 
@@ -243,7 +285,7 @@ std::vector<RaycastHit> sweepSphere(PhysicsWorld::Impl& impl, const std::vector<
     if (d != Vec3(0.0f) && len > 0.0f) {
         const btTransform from(btQuaternion::getIdentity(), toBt(origin));
         const btTransform to(btQuaternion::getIdentity(), toBt(origin + d * len));
-        SweepAll cb(includeTriggers, only);
+        SweepAll cb(includeTriggers, only, {from.getOrigin(), to.getOrigin(), sphere.getRadius()});
         const PathTest path = sweepPath(sphere, from, to);
         if (bodies) {
             sweepThrough(*bodies, path, sphere, from, to, cb);
