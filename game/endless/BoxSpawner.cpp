@@ -11,6 +11,12 @@ void BoxSpawner::update() {
     eng::GameObject& copy = scene().instantiate(MovingBox);
     copy.transform().setPositionAndRotation(transform().position(), transform().rotation());
     Timestamp = ReleaseRate + static_cast<float>(now);
+    released.emplace_back(&copy);
+}
+
+void BoxSpawner::hideReleased() {
+    for (const eng::ObjectRef& box : released)
+        if (eng::GameObject* o = box.get()) o->setActive(false);
 }
 
 } // namespace game

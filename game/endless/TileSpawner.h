@@ -4,10 +4,13 @@
 // `endlessspawner`, `Coinspawner` and `floorspawner` differ only in their defaults, how
 // many tiles they lay at start-up and what one spawn cycle does.
 //
-// A copy whose far end lies more than `restbehind` behind the rider is hidden: nothing in
-// the run can reach it again, and it lies past the fog, so a long run's pile of copies
-// behind costs nothing in the physics world, the scripts' updates or the renderer's pass,
-// while the copies themselves stay in the scene (and in activetiles) as before.
+// A copy whose far end lies more than `restbehind` behind the least z the rider can still
+// reach (where it is, or the earliest pose its rewind holds) is hidden: the rider cannot
+// come back to it, nothing else in the run goes there, and it lies past the fog, so a long
+// run's pile of copies behind costs nothing in the physics world, the scripts' updates or
+// the renderer's pass, while the copies stay in the scene (and in activetiles) as before.
+// Its coins and teleport gates stay shown: the magnet draws coins from any distance, and a
+// teleport looks for the first gate among the shown objects.
 //
 // Placement contract: a copy keeps its template's rotation, becomes a child of the spawner
 // object (keeping its world placement) and is put at world (0, 0, spawnx).
@@ -34,7 +37,7 @@ public:
     int lastprefabindex = 0;                ///< last random choice (shared with collectables)
     float safazone;                         ///< how far behind the rider the spawn test looks
     std::deque<eng::ObjectRef> activetiles; ///< every placed copy, oldest first
-    float restbehind = 1000.0f;             ///< how far behind the rider a copy's end must be to be hidden
+    float restbehind = 1000.0f;             ///< how far behind the rider's reach a copy's end must be to be hidden
 
     /// Lays the start tiles.
     void start() override;
@@ -50,9 +53,9 @@ public:
     /// Destroys the oldest placed copy and forgets it.
     void Delettile();
     /// Hides the copies whose far end (start plus a tile length) lies more than restbehind
-    /// behind `riderZ`; the copies lie in order along z, so it looks at the first one not
-    /// yet hidden.
-    void hideBehind(float riderZ);
+    /// behind `leastZ`, all but their coins and gates; the copies lie in order along z, so
+    /// it looks at the first one not yet hidden.
+    void hideBehind(float leastZ);
 
     /// True when the spawner has no templates and places nothing.
     [[nodiscard]] bool inert() const { return inert_; }

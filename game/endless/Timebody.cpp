@@ -1,6 +1,8 @@
 #include "game/endless/Timebody.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -52,6 +54,12 @@ void Timebody::Rewind() {
     transform().setPosition(p.position);
     transform().setRotation(p.rotation);
     pointsInTime.pop_front();
+}
+
+float Timebody::lowestZ() const {
+    float z = std::numeric_limits<float>::infinity();
+    for (const PointInTime& p : pointsInTime) z = std::min(z, p.position.z);
+    return z;
 }
 
 void Timebody::StartRewind() {

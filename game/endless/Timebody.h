@@ -53,6 +53,8 @@ public:
     void Rewind();
     /// Stores the current pose as the newest sample.
     void Record();
+    /// The least z of the history (infinity when empty): as far back as a rewind can go.
+    [[nodiscard]] float lowestZ() const;
 
 private:
     void zeroRiderMotion();
