@@ -9,7 +9,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxVolume.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/endless/BoxSpawner.h"
+#include "game/endless/CoinScript.h"
 #include "game/endless/Coinspawner.h"
+#include "game/endless/Timebody.h"
 #include "game/endless/endlessspawner.h"
 #include "game/endless/floorspawner.h"
 #include "tests/support/Headless.h"
@@ -185,6 +188,50 @@ TEST(Spawners, FloorTilesFarBehindStayButAreHiddenAndLeaveThePhysicsWorld) {
     w.spawner->spawnx = 1.0e7f; // no more tiles: the world holds just the tiles in play
     w.h.run(1);
     EXPECT_EQ(w.h.scene().physics().stats().bodiesInWorld, w.spawner->activetiles.size() - 4);
+}
+
+TEST(Spawners, HiddenCopiesKeepTheirCoinsAndGatesAndHideTheirSpinnersBoxesNotBeforeTheRewindsReach) {
+    SpawnerWorld<game::floorspawner> w({});
+    w.spawner->tileprefabs = {eng::makePrefab("tile", [](eng::Scene& s) -> eng::GameObject& {
+        auto& o = s.create("tile");
+        s.create("Crate", &o).add<eng::BoxVolume>(eng::Vec3(2.0f));
+        s.create("Coin", &o).add<game::CoinScript>();
+        s.create("Gate", &o).setTag("finaltele");
+        auto& spinner = s.create("Spinner", &o).add<game::BoxSpawner>();
+        spinner.MovingBox = named("MovingBox");
+        spinner.ReleaseRate = 1.0e9f;
+        return o;
+    })};
+    auto& rewind = w.player->add<game::Timebody>();
+    w.h.run(1);                 // three start tiles and one more: z 0 to 150, each with a box out
+    w.spawner->spawnx = 1.0e7f; // no more tiles
+    w.h.run(1);
+    const eng::GameObject& first = *w.spawner->activetiles.front();
+    auto shown = [&first](const char* part) { return first.transform().find(part)->object().activeInHierarchy(); };
+    auto boxesShown = [&w] {
+        int n = 0;
+        for (const auto& o : w.h.scene().objects()) n += o->name() == "MovingBox" && o->activeInHierarchy();
+        return n;
+    };
+    ASSERT_EQ(boxesShown(), 4);
+
+    // The rider stands far ahead, but its rewind holds a pose near the start: nothing hides.
+    w.riderAt(1180.0f);
+    rewind.pointsInTime.emplace_back(eng::Vec3(0.0f, 0.0f, 300.0f), eng::Quat(1, 0, 0, 0));
+    w.h.run(1);
+    EXPECT_TRUE(shown("Crate"));
+    EXPECT_EQ(boxesShown(), 4);
+
+    // Out of the rewind's reach: the three tiles ending 1000 behind hide all but their coin and gate.
+    rewind.pointsInTime.clear();
+    w.h.run(1);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_FALSE(shown("Crate"));
+    EXPECT_FALSE(shown("Spinner"));
+    EXPECT_TRUE(shown("Coin"));
+    EXPECT_TRUE(shown("Gate"));
+    EXPECT_EQ(boxesShown(), 1); // the fourth tile's box
+    EXPECT_TRUE(w.spawner->activetiles.back()->transform().find("Crate")->object().activeInHierarchy());
 }
 
 TEST(Spawners, NoTemplatesPlacesNothingAndLogsOneLine) {
