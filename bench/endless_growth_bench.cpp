@@ -4,7 +4,8 @@
 // minute, of the frames after it and of the frames past 10 km, and their ratios to the
 // first minute's; the frames past 10 km without the magnet on (which draws every coin of
 // the track at once), and the objects active at the first minute and at 10 km (the track
-// gets denser with distance). A frame's cost is the processor time the thread spent on it, so other
+// gets denser with distance), and the still broadphase tree's deepest (read once a minute).
+// A frame's cost is the processor time the thread spent on it, so other
 // work on a shared machine does not count.
 //   build/bench/benchmarks --benchmark_filter=EndlessOneRun
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "engine/core/ImmediateGui.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/store/MemoryStore.h"
 #include "game/endless/RunSummary.h"
 #include "game/scenes/ModeTable.h"
@@ -72,6 +74,7 @@ void BM_EndlessOneRun(benchmark::State& state) {
 
         std::vector<double> first, after, far, farNoMagnet;
         std::size_t active = 0, farActive = 0;
+        int deepest = 0; // the still broadphase tree's depth, at its worst over the run
         for (long long frame = 0; frame < mode.headlessFrames && !watch->over(); ++frame) {
             const double c0 = threadMicros();
             engine.frame(1.0f / kFps);
@@ -79,6 +82,7 @@ void BM_EndlessOneRun(benchmark::State& state) {
             watch->observe(*engine.scene());
             (frame < kMinute ? first : after).push_back(us);
             if (frame == kMinute) active = activeObjects(*engine.scene());
+            if (frame % kMinute == 0) deepest = std::max(deepest, engine.scene()->physics().stats().stillTreeDepth);
             if (game::summariseRun(*engine.scene()).distance <= kFarMetres) continue;
             far.push_back(us);
             if (store.getInt(game::keys::kMagnet) != 1) farNoMagnet.push_back(us);
@@ -100,6 +104,7 @@ void BM_EndlessOneRun(benchmark::State& state) {
         state.counters["far_no_magnet_over_first"] = farNoMagnet.empty() ? 0.0 : mean(farNoMagnet) / firstMean;
         state.counters["active_at_1min"] = static_cast<double>(active);
         state.counters["active_at_10km"] = static_cast<double>(farActive);
+        state.counters["still_tree_depth_max"] = deepest;
     }
 }
 BENCHMARK(BM_EndlessOneRun)->DenseRange(1, 8)->Iterations(1)->Unit(benchmark::kSecond);
