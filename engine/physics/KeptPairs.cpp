@@ -207,12 +207,20 @@ void KeptPairs::within(const btVector3& lo, const btVector3& hi, std::vector<con
     if (kept_.empty()) return;
     const std::size_t first = out.size();
     ++visit_;
-    eachCandidate(cellsOf(lo, hi), [&](PhysicsBody& k) {
+    auto test = [&](PhysicsBody& k) {
         if (k.keptEntry.visit == visit_) return;
         k.keptEntry.visit = visit_;
         const btBroadphaseProxy& p = keptProxyOf(k);
         if (TestAabbAgainstAabb2(p.m_aabbMin, p.m_aabbMax, lo, hi)) out.push_back(&k);
-    });
+    };
+    const CellRange r = cellsOf(lo, hi);
+    // A box spanning more cells than there are kept volumes tests each volume once instead:
+    // the same volumes are found (the order is set below, or not asked for).
+    if (r.count() > static_cast<long long>(kept_.size())) {
+        for (PhysicsBody* k : kept_) test(*k);
+    } else {
+        eachCandidate(r, test);
+    }
     if (!inOrder) return;
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->serial < b->serial; });
