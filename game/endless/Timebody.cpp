@@ -57,8 +57,12 @@ void Timebody::Rewind() {
 }
 
 float Timebody::lowestZ() const {
+    const std::uint64_t frame = time().frameCount;
+    if (frame == lowestAtFrame_) return lowestZ_;
     float z = std::numeric_limits<float>::infinity();
     for (const PointInTime& p : pointsInTime) z = std::min(z, p.position.z);
+    lowestZ_ = z;
+    lowestAtFrame_ = frame;
     return z;
 }
 

@@ -54,10 +54,15 @@ public:
     /// Stores the current pose as the newest sample.
     void Record();
     /// The least z of the history (infinity when empty): as far back as a rewind can go.
+    /// Worked out once a frame: within a frame the history only gains the pose of the
+    /// moment or loses poses, which leaves the rider no farther back to go.
     [[nodiscard]] float lowestZ() const;
 
 private:
     void zeroRiderMotion();
+
+    mutable float lowestZ_ = 0.0f;
+    mutable std::uint64_t lowestAtFrame_ = ~std::uint64_t{0};
 };
 
 } // namespace game
