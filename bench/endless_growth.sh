@@ -74,7 +74,7 @@ for game in "$@"; do
       END {
         line = sprintf("endless_growth build=%d seed=%s frames=%d first_min_us=%.1f after_over_first=%.2f", g, s, n,
                        median(first, k), median(after, k))
-        if (f > 0) line = line sprintf(" far_frames=%d far_over_first=%.2f", n - f, median(far, k))
+        if (f > 0) line = line sprintf(" first_far_frame=%d far_frames=%d far_over_first=%.2f", f, n - f, median(far, k))
         print line
       }' "$tmp/runs"
   done
