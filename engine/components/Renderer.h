@@ -16,6 +16,9 @@ public:
 class Renderer : public Component {
 public:
     MaterialPtr material;
+    /// False: the object casts no shadow on the ground, though tagged as a rider is (a
+    /// glowing thing that goes with the rider's side, such as its trail).
+    bool castsShadow = true;
 };
 
 } // namespace eng

@@ -33,10 +33,17 @@ const std::vector<DrawGroup*>& DrawList::finish() {
             sortScratch_.emplace_back(g->transparent ? -g->depths[i] : g->depths[i], static_cast<std::uint32_t>(i));
         std::sort(sortScratch_.begin(), sortScratch_.end());
         matrixScratch_.clear();
-        for (std::size_t i = 0; i < sortScratch_.size(); ++i) {
-            matrixScratch_.push_back(g->instances[sortScratch_[i].second]);
-            g->depths[i] = g->transparent ? -sortScratch_[i].first : sortScratch_[i].first;
+        std::size_t sameDepth = 0; // the first kept instance at the depth of the last kept one
+        for (const auto& [key, index] : sortScratch_) {
+            const Mat4& model = g->instances[index];
+            const float depth = g->transparent ? -key : key;
+            const std::size_t kept = matrixScratch_.size();
+            if (kept == 0 || g->depths[kept - 1] != depth) sameDepth = kept;
+            else if (!g->transparent && placedBefore(model, sameDepth)) continue;
+            matrixScratch_.push_back(model);
+            g->depths[kept] = depth;
         }
+        g->depths.resize(matrixScratch_.size());
         g->instances.swap(matrixScratch_);
     }
     // After the sort the first depth is the group's nearest (opaque) or farthest (transparent).
@@ -51,6 +58,11 @@ const std::vector<DrawGroup*>& DrawList::finish() {
         next += g->instances.size();
     }
     return order_;
+}
+
+bool DrawList::placedBefore(const Mat4& model, std::size_t from) const {
+    return std::any_of(matrixScratch_.begin() + static_cast<std::ptrdiff_t>(from), matrixScratch_.end(),
+                       [&](const Mat4& m) { return m == model; });
 }
 
 void DrawList::prune(std::uint64_t oldestKept) {

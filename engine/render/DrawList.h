@@ -46,7 +46,9 @@ public:
     /// Non-empty groups in drawing order: opaque ones by rising `order`, near to far within
     /// one order (hidden pixels are then skipped by the depth test before shading), then
     /// transparent ones far to near. Their instances are laid out one after another from
-    /// `firstInstance`.
+    /// `firstInstance`. An opaque instance placed exactly as another of its group is dropped:
+    /// it would fill the same pixels with the same colours (a pile of copies on one spot,
+    /// such as a standing rider's trail, draws as one).
     const std::vector<DrawGroup*>& finish();
     /// Forgets groups that have been empty since before `oldestKept`.
     void prune(std::uint64_t oldestKept);
@@ -69,6 +71,9 @@ private:
             return (std::hash<const void*>()(k.mesh) * 31u ^ std::hash<const void*>()(k.material)) + k.mirrored;
         }
     };
+    /// Whether `model` is among the sorted instances kept from `from` on.
+    [[nodiscard]] bool placedBefore(const Mat4& model, std::size_t from) const;
+
     std::unordered_map<Key, DrawGroup, KeyHash> groups_;
     std::vector<DrawGroup*> order_;
     std::uint64_t frame_ = 0;

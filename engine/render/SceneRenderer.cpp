@@ -292,6 +292,7 @@ void SceneRenderer::Impl::addBlobs(Scene& scene, const ViewSetup& view) {
     // Riders stand on the track (top at y = 0); the blob shrinks as they rise off it.
     for (const char* tag : {"Player", "Enemy"})
         for (GameObject* o : scene.findAllWithTag(tag)) {
+            if (const Renderer* own = o->get<Renderer>(); own && !own->castsShadow) continue;
             if (!mesh && !(mesh = meshes.get(blobMesh, frame))) return;
             const Vec3 p = o->transform().position();
             if (p.y < -0.5f || p.y > 8.0f) continue;

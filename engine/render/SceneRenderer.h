@@ -1,7 +1,9 @@
 #pragma once
 // Draws a scene's 3D view: every enabled renderer whose object is active, with its mesh
 // holder's mesh and its material; one sun, ambient light and distance fog from the scene's
-// render settings; the curved-world bend; particle effects; the quality preset's settings.
+// render settings; the curved-world bend; particle effects; the quality preset's settings;
+// a soft blob shadow under each object tagged "Player" or "Enemy" (unless its own renderer
+// casts no shadow).
 //
 // Needs a current OpenGL 3.3 core context for init, render and shutdown. GL stays inside:
 // this header can be included next to any other GL loader.

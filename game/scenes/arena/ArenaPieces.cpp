@@ -112,7 +112,9 @@ eng::Prefab segmentTemplate(const kit::Kit& kit, eng::Vec4 color, models::RiderM
                                v.setLayer(opponent ? kRivalTrailLayer : kTrailLayer);
                                v.setKeptStill(true); // carried to the head, never moving between
                                g.add<eng::MeshHolder>().mesh = mesh;
-                               g.add<eng::Renderer>().material = glow;
+                               auto& look = g.add<eng::Renderer>();
+                               look.material = glow;
+                               look.castsShadow = false;            // a wall of light: no rider's blob under it
                                if (opponent) g.add<trailSuicide>(); // goes with its opponent
                                return g;
                            });

@@ -1,5 +1,6 @@
-// The scene renderer on a real GL context: what is drawn where, instancing, culling,
-// mesh updates, the curved world, particles and quality presets.
+// The scene renderer on a real GL context: what is drawn where, instancing, piles of
+// copies, culling, mesh updates, the curved world, particles, blob shadows and quality
+// presets.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -141,6 +142,42 @@ TEST_F(SceneRendererTest, TwoThousandIdenticalBoxesCostOneDrawCall) {
     EXPECT_EQ(renderer.stats().instances, 2000);
     EXPECT_EQ(renderer.stats().drawCalls, 1);
     EXPECT_EQ(renderer.stats().triangles, 2000 * 12);
+}
+
+// A pile of copies on one spot (a standing rider's trail) fills the same pixels as one:
+// opaque copies placed exactly alike draw once, with the same picture; see-through ones
+// all draw, as each darkens what is behind it a little more.
+TEST_F(SceneRendererTest, OpaqueCopiesOnOneSpotDrawOnceSeeThroughOnesEach) {
+    eng::Scene& s = scene();
+    auto mesh = std::make_shared<eng::Mesh>(eng::shapes::box({2, 2, 2}));
+    auto mat = eng::makeMaterial({1, 0, 0, 1});
+    const auto copy = [&](Vec3 at, eng::MaterialPtr m) {
+        auto& o = s.create("copy");
+        o.transform().setPosition(at);
+        o.add<eng::MeshHolder>().mesh = mesh;
+        o.add<eng::Renderer>().material = std::move(m);
+        return &o;
+    };
+    eng::GameObject* first = copy({0, 2, 0}, mat);
+    copy({4, 2, 0}, mat);
+    draw();
+    const std::vector<std::uint8_t> single = pixels;
+    std::vector<eng::GameObject*> pile;
+    for (int i = 0; i < 300; ++i) pile.push_back(copy({0, 2, 0}, mat));
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 2);
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_TRUE(pixels == single);
+    pile.back()->transform().setPosition({0, 2.5f, 0}); // placed otherwise: drawn
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 3);
+
+    for (eng::GameObject* o : pile) s.destroy(*o);
+    s.destroy(*first);
+    auto glass = eng::makeMaterial({0, 0, 1, 0.3f});
+    for (int i = 0; i < 3; ++i) copy({0, 2, 0}, glass);
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 4);
 }
 
 TEST_F(SceneRendererTest, ADrawOrderPropertyDrawsABackdropAfterNearerThings) {
@@ -313,6 +350,21 @@ TEST_F(SceneRendererTest, QualityPresetsChangeTheRenderTarget) {
     // Software rasterizers leave multisampling off (it costs them several frames' time).
     EXPECT_EQ(renderer.stats().msaaSamples > 0, !renderer.stats().softwareRasterizer);
     EXPECT_TRUE(reddish(at(kWidth / 2, kHeight / 2)));
+}
+
+// Riders get a blob shadow on the ground; a tagged object whose own renderer casts no
+// shadow (a trail's glowing post, tagged as its rider's side) gets none.
+TEST_F(SceneRendererTest, ABlobLiesUnderTaggedObjectsUnlessTheirRendererCastsNone) {
+    eng::Scene& s = scene();
+    auto& rider = s.create("rider");
+    rider.setTag("Player");
+    auto& post = box(s, {0, 0.5f, 0}, {0.5f, 1, 0.5f}, {0, 1, 1, 1});
+    post.setTag("Player");
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 3); // the post, and a blob under each
+    post.get<eng::Renderer>()->castsShadow = false;
+    draw();
+    EXPECT_EQ(renderer.stats().instances, 2);
 }
 
 // The warm-up draws nothing that stays: after it, at every quality level (straight into
