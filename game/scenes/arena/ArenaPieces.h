@@ -36,7 +36,7 @@ void addPickups(eng::Scene& scene, const kit::Kit& kit);
 [[nodiscard]] eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark);
 /// A trail segment of `color`, striped as `mark`'s. The player's segments are tagged
 /// "Player" (they kill the opponents that touch them), an opponent's "obstacle" (they crash
-/// the rider).
+/// the rider). None casts the blob shadow that the renderer lays under a "Player".
 [[nodiscard]] eng::Prefab segmentTemplate(const kit::Kit& kit, eng::Vec4 color, models::RiderMark mark, bool opponent);
 
 } // namespace game::scenes::arena
