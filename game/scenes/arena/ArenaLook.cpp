@@ -37,28 +37,24 @@ constexpr float kEdgeWidth = 0.22f;
 
 eng::MeshPtr share(eng::Mesh m) { return std::make_shared<eng::Mesh>(std::move(m)); }
 
-/// Every grid line in one mesh (one draw call).
-eng::Mesh gridLines() {
-    eng::Mesh all;
+/// Every grid line.
+void gridLines(eng::Mesh& all) {
     const eng::Mesh alongZ = eng::shapes::quad({kLineWidth, kFloorSize}, kGridColor);
     const eng::Mesh alongX = eng::shapes::quad({kFloorSize, kLineWidth}, kGridColor);
     for (float c = -kHalf + kGridStep; c < kHalf - 1.0f; c += kGridStep) {
         all.append(alongZ, glm::translate(eng::Mat4(1.0f), Vec3(c, 0.02f, 0.0f)));
         all.append(alongX, glm::translate(eng::Mat4(1.0f), Vec3(0.0f, 0.02f, c)));
     }
-    return all;
 }
 
 /// The four glowing kerbs round the floor's edge.
-eng::Mesh edges() {
-    eng::Mesh all;
+void edges(eng::Mesh& all) {
     const eng::Mesh sideZ = eng::shapes::box({0.8f, 0.3f, kFloorSize}, kEdgeColor);
     const eng::Mesh sideX = eng::shapes::box({kFloorSize, 0.3f, 0.8f}, kEdgeColor);
     for (float s : {-1.0f, 1.0f}) {
         all.append(sideZ, glm::translate(eng::Mat4(1.0f), Vec3(s * (kHalf - 0.4f), 0.15f, 0.0f)));
         all.append(sideX, glm::translate(eng::Mat4(1.0f), Vec3(0.0f, 0.15f, s * (kHalf - 0.4f))));
     }
-    return all;
 }
 
 /// Black stripes up one face of a block (`along` the face's own axis, `out` its normal).
@@ -107,31 +103,39 @@ kit::Palette arenaPalette() {
     p.sunColor = {0.6f, 0.7f, 1.0f};
     p.sunIntensity = 0.75f;
     p.sunEuler = {55.0f, 25.0f, 0.0f};
-    p.road = kFloorColor; // the floor takes the road material
+    p.road = kFloorColor; // the floor's colour (its surface is drawn with the blocks)
     p.hudAccent = {0.2f, 0.95f, 1.0f, 1.0f};
     p.panel = {0.05f, 0.02f, 0.15f, 0.85f};
     return p;
 }
 
 eng::GameObject& addFloor(eng::Scene& scene, const kit::Kit& kit) {
-    eng::GameObject& floor = kit::meshObject(scene, "ArenaFloor", nullptr,
-                                             share(eng::shapes::quad({kFloorSize, kFloorSize})), kit.mats.road);
+    eng::GameObject& floor = scene.create("ArenaFloor");
     floor.add<eng::BoxVolume>(Vec3(kFloorSize, 1.0f, kFloorSize), Vec3(0.0f, -0.5f, 0.0f));
-    kit::meshObject(scene, "ArenaGrid", &floor, share(gridLines()), kit.mats.glow);
-    kit::meshObject(scene, "ArenaEdges", &floor, share(edges()), kit.mats.glow);
+    eng::Mesh lines;
+    gridLines(lines);
+    edges(lines);
+    kit::meshObject(scene, "ArenaLines", &floor, share(std::move(lines)), kit.mats.glow);
     return floor;
 }
 
 std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const kit::Kit& kit) {
     std::vector<eng::GameObject*> out;
+    eng::Mesh solids;
     int i = 0;
     for (const Block& b : kBlocks) {
-        eng::GameObject& o = kit::meshObject(scene, "Block" + std::to_string(i++), nullptr, share(blockMesh(b.size)),
-                                             kit.mats.solid, b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f));
+        eng::GameObject& o = scene.create("Block" + std::to_string(i++));
+        const Vec3 centre = b.at + Vec3(0.0f, b.size.y * 0.5f, 0.0f);
+        o.transform().setPosition(centre);
         o.setTag("obstacle");
         o.add<eng::BoxVolume>(b.size);
         out.push_back(&o);
+        solids.append(blockMesh(b.size), glm::translate(eng::Mat4(1.0f), centre));
     }
+    // The floor's surface last: the blocks' pixels are in the depth buffer by then, so the
+    // floor behind them is rejected before it is shaded.
+    solids.append(eng::shapes::quad({kFloorSize, kFloorSize}, kFloorColor), eng::Mat4(1.0f));
+    kit::meshObject(scene, "ArenaSolids", nullptr, share(std::move(solids)), kit.mats.solid);
     return out;
 }
 

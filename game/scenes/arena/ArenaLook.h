@@ -11,9 +11,11 @@ namespace game::scenes::arena {
 
 /// The arena's palette: the neon night's sky, a floor of its own.
 [[nodiscard]] kit::Palette arenaPalette();
-/// The floor (one solid volume, top at y = 0), its grid and its edges.
+/// The floor (one solid volume, top at y = 0), and its grid and edges in one mesh.
 eng::GameObject& addFloor(eng::Scene& scene, const kit::Kit& kit);
-/// The solid blocks of ArenaLayout.h.
+/// The solid blocks of ArenaLayout.h, each an object with its volume; what they show is one
+/// mesh with the floor's surface ("ArenaSolids"), so the ground and the blocks are one draw
+/// call, as the grid and the edges are another.
 std::vector<eng::GameObject*> addBlocks(eng::Scene& scene, const kit::Kit& kit);
 
 } // namespace game::scenes::arena

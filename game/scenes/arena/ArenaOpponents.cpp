@@ -46,18 +46,20 @@ constexpr std::array<Rival, 4> kRivals{{
 
 /// A glowing mark over a rival and a thin beam of light up from it, in its colour, so a
 /// rider across the floor (or behind a block) is found at a glance, and known by its shape.
-eng::MeshPtr beaconMesh(Vec4 color, models::RiderMark mark) {
+eng::Mesh beaconMesh(Vec4 color, models::RiderMark mark) {
     eng::Mesh m = *models::markBeacon(mark, eng::Vec4(glm::vec3(color) * 1.3f, 1.0f));
     m.append(eng::shapes::cylinder(0.07f, kBeamHeight, 6, eng::Vec4(glm::vec3(color) * 0.8f, 1.0f)),
              glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kBeaconTop + kBeamHeight * 0.5f, 0.0f)));
-    return std::make_shared<eng::Mesh>(std::move(m));
+    return m;
 }
 
 void rivalBody(eng::Scene& s, eng::GameObject& o, const Rival& r, const kit::Kit& kit) {
     eng::GameObject& bike = kit::meshObject(s, "Bike", &o, models::bike(r.bike), kit.mats.solid);
     kit::meshObject(s, "RiderFigure", &bike, models::rider(), kit.mats.solid, models::riderMount(r.bike));
-    addUnderglow(s, o, kit, r.trail, r.mark);
-    kit::meshObject(s, "Beacon", &o, beaconMesh(r.trail, r.mark), kit.mats.glow, {0.0f, kBeaconHeight, 0.0f});
+    // The underglow and the beacon over it glow alike: one mesh, one draw call.
+    eng::Mesh glow = underglow(r.trail, r.mark);
+    glow.append(beaconMesh(r.trail, r.mark), glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kBeaconHeight, 0.0f)));
+    kit::meshObject(s, "Glow", &o, std::make_shared<eng::Mesh>(std::move(glow)), kit.mats.glow);
 }
 
 eng::Prefab rivalTemplate(const kit::KitPtr& kit, std::size_t index, const std::vector<eng::ObjectRef>& waypoints) {

@@ -32,9 +32,15 @@ void coinRing(eng::Scene& s, eng::GameObject& holder, Vec3 centre, const kit::Ki
 
 } // namespace
 
+eng::Mesh underglow(eng::Vec4 color, models::RiderMark mark) {
+    eng::Mesh m;
+    m.append(models::markPlate(mark, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)),
+             glm::translate(eng::Mat4(1.0f), Vec3(0.0f, kUnderglowHeight, 0.0f)));
+    return m;
+}
+
 void addUnderglow(eng::Scene& s, eng::GameObject& bike, const kit::Kit& kit, eng::Vec4 color, models::RiderMark mark) {
-    auto mesh = std::make_shared<eng::Mesh>(models::markPlate(mark, eng::Vec4(glm::vec3(color) * 0.7f, 1.0f)));
-    kit::meshObject(s, "Underglow", &bike, mesh, kit.mats.glow, {0.0f, 0.04f, 0.0f});
+    kit::meshObject(s, "Underglow", &bike, std::make_shared<eng::Mesh>(underglow(color, mark)), kit.mats.glow);
 }
 
 void addPickups(eng::Scene& s, const kit::Kit& kit) {

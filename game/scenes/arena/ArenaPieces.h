@@ -27,7 +27,11 @@ inline constexpr eng::Vec3 kSegmentVolume{0.7f, 1.3f, 0.7f};
 inline constexpr float kRibbonRadius = 0.26f;
 
 /// A flat glow under a bike in its rider's colour and the shape of its mark, so a dark bike
-/// reads on the dark floor, and reads as whose without its colour.
+/// reads on the dark floor, and reads as whose without its colour: the plate lies this high
+/// over the bike's foot.
+inline constexpr float kUnderglowHeight = 0.04f;
+[[nodiscard]] eng::Mesh underglow(eng::Vec4 color, models::RiderMark mark);
+/// The underglow as an object under `bike`.
 void addUnderglow(eng::Scene& scene, eng::GameObject& bike, const kit::Kit& kit, eng::Vec4 color,
                   models::RiderMark mark);
 /// Coin rings, discs, speed and magnet pickups, the teleport gate and its target.
