@@ -64,7 +64,10 @@ eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark) {
     // Laid a frame apart, the posts of a trail overlap into one smooth wall of light, drawn
     // as one instanced call per colour. Its lit rows glow from a bright foot to a hot top,
     // its unlit ones are dim, so the rows read as stripes along the wall. Rows alike are one
-    // band; upright faces and the top only (the foot stands on the floor).
+    // band; upright faces and the top only (the foot stands on the floor). The faces that
+    // meet at a corner share it (its colour is its row's at its height, and the glow is
+    // unlit), so a post's corners are shaded once each, not once per face: 19 to 79 corners
+    // a post instead of 54 to 234, times 1200 posts in a full arena.
     const models::TrailStripes rows = models::trailStripes(mark);
     const float h = kSegmentSize.y, rowHeight = h / static_cast<float>(rows.size());
     const glm::vec3 base(color);
@@ -73,14 +76,19 @@ eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark) {
         return eng::Vec4(lit ? glm::mix(base * 0.9f, base * 1.25f, t) : base * 0.12f, 1.0f);
     };
     eng::Mesh m;
-    const auto corner = [](int i, float y) {
-        const float a = 6.2831853f * static_cast<float>(i) / 6.0f;
-        return Vec3(kRibbonRadius * std::cos(a), y, kRibbonRadius * std::sin(a));
+    const auto corner = [](int i) {
+        const float a = 6.2831853f * static_cast<float>(i % 6) / 6.0f;
+        return Vec3(std::cos(a), 0.0f, std::sin(a));
     };
-    const auto put = [&m](Vec3 p, eng::Vec4 c) {
-        m.positions.push_back(p);
-        m.colors.push_back(c);
-        return static_cast<std::uint32_t>(m.positions.size() - 1);
+    /// Six corners round the post at height `y`, facing `up` or out; the first one's index.
+    const auto ring = [&](float y, eng::Vec4 c, bool up) {
+        const auto first = static_cast<std::uint32_t>(m.positions.size());
+        for (int i = 0; i < 6; ++i) {
+            m.positions.push_back(corner(i) * kRibbonRadius + Vec3(0.0f, y, 0.0f));
+            m.normals.push_back(up ? Vec3(0.0f, 1.0f, 0.0f) : corner(i));
+            m.colors.push_back(c);
+        }
+        return first;
     };
     std::size_t first = 0;
     while (first < rows.size()) {
@@ -88,21 +96,21 @@ eng::MeshPtr trailPost(eng::Vec4 color, models::RiderMark mark) {
         while (last + 1 < rows.size() && rows[last + 1] == rows[first]) ++last;
         const float y0 = -h * 0.5f + rowHeight * static_cast<float>(first);
         const float y1 = -h * 0.5f + rowHeight * static_cast<float>(last + 1);
-        for (int i = 0; i < 6; ++i) {
-            const std::uint32_t a = put(corner(i, y0), shade(rows[first], y0));
-            const std::uint32_t b = put(corner(i + 1, y0), shade(rows[first], y0));
-            const std::uint32_t c = put(corner(i + 1, y1), shade(rows[first], y1));
-            const std::uint32_t d = put(corner(i, y1), shade(rows[first], y1));
+        const std::uint32_t foot = ring(y0, shade(rows[first], y0), false);
+        const std::uint32_t head = ring(y1, shade(rows[first], y1), false);
+        for (std::uint32_t i = 0; i < 6; ++i) {
+            const std::uint32_t a = foot + i, b = foot + (i + 1) % 6, c = head + (i + 1) % 6, d = head + i;
             m.indices.insert(m.indices.end(), {a, c, b, a, d, c});
         }
         first = last + 1;
     }
     const eng::Vec4 top = shade(rows.back(), h * 0.5f);
-    const std::uint32_t centre = put({0.0f, h * 0.5f, 0.0f}, top);
-    for (int i = 0; i < 6; ++i) {
-        const std::uint32_t a = put(corner(i, h * 0.5f), top), b = put(corner(i + 1, h * 0.5f), top);
-        m.indices.insert(m.indices.end(), {centre, b, a});
-    }
+    const std::uint32_t edge = ring(h * 0.5f, top, true);
+    const auto centre = static_cast<std::uint32_t>(m.positions.size());
+    m.positions.push_back({0.0f, h * 0.5f, 0.0f});
+    m.normals.push_back({0.0f, 1.0f, 0.0f});
+    m.colors.push_back(top);
+    for (std::uint32_t i = 0; i < 6; ++i) m.indices.insert(m.indices.end(), {centre, edge + (i + 1) % 6, edge + i});
     return std::make_shared<eng::Mesh>(std::move(m));
 }
 
