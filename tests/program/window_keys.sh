@@ -8,19 +8,10 @@
 # checks only that the window opens and runs.
 set -euo pipefail
 game=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh --test)"; exit 0; }
-done
 tmp=$(mktemp -d)
-xvfb=""
-gamepid=""
-cleanup() {
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
+. "$(dirname "$0")/lib/xwindow.sh"
 trap cleanup EXIT
+needs Xvfb xdotool
 export XDG_DATA_HOME=$tmp/data
 fail() {
   echo "FAIL: $*" >&2
@@ -32,28 +23,14 @@ fail() {
 scene=0
 if "$game" --headless --save "$tmp/s.db" --scene 7 --frames 10 >/dev/null 2>&1; then scene=7; fi
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb
 
 NITRO_STATE_LINES=1 SDL_AUDIODRIVER=dummy "$game" --save "$tmp/s.db" --scene "$scene" --windowed 1280x720 \
   >"$tmp/out" 2>"$tmp/err" &
 gamepid=$!
 wid=$(timeout 30 xdotool search --sync --name '^nitrorider$' | head -1) || fail "no window appeared"
 
-last() { tail -n 1 "$tmp/out"; }
-field() { last | tr ' ' '\n' | sed -n "s/^$1=//p"; }
-frame_now() { field frame; }
-wait_frames() { # waits until $1 more frames have been drawn
-  local until=$(( $(frame_now) + $1 ))
-  for _ in $(seq 300); do [ "$(frame_now)" -ge "$until" ] && return 0; sleep 0.1; done
-  fail "the game stopped drawing frames"
-}
-for _ in $(seq 300); do [ -n "$(frame_now)" ] && break; sleep 0.1; done
-[ -n "$(frame_now)" ] || fail "no state lines"
+wait_first_frame
 wait_frames 20
 echo "window $wid on $DISPLAY, scene $scene, $(last)"
 

@@ -12,8 +12,8 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh --test)"; exit 77; }
 done
 tmp=$(mktemp -d)
-xvfb="" gamepid=""
-trap 'for p in $gamepid $xvfb; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/lib/xwindow.sh"
+trap cleanup EXIT
 export XDG_DATA_HOME=$tmp/data
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 fail() {
@@ -25,19 +25,9 @@ fail() {
 # Coins for the second bike (1500) and the tutorials behind: three headless rides.
 for _ in 1 2 3; do "$game" --headless --autopilot --scene 7 --seed 5 --save "$tmp/prepared.db" >/dev/null 2>&1; done
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-
-field() { tail -n 1 "$tmp/out" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
+start_xvfb
 frame_now() { field frame; }
-wait_frames() {
-  local until=$(($(frame_now) + $1))
-  for _ in $(seq 300); do [ "$(frame_now)" -ge "$until" ] && return 0; sleep 0.05; done
-  fail "the game stopped drawing frames"
-}
+
 shot=0
 shoot() { # keeps a picture of the window as NN-$1.png in $NITRO_SHOTS
   [ -n "${NITRO_SHOTS:-}" ] && command -v xwd >/dev/null && command -v convert >/dev/null || return 0

@@ -7,19 +7,10 @@
 #   Usage: window_replay.sh path/to/nitrorider
 set -euo pipefail
 game=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh --test)"; exit 0; }
-done
 tmp=$(mktemp -d)
-xvfb=""
-gamepid=""
-cleanup() {
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
+. "$(dirname "$0")/lib/xwindow.sh"
 trap cleanup EXIT
+needs Xvfb xdotool
 export XDG_DATA_HOME=$tmp/data
 fail() {
   echo "FAIL: $*" >&2
@@ -31,26 +22,14 @@ fail() {
 # A short run first, so the first-run tutorial is behind the rider.
 "$game" --headless --save "$tmp/s.db" --scene 7 --frames 10 >/dev/null 2>&1
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb
 
 NITRO_STATE_LINES=1 SDL_AUDIODRIVER=dummy "$game" --save "$tmp/s.db" --scene 7 --windowed 1280x720 \
   --record "$tmp/run.nrr" >"$tmp/out" 2>"$tmp/err" &
 gamepid=$!
 wid=$(timeout 30 xdotool search --sync --name '^nitrorider$' | head -1) || fail "no window appeared"
 
-field() { tail -n 1 "$tmp/out" | tr ' ' '\n' | sed -n "s/^$1=//p"; }
-wait_frames() { # waits until $1 more frames have been drawn
-  local until=$(( $(field frame) + $1 ))
-  for _ in $(seq 300); do [ "$(field frame)" -ge "$until" ] && return 0; sleep 0.05; done
-  fail "the game stopped drawing frames"
-}
-for _ in $(seq 300); do [ -n "$(field frame)" ] && break; sleep 0.1; done
-[ -n "$(field frame)" ] || fail "no state lines"
+wait_first_frame
 wait_frames 20
 hold() { # holds key $1 for $2 seconds and at least two frames, then lets a few frames pass
   xdotool keydown --window "$wid" "$1"

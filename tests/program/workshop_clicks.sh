@@ -5,19 +5,10 @@
 # nodes' green posts and the paved road between them. Usage: workshop_clicks.sh path/to/nitrorider
 set -euo pipefail
 game=$1
-for tool in Xvfb xdotool python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh --test)"; exit 0; }
-done
 tmp=$(mktemp -d)
-xvfb=""
-gamepid=""
-cleanup() {
-  [ -n "$gamepid" ] && kill "$gamepid" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
+. "$(dirname "$0")/lib/xwindow.sh"
 trap cleanup EXIT
+needs Xvfb xdotool python3
 export XDG_DATA_HOME=$tmp/data
 fail() {
   echo "FAIL: $*" >&2
@@ -26,12 +17,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb
 
 # Ends by itself after the frames, writing the screenshot; the clicks come well before.
 NITRO_STATE_LINES=1 SDL_AUDIODRIVER=dummy "$game" --save "$tmp/s.db" --scene 10 --windowed 1280x720 \
@@ -39,15 +25,7 @@ NITRO_STATE_LINES=1 SDL_AUDIODRIVER=dummy "$game" --save "$tmp/s.db" --scene 10 
 gamepid=$!
 wid=$(timeout 30 xdotool search --sync --name '^nitrorider$' | head -1) || fail "no window appeared"
 
-last() { tail -n 1 "$tmp/out"; }
-field() { last | tr ' ' '\n' | sed -n "s/^$1=//p"; }
-wait_frames() { # waits until $1 more frames have been drawn
-  local until=$(( $(field frame) + $1 ))
-  for _ in $(seq 300); do [ "$(field frame)" -ge "$until" ] && return 0; sleep 0.1; done
-  fail "the game stopped drawing frames"
-}
-for _ in $(seq 300); do [ -n "$(field frame)" ] && break; sleep 0.1; done
-[ -n "$(field frame)" ] || fail "no state lines"
+wait_first_frame
 [ "$(field scene)" = 10 ] || fail "not in the workshop: $(last)"
 wait_frames 10
 click() { # moves to $1,$2, clicks button $3 and lets a few frames pass
