@@ -26,6 +26,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/LetterboxTarget.h"
+#include "engine/platform/MallocArenas.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/SdlDevices.h"
 #include "engine/platform/StartupTrace.h"
@@ -151,6 +152,7 @@ struct WindowRun {
     bool stateLines = stateLinesWanted();
     bool firstFrameStamp = envFlag("NITRO_FIRST_FRAME");
     bool soundTried = false;
+    bool startTransientsFreed = false;
     int status = 0;
 };
 
@@ -249,6 +251,12 @@ void openDevicesLate(WindowRun& run, long long frame) {
     if (!run.soundTried && !run.bench && run.front->audio.ready()) {
         openSound(run.front->audio);
         run.soundTried = true;
+    }
+    // With the sound synthesised the start-up's scratch is all freed (the scene build's,
+    // the synthesis's): its pages go back to the system (half a millisecond, once).
+    if (!run.startTransientsFreed && frame >= 2 && run.front->audio.ready()) {
+        eng::returnFreeMemory();
+        run.startTransientsFreed = true;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/platform/DriverModules.h"
+#include "engine/platform/MallocArenas.h"
 #include "engine/platform/StartupTrace.h"
 
 namespace eng {
@@ -34,7 +35,13 @@ void compileOnce() {
 
 } // namespace
 
-DriverWarmup::DriverWarmup() : worker_([this] { run(); }) {}
+// What the worker freed (its context's state, the display's) sits in its malloc arena,
+// resident and unused by the window's thread, until given back.
+DriverWarmup::DriverWarmup()
+    : worker_([this] {
+          run();
+          returnFreeMemory();
+      }) {}
 
 DriverWarmup::~DriverWarmup() { finish(); }
 

@@ -12,4 +12,10 @@ void shareMallocArenas() {
 #endif
 }
 
+void returnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace eng

@@ -12,4 +12,10 @@ namespace eng {
 /// Call first thing in main, before any thread starts. Does nothing without glibc.
 void shareMallocArenas();
 
+/// Hands the free pages inside every arena back to the system. Freed memory otherwise
+/// stays resident until the arena's top is free: the start-up's transients (the driver
+/// warm-up's context, the workers' scratch) sat under the live data for the whole run.
+/// Does nothing without glibc.
+void returnFreeMemory();
+
 } // namespace eng

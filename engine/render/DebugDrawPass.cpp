@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 namespace eng {
 
@@ -89,8 +90,7 @@ void DebugDrawPass::tessellate(const std::vector<DebugShape>& shapes, Out& lines
     }
 }
 
-bool DebugDrawPass::init(std::string& error) {
-    if (!program_.build(kVertex, kFragment, error)) return false;
+bool DebugDrawPass::init(std::string&) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -110,10 +110,19 @@ void DebugDrawPass::release() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     vbo_ = vao_ = 0;
     program_.release();
+    programFailed_ = false;
+}
+
+bool DebugDrawPass::programReady() {
+    if (program_.id() || programFailed_) return program_.id() != 0;
+    std::string error;
+    programFailed_ = !program_.build(kVertex, kFragment, error);
+    if (programFailed_) std::fprintf(stderr, "debug drawing off: %s\n", error.c_str());
+    return !programFailed_;
 }
 
 int DebugDrawPass::render(const DebugDraw& draw, const Mat4& viewProj) {
-    if (!vao_ || draw.shapes().empty()) return 0;
+    if (!vao_ || draw.shapes().empty() || !programReady()) return 0;
     tessellate(draw.shapes(), lines_, triangles_);
     // One upload: the triangles first, the lines after them.
     const std::size_t total = triangles_.size() + lines_.size();

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the frame's debug drawing (engine/core/DebugDraw.h) over the 3D view in one cheap
 // pass: one vertex buffer of coloured positions, solid cubes as triangles, everything else
-// as lines, depth-tested against the scene. Needs a current GL context.
+// as lines, depth-tested against the scene. Needs a current GL context. Its program is
+// compiled at the first frame with something to draw: most runs draw none, and a software
+// GL's compiler costs start-up time and memory for each program.
 #include "engine/render/Gl.h"
 
 #include <string>
@@ -14,6 +16,7 @@ namespace eng {
 
 class DebugDrawPass {
 public:
+    /// Makes the pass's buffers (the program waits for the first shapes; `error` stays empty).
     bool init(std::string& error);
     void release();
     /// Draws `draw`'s shapes with the view-projection matrix; returns the draw calls made.
@@ -28,7 +31,11 @@ public:
                            std::vector<Vertex>& triangles);
 
 private:
+    /// Compiles the program the first time; a failure turns debug drawing off, said once.
+    bool programReady();
+
     GlProgram program_;
+    bool programFailed_ = false;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> lines_, triangles_;
 };
