@@ -26,12 +26,12 @@ struct Options {
     std::string screenshot;
     int windowWidth = 1280;
     int windowHeight = 720;
-    int benchRender = 0; // frames of the render benchmark, 0: off
-    std::string record;  // --record: write the run's recording here
-    std::string replay;  // --replay: ride this recording
-    int exportGhostLevel = 0;  // --export-ghost LEVEL PATH: the save's best run of LEVEL ...
-    std::string exportGhost;   // ... written to PATH (nothing is ridden)
-    std::string importGhost;   // --import-ghost PATH: a recording made its level's ghost
+    int benchRender = 0;      // frames of the render benchmark, 0: off
+    std::string record;       // --record: write the run's recording here
+    std::string replay;       // --replay: ride this recording
+    int exportGhostLevel = 0; // --export-ghost LEVEL PATH: the save's best run of LEVEL ...
+    std::string exportGhost;  // ... written to PATH (nothing is ridden)
+    std::string importGhost;  // --import-ghost PATH: a recording made its level's ghost
 };
 
 /// The scene numbers the build has, first to last (the game's scene table).

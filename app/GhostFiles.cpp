@@ -49,8 +49,8 @@ int importGhost(const Options& options, std::string_view version) {
     if (!store) return 1;
     if (!game::replay::importGhost(*store, *check.ghost)) return say(1, "the save would not take the ghost");
     store->flush();
-    std::printf("the ghost of level %d is now a run of %.2f s\n", check.ghost->recording.run.scene - game::kFirstLevelScene + 1,
-                check.ghost->figure);
+    std::printf("the ghost of level %d is now a run of %.2f s\n",
+                check.ghost->recording.run.scene - game::kFirstLevelScene + 1, check.ghost->figure);
     return 0;
 }
 

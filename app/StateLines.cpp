@@ -36,8 +36,7 @@ void printStateLine(eng::Engine& engine, long long frame) {
     const eng::GameObject* focus = scene ? focusedControl(*scene) : nullptr;
     std::printf("state frame=%lld scene=%d screen=%dx%d%s%s%s%s step=%llu\n", frame, index, engine.screen().width,
                 engine.screen().height, focus ? " focus=" : "", focus ? focus->name().c_str() : "",
-                figures.empty() ? "" : " ", figures.c_str(),
-                static_cast<unsigned long long>(engine.time().frameCount));
+                figures.empty() ? "" : " ", figures.c_str(), static_cast<unsigned long long>(engine.time().frameCount));
     std::fflush(stdout);
 }
 

@@ -17,9 +17,9 @@ namespace eng {
 
 /// The steps one display frame runs.
 struct FrameSteps {
-    int count = 1;       ///< engine frames to run before this picture; 0: none is due yet
-    float seconds = 0;   ///< the frame time of each
-    double wait = 0.0;   ///< with none due: seconds until the next one is
+    int count = 1;     ///< engine frames to run before this picture; 0: none is due yet
+    float seconds = 0; ///< the frame time of each
+    double wait = 0.0; ///< with none due: seconds until the next one is
 };
 
 class FrameClock {

@@ -35,7 +35,9 @@ bool hasStoreColumns(sqlite3* db, const std::string& name) {
     return columns == "row,data,";
 }
 
-bool run(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool run(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 } // namespace
 

@@ -29,7 +29,8 @@ constexpr float kLookAhead = 0.2f;
 /// It holds a wheelie only where no bend is within this many metres.
 constexpr float kWheelieClear = 45.0f;
 
-template <class T> T* behaviourOf(eng::Scene& scene, const char* name) {
+template <class T>
+T* behaviourOf(eng::Scene& scene, const char* name) {
     eng::GameObject* o = scene.find(name);
     return o ? o->get<T>() : nullptr;
 }
@@ -117,7 +118,8 @@ void RoadAutopilot::lay(eng::Engine& engine, eng::Scene& scene, roads::ItemPlace
     }
     const Vec3 from = trailEnd(placer, paver);
     Vec3 to = nextPoint(engine, from);
-    const bool lastClick = static_cast<int>(placer.roadPoints.size()) + 1 >= roads::ItemPlacer::NodesPerRoad(placer.Kind);
+    const bool lastClick =
+        static_cast<int>(placer.roadPoints.size()) + 1 >= roads::ItemPlacer::NodesPerRoad(placer.Kind);
     if (lastClick && random.range(0, 10) == 0) { // close a loop onto a nearby earlier node
         const auto* network = scene.find("RoadNetwork")->get<roads::RoadNetwork>();
         for (const eng::ObjectRef& n : network->nodes) {

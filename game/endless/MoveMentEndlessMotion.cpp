@@ -56,7 +56,6 @@ void MoveMentEndless::TheWheeliePart() {
     boostValue -= dt;
 }
 
-
 void MoveMentEndless::MoveCharacter() {
     const float dt = time().deltaTime;
     eng::Vec3 velocity{h, 0.0f, speed / 50.0f};

@@ -48,7 +48,6 @@ void MoveMent::TheWheeliePart() {
     SteerMultiplier = rider::steeringGain(isandroid, iswheelie);
 }
 
-
 void MoveMent::move() {
     const float dt = time().deltaTime;
     object().transform().translate(eng::Vec3(h * SteerMultiplier * dt, 0.0f, speed * dt));

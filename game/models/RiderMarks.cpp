@@ -35,7 +35,7 @@ std::vector<Vec2> polygon(int sides, float radius, float turnDeg = 0.0f) {
 std::vector<Vec2> outline(RiderMark mark) {
     switch (mark) {
     case RiderMark::Arrow:
-        return {{0.0f, 1.3f}, {-1.0f, -0.2f}, {-0.45f, -0.2f}, {-0.45f, -1.1f},
+        return {{0.0f, 1.3f},   {-1.0f, -0.2f}, {-0.45f, -0.2f}, {-0.45f, -1.1f},
                 {0.45f, -1.1f}, {0.45f, -0.2f}, {1.0f, -0.2f}};
     case RiderMark::Triangle: return polygon(3, 1.3f);
     case RiderMark::Square: return polygon(4, 1.35f, 45.0f);
@@ -74,11 +74,11 @@ eng::MeshPtr markBeacon(RiderMark mark, Vec4 color) {
 TrailStripes trailStripes(RiderMark mark) {
     // Rows from the foot up; a lit row glows in the rider's colour, an unlit one is dim.
     switch (mark) {
-    case RiderMark::Arrow: return {true, true, true, true, true, true};      // a solid wall
+    case RiderMark::Arrow: return {true, true, true, true, true, true};        // a solid wall
     case RiderMark::Triangle: return {false, false, false, false, true, true}; // a high edge
-    case RiderMark::Square: return {true, true, false, false, true, true};   // two lines
-    case RiderMark::Circle: return {false, false, true, true, false, false}; // a middle line
-    case RiderMark::Diamond: return {true, false, true, false, true, false}; // thin stripes
+    case RiderMark::Square: return {true, true, false, false, true, true};     // two lines
+    case RiderMark::Circle: return {false, false, true, true, false, false};   // a middle line
+    case RiderMark::Diamond: return {true, false, true, false, true, false};   // thin stripes
     }
     return {};
 }

@@ -79,8 +79,7 @@ GhostPath rideGhost(const Recording& recording) {
         const double now = engine.time().sceneTime;
         if (const eng::GameObject* bike = bikeOf(*scene))
             path.add({bike->transform().position(), bike->transform().rotation(), now});
-        else if (!path.poses.empty())
-            path.add({path.poses.back().position, path.poses.back().rotation, now});
+        else if (!path.poses.empty()) path.add({path.poses.back().position, path.poses.back().rotation, now});
     }
     engine.removeInputSource(player);
     return path;

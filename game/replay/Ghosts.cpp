@@ -24,8 +24,8 @@ void addGhost(eng::Scene& scene, std::string_view version) {
     const auto t0 = std::chrono::steady_clock::now();
     GhostPath path = rideGhost(best->recording);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    scene.engine().log().debug("ghost of " + best->slot + ": " + std::to_string(path.poses.size()) + " frames ridden in " +
-                               std::to_string(ms) + " ms");
+    scene.engine().log().debug("ghost of " + best->slot + ": " + std::to_string(path.poses.size()) +
+                               " frames ridden in " + std::to_string(ms) + " ms");
     if (path.poses.empty()) return;
     scenes::levels::addLevelGhost(scene, std::move(path), best->figure, best->recording.run.bike);
 }

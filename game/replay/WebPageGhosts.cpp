@@ -72,7 +72,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* nitroImportGhost(const char* path) {
             answer = "FRIEND'S RUN NOT TAKEN: THE SAVE WOULD NOT TAKE IT";
         } else {
             pageEngine->store().flush();
-            answer = "GHOST OF LEVEL " + std::to_string(game::levelOfScene(check.ghost->recording.run.scene)) + " READY";
+            answer =
+                "GHOST OF LEVEL " + std::to_string(game::levelOfScene(check.ghost->recording.run.scene)) + " READY";
         }
     }
     std::error_code ec;

@@ -134,7 +134,8 @@ ItemPlacer::Aim ItemPlacer::aim(const eng::Ray& pointer) {
 bool ItemPlacer::canGoTo(const eng::GameObject* node) const {
     if (!node) return true; // a new node on the ground
     if (!RoadNetwork::IsValidConnection(previousPoint.get(), node)) return false;
-    return std::none_of(roadPoints.begin(), roadPoints.end(), [node](const eng::ObjectRef& p) { return p.get() == node; });
+    return std::none_of(roadPoints.begin(), roadPoints.end(),
+                        [node](const eng::ObjectRef& p) { return p.get() == node; });
 }
 
 void ItemPlacer::drawPreview(Vec3 to) {

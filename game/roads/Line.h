@@ -45,7 +45,6 @@ public:
     /// Builds the strip mesh from curveNodes and tangents and shows it (named "MESH").
     void BuildRoadMesh();
 
-
     void start() override;
     void onDebugDraw(eng::DebugDraw& draw) override;
 

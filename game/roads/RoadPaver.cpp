@@ -76,15 +76,14 @@ std::optional<eng::Vec3> RoadPaver::wayInto(const eng::GameObject* node) const {
 void RoadPaver::patch(const eng::GameObject& node) {
     const float bottom = Lift + kLayerStep * (kLayers - 1) + kPatchAbove;
     const eng::Vec3 at = node.transform().position() + eng::Vec3(0.0f, bottom + 0.5f * kPatchThickness, 0.0f);
-    const eng::Mat4 place = glm::scale(glm::translate(eng::Mat4(1.0f), at),
-                                       eng::Vec3(junctionRadius(), 1.0f, junctionRadius()));
+    const eng::Mat4 place =
+        glm::scale(glm::translate(eng::Mat4(1.0f), at), eng::Vec3(junctionRadius(), 1.0f, junctionRadius()));
     if (auto* holder = patches_ ? patches_->get<eng::MeshHolder>() : nullptr) holder->mesh->append(patchShape(), place);
 }
 
 void RoadPaver::pave(const RoadModificationArgs& e) {
     std::vector<eng::ObjectRef> nodes = e.through.empty() ? std::vector<eng::ObjectRef>{e.start, e.end} : e.through;
-    if (nodes.size() < 2 || std::any_of(nodes.begin(), nodes.end(), [](const eng::ObjectRef& n) { return !n; }))
-        return;
+    if (nodes.size() < 2 || std::any_of(nodes.begin(), nodes.end(), [](const eng::ObjectRef& n) { return !n; })) return;
     for (std::size_t i = 1; i < nodes.size(); ++i)
         if (nodes[i] == nodes[i - 1]) return;
     if (nodes.size() == 2 && paved(nodes.front().get(), nodes.back().get())) return;

@@ -105,7 +105,8 @@ void RoadRide::lateUpdate() {
     const bool onDeck = std::abs(p.x) <= 0.5f * RoadWidth - 0.1f && p.y > -0.3f;
     if (onDeck && paver && !onPavement(world, paver->roads(), RoadWidth + 0.1f, junctions_, JunctionRadius))
         ++offPavement_;
-    if (!waiting() && std::lround(was) != std::lround(ridden_)) common::setText(status, metres(ridden_) + " / " + metres(route_.length()));
+    if (!waiting() && std::lround(was) != std::lround(ridden_))
+        common::setText(status, metres(ridden_) + " / " + metres(route_.length()));
     const bool off = p.y < -kOffTheDeck || std::abs(p.x) > 0.5f * RoadWidth + kPastTheEdge;
     if (rider->isdead || off) finish(!off && s >= route_.length() - kEndReach ? "end" : "fall");
 }

@@ -33,18 +33,18 @@ inline constexpr float kDriftPerTurn = 0.03f;
 
 class RoadRide : public eng::Behaviour {
 public:
-    eng::Ref<RoadPaver> paver;                ///< the laid roads (already paved when the ride starts)
-    eng::Ref<game::levels::MoveMent> rider;   ///< the level rider on its deck
-    eng::ObjectRef body;                      ///< the visible bike, placed on the roads
-    eng::ObjectRef bikeModel;                 ///< under body: leans as the rider's model does
-    eng::Ref<eng::Label> status;              ///< distance ridden, and how the ride ended
-    eng::ObjectRef endPanel;                  ///< shown when the ride is over
-    eng::ObjectRef controls;                  ///< steering buttons, hidden when there is nothing to ride
-    float RoadWidth = 3.0f;                   ///< metres
-    float JunctionRadius = 2.25f;             ///< metres
-    float SecondsBeforeWorkshop = 2.5f;       ///< real seconds the ending stays on screen
-    float CountdownSeconds = 2.0f;            ///< seconds on the first node before setting off
-    int WorkshopScene = 10;                   ///< the scene opened after the ride
+    eng::Ref<RoadPaver> paver;              ///< the laid roads (already paved when the ride starts)
+    eng::Ref<game::levels::MoveMent> rider; ///< the level rider on its deck
+    eng::ObjectRef body;                    ///< the visible bike, placed on the roads
+    eng::ObjectRef bikeModel;               ///< under body: leans as the rider's model does
+    eng::Ref<eng::Label> status;            ///< distance ridden, and how the ride ended
+    eng::ObjectRef endPanel;                ///< shown when the ride is over
+    eng::ObjectRef controls;                ///< steering buttons, hidden when there is nothing to ride
+    float RoadWidth = 3.0f;                 ///< metres
+    float JunctionRadius = 2.25f;           ///< metres
+    float SecondsBeforeWorkshop = 2.5f;     ///< real seconds the ending stays on screen
+    float CountdownSeconds = 2.0f;          ///< seconds on the first node before setting off
+    int WorkshopScene = 10;                 ///< the scene opened after the ride
 
     void start() override;
     void update() override;

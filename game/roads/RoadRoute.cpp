@@ -78,7 +78,8 @@ RoadRoute::RoadRoute(const std::vector<LaidRoad>& roads, const eng::GameObject* 
         at = r.nodes.front().get() == at ? r.nodes.back().get() : r.nodes.front().get();
     }
     along_.assign(points_.size(), 0.0f);
-    for (std::size_t i = 1; i < points_.size(); ++i) along_[i] = along_[i - 1] + glm::length(points_[i] - points_[i - 1]);
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        along_[i] = along_[i - 1] + glm::length(points_[i] - points_[i - 1]);
 }
 
 Vec3 RoadRoute::pointAt(float s) const {

@@ -12,15 +12,15 @@ namespace game::roads {
 /// What a workshop run left behind, for the headless summary line.
 struct WorkshopSummary {
     bool hasNetwork = false;
-    int nodes = 0;      ///< committed road nodes
-    int roads = 0;      ///< roads laid (each paved)
-    int buffered = 0;   ///< nodes of a road in progress
-    float laid = 0.0f;  ///< metres of road laid
+    int nodes = 0;       ///< committed road nodes
+    int roads = 0;       ///< roads laid (each paved)
+    int buffered = 0;    ///< nodes of a road in progress
+    float laid = 0.0f;   ///< metres of road laid
     bool riding = false; ///< the scene is a ride on the roads
     bool rideOver = false;
-    float ridden = 0.0f;   ///< metres ridden
-    std::string end;       ///< how the ride ended ("end", "fall", "none"), empty while riding
-    int offPavement = 0;   ///< frames the bike was shown off the asphalt while on its deck
+    float ridden = 0.0f; ///< metres ridden
+    std::string end;     ///< how the ride ended ("end", "fall", "none"), empty while riding
+    int offPavement = 0; ///< frames the bike was shown off the asphalt while on its deck
 };
 WorkshopSummary summariseWorkshop(const eng::Scene& scene);
 

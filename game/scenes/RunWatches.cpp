@@ -109,10 +109,9 @@ public:
                       roads_.offPavement);
     }
     [[nodiscard]] std::string sentence(const Facts& f) const override {
-        const std::string ride =
-            roads_.rideOver ? format("rode %.0f m of them, ending: %s", static_cast<double>(roads_.ridden),
-                                     roads_.end.c_str())
-                            : "stopped in " + f.where;
+        const std::string ride = roads_.rideOver ? format("rode %.0f m of them, ending: %s",
+                                                          static_cast<double>(roads_.ridden), roads_.end.c_str())
+                                                 : "stopped in " + f.where;
         return format("nitrorider: the autopilot laid roads headless for %lld frames: %d nodes, %d roads, %.0f m; %s",
                       f.frames, roads_.nodes, roads_.roads, static_cast<double>(roads_.laid), ride.c_str());
     }

@@ -10,7 +10,7 @@ namespace game::scenes::arena {
 
 inline constexpr models::RiderMark kPlayerMark = models::RiderMark::Arrow;
 /// In the order of the rivals' colours (ArenaColors.h).
-inline constexpr std::array<models::RiderMark, 4> kRivalMarks{
-    models::RiderMark::Triangle, models::RiderMark::Square, models::RiderMark::Circle, models::RiderMark::Diamond};
+inline constexpr std::array<models::RiderMark, 4> kRivalMarks{models::RiderMark::Triangle, models::RiderMark::Square,
+                                                              models::RiderMark::Circle, models::RiderMark::Diamond};
 
 } // namespace game::scenes::arena

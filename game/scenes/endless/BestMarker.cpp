@@ -52,8 +52,8 @@ std::string bestMarkerWords(double metres) {
 }
 
 eng::GameObject& addBestMarker(eng::Scene& scene, double metres, const kit::Materials& mats) {
-    eng::GameObject& gate = kit::meshObject(scene, "BestMarker", nullptr, gateMesh(), mats.glow,
-                                       {0.0f, 0.0f, static_cast<float>(metres)});
+    eng::GameObject& gate =
+        kit::meshObject(scene, "BestMarker", nullptr, gateMesh(), mats.glow, {0.0f, 0.0f, static_cast<float>(metres)});
     gate.add<BestMarkerHud>().metres = metres;
     return gate;
 }

@@ -166,8 +166,8 @@ roads::ItemPlacer& buildRoadTool(eng::Scene& scene) {
 /// CLEAR asks first: a panel over the workshop with YES and NO.
 eng::GameObject& buildClearQuestion(eng::Scene& scene, eng::GameObject& canvas, eng::Ref<roads::RoadPaver> paver) {
     using namespace game::interface;
-    eng::GameObject& ask =
-        panel(scene, canvas, "ClearQuestion", at({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 170.0f}, 40), colors::kPanel, 14.0f);
+    eng::GameObject& ask = panel(scene, canvas, "ClearQuestion", at({0.5f, 0.5f}, {0.0f, 0.0f}, {420.0f, 170.0f}, 40),
+                                 colors::kPanel, 14.0f);
     label(scene, ask, "ClearQuestionText", at({0.5f, 0.0f}, {0.0f, 18.0f}, {400.0f, 40.0f}, 41), "CLEAR EVERY ROAD?",
           26.0f);
     eng::ObjectRef panelRef(&ask);

@@ -75,9 +75,9 @@ TEST(StoreTable, ASaveWithoutTheTableOrWithAStrangeOneOpensAsBefore) {
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE odd (x, y, z); INSERT INTO odd VALUES (1, 2, 3);", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "CREATE TABLE odd (x, y, z); INSERT INTO odd VALUES (1, 2, 3);", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     auto opened = eng::SqliteStore::open(file);
     ASSERT_TRUE(opened.store) << opened.error;

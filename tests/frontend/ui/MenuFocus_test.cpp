@@ -133,7 +133,7 @@ TEST(MenuFocus, WhileRidingKeysRideAndEscPausesAndResumes) {
 
 TEST(MenuFocus, TheArenasResultAndLivesOfferGoBackOnEsc) {
     Session s(game::kArenaScene);
-    s.run(5 * 60); // past the count-down
+    s.run(5 * 60);                                                                // past the count-down
     s.engine.scene()->findWithTag("Player")->get<game::DuelMov>()->isdead = true; // the clock
     s.run(3 * 60);
     ASSERT_TRUE(s.shown("GameOverPanel"));

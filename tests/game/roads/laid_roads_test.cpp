@@ -79,8 +79,9 @@ TEST(LaidRoads, ACurveRoadsStripFollowsTheCatmullRomCurveThroughItsNodes) {
     const float R = static_cast<float>(game::roads::kCurveSamples);
     float worst = 0.0f;
     for (std::size_t i = 0; i < sections; ++i) {
-        const float u = i < static_cast<std::size_t>(R) ? static_cast<float>(i) / R
-                                                         : 1.0f + static_cast<float>(i - static_cast<std::size_t>(R)) / (R - 1.0f);
+        const float u = i < static_cast<std::size_t>(R)
+                            ? static_cast<float>(i) / R
+                            : 1.0f + static_cast<float>(i - static_cast<std::size_t>(R)) / (R - 1.0f);
         worst = std::max(worst, glm::length(stripCentre(m, i) - curve(u)));
         EXPECT_NEAR(glm::length(m.positions[2 * i] - m.positions[2 * i + 1]), w.paver->RoadWidth, 1e-3f);
     }
@@ -109,7 +110,8 @@ TEST(LaidRoads, ACurveRunsOnFromTheRoadsItStartsAndEndsOn) {
     w.lay(RoadKind::Curve, {b, w.node({18, 0, 6}), c});
     const auto& curve = w.paver->roads()[2].centre;
     const auto heading = [](Vec3 from, Vec3 to) { return glm::normalize(Vec3(to.x - from.x, 0.0f, to.z - from.z)); };
-    EXPECT_GT(glm::dot(heading(curve[0], curve[1]), Vec3(1, 0, 0)), 0.995f); // leaves b going east (a chord off the bend: 37 degrees)
+    EXPECT_GT(glm::dot(heading(curve[0], curve[1]), Vec3(1, 0, 0)),
+              0.995f); // leaves b going east (a chord off the bend: 37 degrees)
     EXPECT_GT(glm::dot(heading(curve[curve.size() - 2], curve.back()), Vec3(0, 0, 1)), 0.995f); // reaches c going north
     EXPECT_LT(glm::length(curve.back() - (c->transform().position() + Vec3(0, curve.back().y, 0))), 1e-4f);
 }
@@ -166,8 +168,8 @@ TEST(LaidRoads, WhereRoadsMeetTheJunctionIsPavedAboveTheStrips) {
     EXPECT_GT(lo.y, highest);
     // Every strip is drawn as part of one mesh.
     const eng::Mesh& asphalt = *w.paver->asphalt()->get<eng::MeshHolder>()->mesh;
-    EXPECT_EQ(asphalt.positions.size(), w.paver->roads()[0].strip->positions.size() +
-                                            w.paver->roads()[1].strip->positions.size());
+    EXPECT_EQ(asphalt.positions.size(),
+              w.paver->roads()[0].strip->positions.size() + w.paver->roads()[1].strip->positions.size());
     // Two strips never share a height.
     EXPECT_NE(w.paver->roads()[0].centre[0].y, w.paver->roads()[1].centre[0].y);
 }
@@ -190,8 +192,7 @@ TEST(LaidRoads, KeptInTheSaveAndLaidAgainOnTheNextVisit) {
     w.h.run(1);
     w.open();
     ASSERT_EQ(w.network->nodes.size(), before.size());
-    for (std::size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(w.network->nodes[i]->transform().position(), before[i]);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(w.network->nodes[i]->transform().position(), before[i]);
     ASSERT_EQ(w.paver->roads().size(), 2u);
     EXPECT_EQ(w.paver->roads()[1].kind, RoadKind::Curve);
     EXPECT_FLOAT_EQ(w.paver->laidLength(), laid);

@@ -46,8 +46,8 @@ struct Ride {
 
 /// A straight road east, a curve bending north, a straight road on north; then a branch
 /// laid last from the first road's end.
-const Rows kThreeRoadsAndABranch{"node 0 0 0",    "node 20 0 0", "node 30 0 8", "node 30 0 20", "node 30 0 40",
-                                 "node 20 0 -15", "road 0 0 1",  "road 1 1 2 3", "road 0 3 4",  "road 0 1 5"};
+const Rows kThreeRoadsAndABranch{"node 0 0 0",    "node 20 0 0", "node 30 0 8",  "node 30 0 20", "node 30 0 40",
+                                 "node 20 0 -15", "road 0 0 1",  "road 1 1 2 3", "road 0 3 4",   "road 0 1 5"};
 
 TEST(RoadRoute, FollowsTheRoadsInTheOrderLaidFromTheFirstNode) {
     Ride r(kThreeRoadsAndABranch);

@@ -204,8 +204,8 @@ TEST(EndlessScene, InAWindowTheAutopilotClosesTheAdAfterAPauseAndRestartsWhenAsk
         g.store.setFloat(keys::kBestScore, 1e9f);                 // no new-best banner: the panel shows at once
         eng::SimulatedInterstitials ads(g.engine, {0.0f, false}); // loaded at once, with an overlay
         g.engine.setAdServices(&ads, nullptr);
-        g.autopilot = std::make_unique<game::autopilot::EndlessAutopilot>(
-            game::autopilot::EndlessAutopilot::defaults(restart));
+        g.autopilot =
+            std::make_unique<game::autopilot::EndlessAutopilot>(game::autopilot::EndlessAutopilot::defaults(restart));
         g.engine.addInputSource(*g.autopilot);
         g.run(30);
         ASSERT_FALSE(g.rider().isdead);
