@@ -109,18 +109,12 @@ void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     // Tall enough for a fingertip on a phone, clear of the two buttons under it.
     h.lives = &interface::button(s, box, "LivesButton", at({0.5f, 1}, {0, -90}, {260, 56}, kOverLayer + 1), "GET LIVES",
                                  interface::colors::kViolet);
-    h.restart = &interface::button(s, box, "RestartButton", at({0, 1}, {24, -22}, {200, 60}, kOverLayer + 1),
-                                   "FIGHT AGAIN", interface::colors::kGo);
-    h.menu = &interface::button(s, box, "MenuButton", at({1, 1}, {-24, -22}, {200, 60}, kOverLayer + 1), "MAIN MENU",
-                                interface::colors::kWarn);
-    h.menu->answersBack = true; // Esc: back to the menu
+    const kit::GameOverButtons ways = kit::gameOverButtons(s, box, "FIGHT AGAIN", {200, 60}, {24, 22});
+    h.restart = ways.restart;
+    h.menu = ways.menu;
     // Inside the panel, between the totals and the buttons (above it, the card was cut off
     // by the top of a 16:9 screen).
-    eng::GameObject& tips = interface::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 240}, {420, 34}, kOverLayer + 2),
-                                             interface::colors::kModal, 10.0f);
-    interface::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: cut across a rider's path, then turn away", 15);
-    tips.setActive(false);
-    h.stuffHolder = &tips;
+    h.stuffHolder = &kit::tipsCard(s, box, "TIP: cut across a rider's path, then turn away", 15, 240, {420, 34}, 10.0f);
     h.gameOverPanel = &box;
     box.setActive(false);
 

@@ -121,18 +121,12 @@ void gameOver(eng::Scene& s, Hud& h, const kit::Palette& p) {
     h.overBonus = &kit::totalsRow(s, box, "BONUS", 164);
     h.overTotal = &kit::totalsRow(s, box, "TOTAL COINS", 196);
     h.overBest = &kit::totalsRow(s, box, "BEST", 228);
-    h.restart = &interface::button(s, box, "RestartButton", at({0, 1}, {20, -18}, {162, 60}, kOverLayer + 1),
-                                   "RIDE AGAIN", interface::colors::kGo);
-    h.menu = &interface::button(s, box, "MenuButton", at({1, 1}, {-20, -18}, {162, 60}, kOverLayer + 1), "MAIN MENU",
-                                interface::colors::kWarn);
-    h.menu->answersBack = true; // Esc: back to the menu
+    const kit::GameOverButtons ways = kit::gameOverButtons(s, box, "RIDE AGAIN", {162, 60}, {20, 18});
+    h.restart = ways.restart;
+    h.menu = ways.menu;
     // Inside the panel, between the totals and the buttons: a tap on the crash picture
     // (not on the panel) shows or hides it.
-    eng::GameObject& tips = interface::panel(s, box, "TipsCard", at({0.5f, 0}, {0, 270}, {348, 52}, kOverLayer + 2),
-                                             interface::colors::kModal, 12.0f);
-    interface::label(s, tips, "Tip", fill(kOverLayer + 3), "TIP: wheelie early, the drone falls back", 16);
-    tips.setActive(false);
-    h.stuffHolder = &tips;
+    h.stuffHolder = &kit::tipsCard(s, box, "TIP: wheelie early, the drone falls back", 16, 270, {348, 52}, 12.0f);
     h.gameOverPanel = &box;
     box.setActive(false);
     auto& slide = h.canvas->add<SlideIn>();

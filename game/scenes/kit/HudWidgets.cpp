@@ -76,6 +76,26 @@ eng::Label& totalsRow(eng::Scene& s, eng::GameObject& panel, const char* title, 
                             Align::Right);
 }
 
+GameOverButtons gameOverButtons(eng::Scene& s, eng::GameObject& panel, const char* restartText, eng::Vec2 size,
+                                eng::Vec2 inset) {
+    GameOverButtons b;
+    b.restart = &interface::button(s, panel, "RestartButton", at({0, 1}, {inset.x, -inset.y}, size, kOverLayer + 1),
+                                   restartText, interface::colors::kGo);
+    b.menu = &interface::button(s, panel, "MenuButton", at({1, 1}, {-inset.x, -inset.y}, size, kOverLayer + 1),
+                                "MAIN MENU", interface::colors::kWarn);
+    b.menu->answersBack = true; // Esc: back to the menu
+    return b;
+}
+
+eng::GameObject& tipsCard(eng::Scene& s, eng::GameObject& panel, const char* tip, float fontSize, float y,
+                          eng::Vec2 size, float radius) {
+    eng::GameObject& card = interface::panel(s, panel, "TipsCard", at({0.5f, 0}, {0, y}, size, kOverLayer + 2),
+                                             interface::colors::kModal, radius);
+    interface::label(s, card, "Tip", fill(kOverLayer + 3), tip, fontSize);
+    card.setActive(false);
+    return card;
+}
+
 NewBestBanner newBestBanner(eng::Scene& s, eng::GameObject& canvas, eng::Vec4 panelColor, const char* figureName) {
     NewBestBanner b;
     eng::GameObject& banner = interface::panel(s, canvas, "NewBestBanner",

@@ -48,6 +48,21 @@ eng::Label& gameOverTitle(eng::Scene& s, eng::GameObject& panel, const char* tex
 /// ("RowTitle") and the figure on the right, the label returned ("RowValue", empty).
 eng::Label& totalsRow(eng::Scene& s, eng::GameObject& panel, const char* title, float y);
 
+/// The game-over panel's two ways on, `size` each and `inset` in from its bottom corners:
+/// "RestartButton" (`restartText`) bottom left and "MenuButton" ("MAIN MENU", which Esc
+/// presses) bottom right.
+struct GameOverButtons {
+    eng::Button* restart = nullptr;
+    eng::Button* menu = nullptr;
+};
+GameOverButtons gameOverButtons(eng::Scene& s, eng::GameObject& panel, const char* restartText, eng::Vec2 size,
+                                eng::Vec2 inset);
+
+/// The game-over panel's tip ("TipsCard", hidden, with one "Tip" line of `tip` at
+/// `fontSize`), `size` wide and tall, centred `y` from the panel's top, corners `radius`.
+eng::GameObject& tipsCard(eng::Scene& s, eng::GameObject& panel, const char* tip, float fontSize, float y,
+                          eng::Vec2 size, float radius);
+
 /// The new best's banner ("NewBestBanner", hidden) over the middle of the screen: "NEW
 /// BEST!" and the figure beaten, a label called `figureName`.
 struct NewBestBanner {
